@@ -1,0 +1,2 @@
+# Empty dependencies file for candles.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,11 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o"
+  "CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o.d"
+  "libcandles_game.a"
+  "libcandles_game.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/candles_game.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,74 @@
+#pragma once
+// Base of every scene component. The world calls the hooks in a fixed order each frame:
+// fixed updates (with trigger reports) -> start / update -> timed sequences and tweens ->
+// late update -> drawing -> end of frame (removals, scene loads).
+#include <memory>
+#include <string_view>
+
+#include "platform/Coroutine.h"
+#include "platform/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *_owner; }
+  Transform& transform() const;
+
+  bool Enabled() const { return _enabled; }
+  /// Switching a component off calls OnDisable and stops its timed sequences.
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine coroutine);
+  void StopAllCoroutines();
+
+  /// A copy of this component with every field, for templates (see ENGINE_COMPONENT).
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual std::string_view TypeName() const = 0;
+
+  // Lifecycle hooks, called by the world only.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+
+ protected:
+  Component() = default;
+  Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+  Component& operator=(const Component&) = delete;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* _owner = nullptr;  // the owner outlives its components
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _enableNotified = false;  // OnEnable called and not yet matched by OnDisable
+  bool _destroyNotified = false;
+};
+
+}  // namespace engine
+
+/// Declares the copy and type-name hooks of a component class. Put it first in the class.
+#define ENGINE_COMPONENT(Type)                                          \
+ public:                                                                \
+  std::unique_ptr<engine::Component> Clone() const override {           \
+    return std::make_unique<Type>(*this);                               \
+  }                                                                     \
+  std::string_view TypeName() const override { return #Type; }          \
+                                                                        \
+ private:

@@ -1,0 +1,32 @@
+#include "platform/GameObject.h"
+
+#include "platform/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : _name(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const Transform* t = _transform; t; t = t->Parent()) {
+    if (!t->gameObject()._activeSelf) return false;
+  }
+  return _activeSelf;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  bool was = ActiveInHierarchy();
+  _activeSelf = active;
+  World::Current().OnActiveChanged(*this, was);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  ref._owner = this;
+  _components.push_back(std::move(component));
+  if (!_transform) _transform = static_cast<Transform*>(&ref);
+  World::Current().OnComponentAttached(ref);
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
+
+namespace engine {
+
+using SceneHandle = int;  // index into the world's scenes; see SceneManager
+inline constexpr SceneHandle kPersistentScene = -1;
+
+class GameObject final : public Object {
+ public:
+  explicit GameObject(std::string name);
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+  bool ActiveSelf() const { return _activeSelf; }
+  bool ActiveInHierarchy() const;
+  /// Activation runs Awake (first time) and OnEnable; deactivation runs OnDisable and stops
+  /// the timed sequences of every component below.
+  void SetActive(bool active);
+
+  Transform& transform() const { return *_transform; }
+  SceneHandle Scene() const { return _scene; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component));
+    return ref;
+  }
+
+  /// First component of type T (or derived from it) on this object, or null.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : _components) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : _components) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+  }
+
+  /// This object first, then its children depth first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (Transform* child : _transform->Children()) {
+      if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+
+  template <class T>
+  T* GetComponentInParent() const {
+    for (Transform* t = _transform; t; t = t->Parent()) {
+      if (T* found = t->gameObject().GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+ private:
+  friend class World;
+  void AttachComponent(std::unique_ptr<Component> component);
+
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : _components) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    for (Transform* child : _transform->Children()) {
+      child->gameObject().CollectInChildren(out, includeInactive);
+    }
+  }
+
+  std::string _name;
+  std::string _tag = "Untagged";
+  bool _activeSelf = true;
+  SceneHandle _scene = 0;
+  Transform* _transform = nullptr;  // always _components[0]
+  std::vector<std::unique_ptr<Component>> _components;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace engine {
+
+Mat4 Transform::LocalToWorldMatrix() const {
+  Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+               glm::scale(Mat4(1), _localScale);
+  return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+Vec3 Transform::Position() const {
+  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(const Vec3& world) {
+  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::Rotation() const {
+  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(const Quat& world) {
+  _localRotation =
+      glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
+}
+
+Vec3 Transform::LossyScale() const {
+  return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+  return Vec3(LocalToWorldMatrix() * Vec4(local, 1));
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+  return Vec3(glm::inverse(LocalToWorldMatrix()) * Vec4(world, 1));
+}
+
+void Transform::DetachFromParent() {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  if (parent && (parent == this || parent->IsChildOf(*this))) return;  // no cycles
+  Vec3 position = Position();
+  Quat rotation = Rotation();
+  Vec3 scale = LossyScale();
+  bool wasActive = gameObject().ActiveInHierarchy();
+  DetachFromParent();
+  _parent = parent;
+  if (parent) parent->_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(position);
+    SetRotation(rotation);
+    Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
+    _localScale = scale / glm::max(parentScale, Vec3(1e-6f));
+  }
+  World::Current().OnActiveChanged(gameObject(), wasActive);
+}
+
+int Transform::SiblingIndex() const {
+  if (!_parent) return 0;
+  auto& siblings = _parent->_children;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (Transform* child : _children) {
+    if (child->gameObject().Name() != head) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = _parent; t; t = t->_parent) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

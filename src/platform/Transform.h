@@ -1,0 +1,76 @@
+#pragma once
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class Transform final : public Component {
+  ENGINE_COMPONENT(Transform)
+
+ public:
+  Transform() = default;
+  // Copies take the local pose only; the hierarchy is rebuilt by whoever copies the tree.
+  Transform(const Transform& other)
+      : Component(other),
+        _localPosition(other._localPosition),
+        _localRotation(other._localRotation),
+        _localScale(other._localScale) {}
+
+  Vec3 LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const Vec3& p) { _localPosition = p; }
+  Quat LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const Quat& q) { _localRotation = q; }
+  Vec3 LocalEulerAngles() const { return QuatToEuler(_localRotation); }
+  void SetLocalEulerAngles(const Vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+  Vec3 LocalScale() const { return _localScale; }
+  void SetLocalScale(const Vec3& s) { _localScale = s; }
+
+  Vec3 Position() const;
+  void SetPosition(const Vec3& world);
+  Quat Rotation() const;
+  void SetRotation(const Quat& world);
+  Vec3 EulerAngles() const { return QuatToEuler(Rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+  /// World scale as the product of the local scales (no shear).
+  Vec3 LossyScale() const;
+
+  Vec3 Forward() const { return Rotation() * Vectors::Forward; }
+  Vec3 Right() const { return Rotation() * Vectors::Right; }
+  Vec3 Up() const { return Rotation() * Vectors::Up; }
+
+  Mat4 LocalToWorldMatrix() const;
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+  void Translate(const Vec3& worldOffset) { SetPosition(Position() + worldOffset); }
+  void Rotate(const Vec3& degrees) { _localRotation = _localRotation * EulerToQuat(degrees); }
+
+  Transform* Parent() const { return _parent; }
+  /// Moves this transform under `parent` (null: the scene root). With `worldPositionStays`
+  /// the world pose is kept, otherwise the local pose.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  size_t ChildCount() const { return _children.size(); }
+  Transform& GetChild(size_t index) const { return *_children.at(index); }
+  const std::vector<Transform*>& Children() const { return _children; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  /// A direct child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class World;
+  void DetachFromParent();
+
+  Vec3 _localPosition{0};
+  Quat _localRotation = IdentityRotation;
+  Vec3 _localScale{1};
+  // Hierarchy links are kept consistent by the world: removing an object unlinks it.
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+};
+
+}  // namespace engine

@@ -1,0 +1,518 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+
+void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().Children()) CollectTree(child->gameObject(), out);
+}
+
+// Keeps deferred awakening (scene builds, template copies) balanced on every exit path.
+struct DeferScope {
+  explicit DeferScope(int& depth) : depth(depth) { ++depth; }
+  ~DeferScope() { --depth; }
+  int& depth;
+};
+}  // namespace
+
+Object* ResolveObject(ObjectId id) {
+  return g_current && !id.IsNull() ? g_current->Resolve(id) : nullptr;
+}
+
+ObjectId detail::RemapForClone(ObjectId id) {
+  return g_current ? g_current->RemapForClone(id) : id;
+}
+
+World::World()
+    : _physics(std::make_unique<PhysicsWorld>()), _tweens(std::make_unique<TweenManager>()) {
+  _previous = g_current;
+  g_current = this;
+  _slots.emplace_back();  // index 0 stays unused so that a zeroed id is never live
+  auto root = std::make_unique<GameObject>("Templates");
+  _templateRoot = &AddObject(std::move(root), nullptr);
+  _templateRoot->_activeSelf = false;
+  _templateRoot->_scene = kTemplateScene;
+}
+
+World::~World() {
+  // Tear down in reverse creation order without running game hooks: the process is ending
+  // or a test is done, and nothing may outlive the world anyway.
+  _coroutines.StopAllOwnedBy({});
+  _tweens.reset();
+  _physics.reset();
+  _components.clear();
+  for (auto& object : _objects) object->_transform->_children.clear();
+  _objects.clear();
+  g_current = _previous;
+}
+
+World& World::Current() {
+  assert(g_current && "no World exists: create one before touching scene objects");
+  return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+// ---- identity ------------------------------------------------------------------------
+
+ObjectId World::Allocate(Object* object) {
+  uint32_t index = 0;
+  if (!_freeSlots.empty()) {
+    index = _freeSlots.back();
+    _freeSlots.pop_back();
+  } else {
+    index = static_cast<uint32_t>(_slots.size());
+    _slots.emplace_back();
+  }
+  _slots[index].object = object;
+  ObjectId id{index, _slots[index].generation};
+  if (object) object->_id = id;
+  return id;
+}
+
+void World::Bind(ObjectId id, Object* object) {
+  assert(_slots[id.index].generation == id.generation && !_slots[id.index].object);
+  _slots[id.index].object = object;
+  object->_id = id;
+}
+
+void World::Release(ObjectId id) {
+  if (id.IsNull() || id.index >= _slots.size()) return;
+  Slot& slot = _slots[id.index];
+  if (slot.generation != id.generation) return;
+  slot.object = nullptr;
+  if (++slot.generation == 0) slot.generation = 1;
+  _freeSlots.push_back(id.index);
+}
+
+Object* World::Resolve(ObjectId id) const {
+  if (id.index >= _slots.size()) return nullptr;
+  const Slot& slot = _slots[id.index];
+  return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+ObjectId World::RemapForClone(ObjectId id) const {
+  if (!_cloneRemap) return id;
+  auto it = _cloneRemap->find(id.Key());
+  return it == _cloneRemap->end() ? id : it->second;
+}
+
+// ---- creation ------------------------------------------------------------------------
+
+GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
+  GameObject& ref = *object;
+  Allocate(&ref);
+  _objects.push_back(std::move(object));
+  ref._scene = parent ? parent->gameObject()._scene : _scenes._activeScene;
+  ref.AttachComponent(std::make_unique<Transform>());
+  if (parent) ref.transform().SetParent(parent, false);
+  return ref;
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  return AddObject(std::make_unique<GameObject>(std::move(name)), parent);
+}
+
+GameObject& World::CreateTemplate(std::string name) {
+  return CreateGameObject(std::move(name), &_templateRoot->transform());
+}
+
+void World::OnComponentAttached(Component& component) {
+  Allocate(&component);
+  _components.push_back(&component);
+  if (component.gameObject().ActiveInHierarchy()) {
+    if (_deferDepth > 0) {
+      _deferredAwake.push_back(&component);
+    } else {
+      Awaken(component);
+    }
+  }
+}
+
+void World::Awaken(Component& component) {
+  if (component._awoken || component.IsDestroyed()) return;
+  component._awoken = true;
+  component.Awake();
+  if (component._enabled && component.gameObject().ActiveInHierarchy()) NotifyEnable(component);
+}
+
+void World::FlushDeferredAwake() {
+  if (_deferDepth > 0) return;
+  // Awake may create more objects; they awaken at once since deferral has ended.
+  std::vector<Component*> pending;
+  pending.swap(_deferredAwake);
+  for (Component* component : pending) {
+    if (Resolve(component->Id()) && component->gameObject().ActiveInHierarchy()) {
+      Awaken(*component);
+    }
+  }
+}
+
+void World::NotifyEnable(Component& component) {
+  if (component._enableNotified) return;
+  component._enableNotified = true;
+  component.OnEnable();
+}
+
+void World::NotifyDisable(Component& component) {
+  if (!component._enableNotified) return;
+  component._enableNotified = false;
+  _coroutines.StopAllOwnedBy(component.Id());
+  component.OnDisable();
+}
+
+GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
+  std::vector<GameObject*> source;
+  CollectTree(const_cast<GameObject&>(original), source);
+
+  std::unordered_map<uint64_t, ObjectId> remap;
+  std::vector<GameObject*> copies;
+  copies.reserve(source.size());
+  {
+    DeferScope defer(_deferDepth);
+    // Pass 1: every copied object and component gets its identity before any field is
+    // copied, so references between them can be remapped in one go.
+    std::vector<std::vector<ObjectId>> reserved(source.size());
+    for (size_t i = 0; i < source.size(); ++i) {
+      GameObject* src = source[i];
+      auto copy = std::make_unique<GameObject>(src->Name());
+      copy->_tag = src->_tag;
+      copy->_activeSelf = src->_activeSelf;
+      GameObject& dst = AddObject(std::move(copy), nullptr);
+      copies.push_back(&dst);
+      remap[src->Id().Key()] = dst.Id();
+      remap[src->_transform->Id().Key()] = dst._transform->Id();
+      for (size_t c = 1; c < src->_components.size(); ++c) {
+        ObjectId id = Allocate(nullptr);
+        reserved[i].push_back(id);
+        remap[src->_components[c]->Id().Key()] = id;
+      }
+    }
+    // Pass 2: copy fields with the remap active, then rebuild the hierarchy.
+    _cloneRemap = &remap;
+    for (size_t i = 0; i < source.size(); ++i) {
+      GameObject* src = source[i];
+      GameObject* dst = copies[i];
+      Transform& t = *dst->_transform;
+      t._localPosition = src->_transform->_localPosition;
+      t._localRotation = src->_transform->_localRotation;
+      t._localScale = src->_transform->_localScale;
+      for (size_t c = 1; c < src->_components.size(); ++c) {
+        std::unique_ptr<Component> clone = src->_components[c]->Clone();
+        Component& component = *clone;
+        Bind(reserved[i][c - 1], &component);
+        component._owner = dst;
+        dst->_components.push_back(std::move(clone));
+        _components.push_back(&component);
+      }
+    }
+    _cloneRemap = nullptr;
+    for (size_t i = 1; i < source.size(); ++i) {
+      Transform* srcParent = source[i]->_transform->_parent;
+      size_t parentIndex =
+          std::find(source.begin(), source.end(), &srcParent->gameObject()) - source.begin();
+      copies[i]->_transform->SetParent(copies[parentIndex]->_transform, false);
+    }
+    if (parent) copies[0]->_transform->SetParent(parent, false);
+    if (parent) {
+      for (GameObject* copy : copies) copy->_scene = parent->gameObject()._scene;
+    }
+    for (GameObject* copy : copies) {
+      if (!copy->ActiveInHierarchy()) continue;
+      for (auto& component : copy->_components) _deferredAwake.push_back(component.get());
+    }
+  }
+  FlushDeferredAwake();
+  return *copies[0];
+}
+
+GameObject& World::Instantiate(const GameObject& original, const Vec3& position,
+                               const Quat& rotation, Transform* parent) {
+  // Place the copy before it awakens, so Awake sees its final pose.
+  GameObject* copy = nullptr;
+  {
+    DeferScope defer(_deferDepth);
+    copy = &Instantiate(original, parent);
+    copy->transform().SetPosition(position);
+    copy->transform().SetRotation(rotation);
+  }
+  FlushDeferredAwake();
+  return *copy;
+}
+
+void World::Destroy(Object& object) {
+  if (object.IsDestroyed()) return;
+  if (dynamic_cast<Transform*>(&object)) {
+    Log::Warning("a Transform cannot be destroyed on its own; destroy its object instead");
+    return;
+  }
+  if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+    std::vector<GameObject*> tree;
+    CollectTree(*gameObject, tree);
+    for (GameObject* o : tree) o->_destroyMarked = true;
+  }
+  object._destroyMarked = true;
+  _destroyQueue.push_back(object.Id());
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  if (object.transform().Parent()) {
+    Log::Warning("DontDestroyOnLoad works on root objects only: " + object.Name());
+    return;
+  }
+  std::vector<GameObject*> tree;
+  CollectTree(object, tree);
+  for (GameObject* o : tree) o->_scene = kPersistentScene;
+}
+
+GameObject* World::FindGameObject(std::string_view name) const {
+  for (const auto& object : _objects) {
+    if (IsSearchable(*object, false) && object->Name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+bool World::IsSearchable(const GameObject& object, bool includeInactive) const {
+  if (object._scene == kTemplateScene || object.IsDestroyed()) return false;
+  return includeInactive || object.ActiveInHierarchy();
+}
+
+// ---- activation ----------------------------------------------------------------------
+
+void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+  bool now = object.ActiveInHierarchy();
+  if (now == wasActiveInHierarchy) return;
+  if (now) {
+    ActivateTree(object);
+  } else {
+    DeactivateTree(object);
+  }
+}
+
+void World::ActivateTree(GameObject& root) {
+  std::vector<GameObject*> tree;
+  CollectTree(root, tree);
+  for (GameObject* o : tree) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (size_t i = 0; i < o->_components.size(); ++i) {
+      Component& c = *o->_components[i];
+      if (!c._awoken) {
+        if (_deferDepth > 0) {
+          _deferredAwake.push_back(&c);
+        } else {
+          Awaken(c);
+        }
+      } else if (c._enabled) {
+        NotifyEnable(c);
+      }
+    }
+  }
+}
+
+void World::DeactivateTree(GameObject& root) {
+  std::vector<GameObject*> tree;
+  CollectTree(root, tree);
+  for (GameObject* o : tree) {
+    for (auto& c : o->_components) NotifyDisable(*c);
+  }
+}
+
+void World::OnEnabledChanged(Component& component) {
+  if (!component._awoken || !component.gameObject().ActiveInHierarchy()) return;
+  if (component._enabled) {
+    NotifyEnable(component);
+  } else {
+    NotifyDisable(component);
+  }
+}
+
+// ---- the frame -----------------------------------------------------------------------
+
+void World::Step(float realDeltaTime) {
+  realDeltaTime = std::max(0.0f, realDeltaTime);
+  _clock.frameCount += 1;
+  _clock.unscaledDeltaTime = realDeltaTime;
+  _clock.unscaledTime += realDeltaTime;
+  _clock.deltaTime = std::min(realDeltaTime, _clock.maximumDeltaTime) * _clock.timeScale;
+  _clock.time += _clock.deltaTime;
+
+  _input.BeginFrame();
+  if (_inputSource) _inputSource->Poll(_clock.unscaledTime, _input);
+
+  RunFixedSteps();
+  RunStartAndUpdate();
+  _coroutines.ResumeAfterUpdate(_clock.frameCount, _clock.time, _clock.unscaledTime);
+  _tweens->Update(_clock.deltaTime, _clock.unscaledDeltaTime);
+  RunLateUpdate();
+  if (_draw) _draw();
+  _coroutines.ResumeEndOfFrame(_clock.frameCount);
+  RemoveDestroyed();
+  ProcessSceneLoad();
+}
+
+void World::RunFixedSteps() {
+  _fixedAccumulator += _clock.deltaTime;
+  const float step = _clock.fixedDeltaTime;
+  // Beyond this many steps a frame gives up on catching up rather than spiralling.
+  const int maxSteps = static_cast<int>(_clock.maximumDeltaTime / step) + 1;
+  int steps = 0;
+  while (_fixedAccumulator >= step - 1e-6f && steps < maxSteps) {
+    _fixedAccumulator -= step;
+    ++steps;
+    _clock.inFixedStep = true;
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = _components[i];
+      if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->FixedUpdate();
+    }
+    _physics->Step(step);
+    _clock.inFixedStep = false;
+  }
+  if (steps == maxSteps) _fixedAccumulator = std::min(_fixedAccumulator, step);
+}
+
+void World::RunStartAndUpdate() {
+  const size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _components[i];
+    if (c && !c->_started && c->_enableNotified && !c->IsDestroyed()) {
+      c->_started = true;
+      c->Start();
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _components[i];
+    if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->Update();
+  }
+}
+
+void World::RunLateUpdate() {
+  const size_t count = _components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _components[i];
+    if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->LateUpdate();
+  }
+}
+
+void World::RemoveDestroyed() {
+  if (_destroyQueue.empty()) return;
+  std::vector<GameObject*> deadObjects;
+  std::unordered_set<const GameObject*> deadSet;
+  std::vector<Component*> deadComponents;  // removed on their own, not with an object
+  // Disable, then destroy. Destroy calls made from these hooks join this same pass.
+  for (size_t q = 0; q < _destroyQueue.size(); ++q) {
+    Object* object = Resolve(_destroyQueue[q]);
+    if (!object) continue;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+      if (deadSet.count(gameObject)) continue;  // already handled with its parent
+      std::vector<GameObject*> tree;
+      CollectTree(*gameObject, tree);
+      for (GameObject* o : tree) {
+        for (auto& c : o->_components) NotifyDisable(*c);
+      }
+      for (GameObject* o : tree) {
+        for (auto& c : o->_components) {
+          if (c->_awoken && !c->_destroyNotified) {
+            c->_destroyNotified = true;
+            c->OnDestroy();
+          }
+        }
+      }
+      for (GameObject* o : tree) {
+        if (deadSet.insert(o).second) deadObjects.push_back(o);
+      }
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+      NotifyDisable(*component);
+      if (component->_awoken && !component->_destroyNotified) {
+        component->_destroyNotified = true;
+        component->OnDestroy();
+      }
+      deadComponents.push_back(component);
+    }
+  }
+  _destroyQueue.clear();
+
+  // Unlink and release identities: from here on every Ref to them reads as empty.
+  std::unordered_set<const Component*> gone;
+  for (GameObject* o : deadObjects) {
+    for (auto& c : o->_components) {
+      gone.insert(c.get());
+      Release(c->Id());
+    }
+  }
+  for (Component* c : deadComponents) {
+    if (gone.insert(c).second) Release(c->Id());
+  }
+  _components.erase(std::remove_if(_components.begin(), _components.end(),
+                                   [&](Component* c) { return !c || gone.count(c); }),
+                    _components.end());
+  for (Component* c : deadComponents) {
+    auto& list = c->gameObject()._components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end() && !c->gameObject().IsDestroyed()) list.erase(it);
+  }
+  for (GameObject* o : deadObjects) o->transform().DetachFromParent();
+  for (GameObject* o : deadObjects) {
+    o->_transform->_children.clear();
+    Release(o->Id());
+  }
+  _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
+                                [&](const auto& p) { return deadSet.count(p.get()) != 0; }),
+                 _objects.end());
+}
+
+// ---- scenes --------------------------------------------------------------------------
+
+void World::ProcessSceneLoad() {
+  std::shared_ptr<AsyncOperation> op = _scenes._pending;
+  if (!op) return;
+  if (op->_framesLeft > 0) {
+    op->_framesLeft -= 1;
+    op->_progress = 0.9f * (1.0f - float(op->_framesLeft) / float(std::max(1, _scenes._loadFrames)));
+    return;
+  }
+  op->_progress = 0.9f;
+  if (!op->_allowActivation) return;
+  _scenes._pending.reset();
+  UnloadGameScenes();
+  BuildScene(op->_buildIndex);
+  op->_progress = 1.0f;
+  op->_done = true;
+}
+
+void World::UnloadGameScenes() {
+  for (const auto& object : _objects) {
+    GameObject& o = *object;
+    if (o._scene >= 0 && !o._transform->_parent) Destroy(o);
+  }
+  RemoveDestroyed();
+}
+
+void World::BuildScene(int buildIndex) {
+  auto it = _scenes._scenes.find(buildIndex);
+  if (it == _scenes._scenes.end()) {
+    Log::Error("no scene is registered under build index " + std::to_string(buildIndex));
+    return;
+  }
+  _scenes._activeScene = buildIndex;
+  {
+    DeferScope defer(_deferDepth);
+    it->second.build();
+  }
+  FlushDeferredAwake();
+}
+
+void World::LoadSceneNow(int buildIndex) {
+  UnloadGameScenes();
+  BuildScene(buildIndex);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Scene-wide look: sky, fog and ambient light. Kept headless; the window backend reads it.
+#include "platform/Math.h"
+
+namespace engine {
+
+struct RenderSettings {
+  Color skyColor{0.55f, 0.75f, 0.95f, 1};
+  bool fog = true;
+  Color fogColor{0.8f, 0.85f, 0.95f, 1};
+  float fogStart = 40;
+  float fogEnd = 160;
+  Color ambientColor{0.5f, 0.5f, 0.55f, 1};
+};
+
+}  // namespace engine
