@@ -34,6 +34,7 @@ endif()
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/src/flow/*.cpp")
 set(OLD_GLOB
   "/work/main/src/flow/EventManager.cpp"
+  "/work/main/src/flow/publisher/RemoteConfig.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -91,6 +92,8 @@ set(OLD_GLOB
   "/work/main/src/platform/Time.cpp"
   "/work/main/src/platform/Transform.cpp"
   "/work/main/src/platform/World.cpp"
+  "/work/main/src/platform/files/DataDirectory.cpp"
+  "/work/main/src/platform/json/JsonRecord.cpp"
   "/work/main/src/platform/physics/PhysicsWorld.cpp"
   "/work/main/src/platform/tween/TweenManager.cpp"
   )

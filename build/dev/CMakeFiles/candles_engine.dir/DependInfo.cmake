@@ -20,6 +20,8 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/main/src/platform/Time.cpp" "CMakeFiles/candles_engine.dir/src/platform/Time.cpp.o" "gcc" "CMakeFiles/candles_engine.dir/src/platform/Time.cpp.o.d"
   "/work/main/src/platform/Transform.cpp" "CMakeFiles/candles_engine.dir/src/platform/Transform.cpp.o" "gcc" "CMakeFiles/candles_engine.dir/src/platform/Transform.cpp.o.d"
   "/work/main/src/platform/World.cpp" "CMakeFiles/candles_engine.dir/src/platform/World.cpp.o" "gcc" "CMakeFiles/candles_engine.dir/src/platform/World.cpp.o.d"
+  "/work/main/src/platform/files/DataDirectory.cpp" "CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o" "gcc" "CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o.d"
+  "/work/main/src/platform/json/JsonRecord.cpp" "CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o" "gcc" "CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o.d"
   "/work/main/src/platform/physics/PhysicsWorld.cpp" "CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o" "gcc" "CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o.d"
   "/work/main/src/platform/tween/TweenManager.cpp" "CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o" "gcc" "CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o.d"
   )

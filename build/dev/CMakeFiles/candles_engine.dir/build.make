@@ -237,10 +237,38 @@ CMakeFiles/candles_engine.dir/src/platform/World.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/candles_engine.dir/src/platform/World.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/platform/World.cpp -o CMakeFiles/candles_engine.dir/src/platform/World.cpp.s
 
+CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o: CMakeFiles/candles_engine.dir/flags.make
+CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o: /work/main/src/platform/files/DataDirectory.cpp
+CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o: CMakeFiles/candles_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o -MF CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o.d -o CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o -c /work/main/src/platform/files/DataDirectory.cpp
+
+CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/platform/files/DataDirectory.cpp > CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.i
+
+CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/platform/files/DataDirectory.cpp -o CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.s
+
+CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o: CMakeFiles/candles_engine.dir/flags.make
+CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o: /work/main/src/platform/json/JsonRecord.cpp
+CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o: CMakeFiles/candles_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o -MF CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o.d -o CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o -c /work/main/src/platform/json/JsonRecord.cpp
+
+CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/platform/json/JsonRecord.cpp > CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.i
+
+CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/platform/json/JsonRecord.cpp -o CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.s
+
 CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o: CMakeFiles/candles_engine.dir/flags.make
 CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o: /work/main/src/platform/physics/PhysicsWorld.cpp
 CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o: CMakeFiles/candles_engine.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o -MF CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o.d -o CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o -c /work/main/src/platform/physics/PhysicsWorld.cpp
 
 CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.i: cmake_force
@@ -254,7 +282,7 @@ CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.s: cmake_for
 CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o: CMakeFiles/candles_engine.dir/flags.make
 CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o: /work/main/src/platform/tween/TweenManager.cpp
 CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o: CMakeFiles/candles_engine.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o -MF CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o.d -o CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o -c /work/main/src/platform/tween/TweenManager.cpp
 
 CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.i: cmake_force
@@ -279,6 +307,8 @@ candles_engine_OBJECTS = \
 "CMakeFiles/candles_engine.dir/src/platform/Time.cpp.o" \
 "CMakeFiles/candles_engine.dir/src/platform/Transform.cpp.o" \
 "CMakeFiles/candles_engine.dir/src/platform/World.cpp.o" \
+"CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o" \
+"CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o" \
 "CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o" \
 "CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o"
 
@@ -297,11 +327,13 @@ libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/SceneManager.cpp
 libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/Time.cpp.o
 libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/Transform.cpp.o
 libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/World.cpp.o
+libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o
+libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o
 libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o
 libcandles_engine.a: CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o
 libcandles_engine.a: CMakeFiles/candles_engine.dir/build.make
 libcandles_engine.a: CMakeFiles/candles_engine.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Linking CXX static library libcandles_engine.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Linking CXX static library libcandles_engine.a"
 	$(CMAKE_COMMAND) -P CMakeFiles/candles_engine.dir/cmake_clean_target.cmake
 	$(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/candles_engine.dir/link.txt --verbose=$(VERBOSE)
 
