@@ -33,7 +33,6 @@ endif()
 # folder_sources at CMakeLists.txt:50 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/src/flow/*.cpp")
 set(OLD_GLOB
-  "/work/main/src/flow/EventManager.cpp"
   "/work/main/src/flow/publisher/RemoteConfig.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")

@@ -114,7 +114,8 @@ nlohmann::json ParseJson(const std::string& text, std::string* error) {
   if (value.is_discarded() && error) {
     // Parse again with exceptions only to get the parser's own words for the log.
     try {
-      (void)nlohmann::json::parse(text);
+      nlohmann::json ignored = nlohmann::json::parse(text);
+      static_cast<void>(ignored);
     } catch (const nlohmann::json::parse_error& e) {
       *error = e.what();
     }

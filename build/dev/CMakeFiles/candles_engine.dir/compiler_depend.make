@@ -4392,6 +4392,619 @@ CMakeFiles/candles_engine.dir/src/platform/World.cpp.o: /work/main/src/platform/
   /usr/include/c++/12/bits/unordered_set.h \
   /work/main/src/platform/Log.h
 
+CMakeFiles/candles_engine.dir/src/platform/files/DataDirectory.cpp.o: /work/main/src/platform/files/DataDirectory.cpp \
+  /usr/include/stdc-predef.h \
+  /work/main/src/platform/files/DataDirectory.h \
+  /usr/include/c++/12/filesystem \
+  /usr/include/c++/12/bits/fs_fwd.h \
+  /usr/include/c++/12/system_error \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/c++config.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/os_defines.h \
+  /usr/include/features.h \
+  /usr/include/features-time64.h \
+  /usr/include/x86_64-linux-gnu/bits/wordsize.h \
+  /usr/include/x86_64-linux-gnu/bits/timesize.h \
+  /usr/include/x86_64-linux-gnu/sys/cdefs.h \
+  /usr/include/x86_64-linux-gnu/bits/long-double.h \
+  /usr/include/x86_64-linux-gnu/gnu/stubs.h \
+  /usr/include/x86_64-linux-gnu/gnu/stubs-64.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h \
+  /usr/include/c++/12/pstl/pstl_config.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/error_constants.h \
+  /usr/include/c++/12/cerrno \
+  /usr/include/errno.h \
+  /usr/include/x86_64-linux-gnu/bits/errno.h \
+  /usr/include/linux/errno.h \
+  /usr/include/x86_64-linux-gnu/asm/errno.h \
+  /usr/include/asm-generic/errno.h \
+  /usr/include/asm-generic/errno-base.h \
+  /usr/include/x86_64-linux-gnu/bits/types/error_t.h \
+  /usr/include/c++/12/iosfwd \
+  /usr/include/c++/12/bits/stringfwd.h \
+  /usr/include/c++/12/bits/memoryfwd.h \
+  /usr/include/c++/12/bits/postypes.h \
+  /usr/include/c++/12/cwchar \
+  /usr/include/wchar.h \
+  /usr/include/x86_64-linux-gnu/bits/libc-header-start.h \
+  /usr/include/x86_64-linux-gnu/bits/floatn.h \
+  /usr/include/x86_64-linux-gnu/bits/floatn-common.h \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/stddef.h \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/stdarg.h \
+  /usr/include/x86_64-linux-gnu/bits/wchar.h \
+  /usr/include/x86_64-linux-gnu/bits/types/wint_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/mbstate_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__mbstate_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__FILE.h \
+  /usr/include/x86_64-linux-gnu/bits/types/FILE.h \
+  /usr/include/x86_64-linux-gnu/bits/types/locale_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__locale_t.h \
+  /usr/include/c++/12/stdexcept \
+  /usr/include/c++/12/exception \
+  /usr/include/c++/12/bits/exception.h \
+  /usr/include/c++/12/bits/exception_ptr.h \
+  /usr/include/c++/12/bits/exception_defines.h \
+  /usr/include/c++/12/bits/cxxabi_init_exception.h \
+  /usr/include/c++/12/typeinfo \
+  /usr/include/c++/12/bits/hash_bytes.h \
+  /usr/include/c++/12/new \
+  /usr/include/c++/12/bits/move.h \
+  /usr/include/c++/12/type_traits \
+  /usr/include/c++/12/bits/nested_exception.h \
+  /usr/include/c++/12/string \
+  /usr/include/c++/12/bits/char_traits.h \
+  /usr/include/c++/12/compare \
+  /usr/include/c++/12/concepts \
+  /usr/include/c++/12/bits/stl_construct.h \
+  /usr/include/c++/12/bits/stl_iterator_base_types.h \
+  /usr/include/c++/12/bits/iterator_concepts.h \
+  /usr/include/c++/12/bits/ptr_traits.h \
+  /usr/include/c++/12/bits/ranges_cmp.h \
+  /usr/include/c++/12/bits/stl_iterator_base_funcs.h \
+  /usr/include/c++/12/bits/concept_check.h \
+  /usr/include/c++/12/debug/assertions.h \
+  /usr/include/c++/12/cstdint \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/stdint.h \
+  /usr/include/stdint.h \
+  /usr/include/x86_64-linux-gnu/bits/types.h \
+  /usr/include/x86_64-linux-gnu/bits/typesizes.h \
+  /usr/include/x86_64-linux-gnu/bits/time64.h \
+  /usr/include/x86_64-linux-gnu/bits/stdint-intn.h \
+  /usr/include/x86_64-linux-gnu/bits/stdint-uintn.h \
+  /usr/include/c++/12/bits/allocator.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/c++allocator.h \
+  /usr/include/c++/12/bits/new_allocator.h \
+  /usr/include/c++/12/bits/functexcept.h \
+  /usr/include/c++/12/bits/cpp_type_traits.h \
+  /usr/include/c++/12/bits/localefwd.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/c++locale.h \
+  /usr/include/c++/12/clocale \
+  /usr/include/locale.h \
+  /usr/include/x86_64-linux-gnu/bits/locale.h \
+  /usr/include/c++/12/cctype \
+  /usr/include/ctype.h \
+  /usr/include/x86_64-linux-gnu/bits/endian.h \
+  /usr/include/x86_64-linux-gnu/bits/endianness.h \
+  /usr/include/c++/12/bits/ostream_insert.h \
+  /usr/include/c++/12/bits/cxxabi_forced.h \
+  /usr/include/c++/12/bits/stl_iterator.h \
+  /usr/include/c++/12/ext/type_traits.h \
+  /usr/include/c++/12/bits/stl_function.h \
+  /usr/include/c++/12/backward/binders.h \
+  /usr/include/c++/12/ext/numeric_traits.h \
+  /usr/include/c++/12/bits/stl_algobase.h \
+  /usr/include/c++/12/bits/stl_pair.h \
+  /usr/include/c++/12/bits/utility.h \
+  /usr/include/c++/12/debug/debug.h \
+  /usr/include/c++/12/bits/predefined_ops.h \
+  /usr/include/c++/12/bits/refwrap.h \
+  /usr/include/c++/12/bits/invoke.h \
+  /usr/include/c++/12/bits/range_access.h \
+  /usr/include/c++/12/initializer_list \
+  /usr/include/c++/12/bits/basic_string.h \
+  /usr/include/c++/12/ext/alloc_traits.h \
+  /usr/include/c++/12/bits/alloc_traits.h \
+  /usr/include/c++/12/string_view \
+  /usr/include/c++/12/bits/functional_hash.h \
+  /usr/include/c++/12/bits/ranges_base.h \
+  /usr/include/c++/12/bits/max_size_type.h \
+  /usr/include/c++/12/numbers \
+  /usr/include/c++/12/bits/string_view.tcc \
+  /usr/include/c++/12/ext/string_conversions.h \
+  /usr/include/c++/12/cstdlib \
+  /usr/include/stdlib.h \
+  /usr/include/x86_64-linux-gnu/bits/waitflags.h \
+  /usr/include/x86_64-linux-gnu/bits/waitstatus.h \
+  /usr/include/x86_64-linux-gnu/sys/types.h \
+  /usr/include/x86_64-linux-gnu/bits/types/clock_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/clockid_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/time_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/timer_t.h \
+  /usr/include/endian.h \
+  /usr/include/x86_64-linux-gnu/bits/byteswap.h \
+  /usr/include/x86_64-linux-gnu/bits/uintn-identity.h \
+  /usr/include/x86_64-linux-gnu/sys/select.h \
+  /usr/include/x86_64-linux-gnu/bits/select.h \
+  /usr/include/x86_64-linux-gnu/bits/types/sigset_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__sigset_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_timeval.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_timespec.h \
+  /usr/include/x86_64-linux-gnu/bits/pthreadtypes.h \
+  /usr/include/x86_64-linux-gnu/bits/thread-shared-types.h \
+  /usr/include/x86_64-linux-gnu/bits/pthreadtypes-arch.h \
+  /usr/include/x86_64-linux-gnu/bits/atomic_wide_counter.h \
+  /usr/include/x86_64-linux-gnu/bits/struct_mutex.h \
+  /usr/include/x86_64-linux-gnu/bits/struct_rwlock.h \
+  /usr/include/alloca.h \
+  /usr/include/x86_64-linux-gnu/bits/stdlib-float.h \
+  /usr/include/c++/12/bits/std_abs.h \
+  /usr/include/c++/12/cstdio \
+  /usr/include/stdio.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__fpos_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__fpos64_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_FILE.h \
+  /usr/include/x86_64-linux-gnu/bits/types/cookie_io_functions_t.h \
+  /usr/include/x86_64-linux-gnu/bits/stdio_lim.h \
+  /usr/include/c++/12/bits/charconv.h \
+  /usr/include/c++/12/bits/basic_string.tcc \
+  /usr/include/c++/12/bits/chrono.h \
+  /usr/include/c++/12/ratio \
+  /usr/include/c++/12/limits \
+  /usr/include/c++/12/ctime \
+  /usr/include/time.h \
+  /usr/include/x86_64-linux-gnu/bits/time.h \
+  /usr/include/x86_64-linux-gnu/bits/timex.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_tm.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_itimerspec.h \
+  /usr/include/c++/12/bits/parse_numbers.h \
+  /usr/include/c++/12/bits/fs_path.h \
+  /usr/include/c++/12/locale \
+  /usr/include/c++/12/bits/locale_classes.h \
+  /usr/include/c++/12/ext/atomicity.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/gthr.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/gthr-default.h \
+  /usr/include/pthread.h \
+  /usr/include/sched.h \
+  /usr/include/x86_64-linux-gnu/bits/sched.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_sched_param.h \
+  /usr/include/x86_64-linux-gnu/bits/cpu-set.h \
+  /usr/include/x86_64-linux-gnu/bits/setjmp.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct___jmp_buf_tag.h \
+  /usr/include/x86_64-linux-gnu/bits/pthread_stack_min-dynamic.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/atomic_word.h \
+  /usr/include/x86_64-linux-gnu/sys/single_threaded.h \
+  /usr/include/c++/12/bits/locale_classes.tcc \
+  /usr/include/c++/12/bits/locale_facets.h \
+  /usr/include/c++/12/cwctype \
+  /usr/include/wctype.h \
+  /usr/include/x86_64-linux-gnu/bits/wctype-wchar.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/ctype_base.h \
+  /usr/include/c++/12/bits/ios_base.h \
+  /usr/include/c++/12/streambuf \
+  /usr/include/c++/12/bits/streambuf.tcc \
+  /usr/include/c++/12/bits/streambuf_iterator.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/ctype_inline.h \
+  /usr/include/c++/12/bits/locale_facets.tcc \
+  /usr/include/c++/12/bits/locale_facets_nonio.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/time_members.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/messages_members.h \
+  /usr/include/libintl.h \
+  /usr/include/c++/12/bits/codecvt.h \
+  /usr/include/c++/12/bits/locale_facets_nonio.tcc \
+  /usr/include/c++/12/bits/locale_conv.h \
+  /usr/include/c++/12/iomanip \
+  /usr/include/c++/12/bits/quoted_string.h \
+  /usr/include/c++/12/sstream \
+  /usr/include/c++/12/istream \
+  /usr/include/c++/12/ios \
+  /usr/include/c++/12/bits/basic_ios.h \
+  /usr/include/c++/12/bits/basic_ios.tcc \
+  /usr/include/c++/12/ostream \
+  /usr/include/c++/12/bits/ostream.tcc \
+  /usr/include/c++/12/bits/istream.tcc \
+  /usr/include/c++/12/bits/sstream.tcc \
+  /usr/include/c++/12/codecvt \
+  /usr/include/c++/12/ext/concurrence.h \
+  /usr/include/c++/12/bits/shared_ptr.h \
+  /usr/include/c++/12/bits/shared_ptr_base.h \
+  /usr/include/c++/12/bits/allocated_ptr.h \
+  /usr/include/c++/12/bits/unique_ptr.h \
+  /usr/include/c++/12/tuple \
+  /usr/include/c++/12/bits/uses_allocator.h \
+  /usr/include/c++/12/ext/aligned_buffer.h \
+  /usr/include/c++/12/bit \
+  /usr/include/c++/12/bits/align.h \
+  /usr/include/c++/12/bits/stl_uninitialized.h \
+  /usr/include/c++/12/bits/fs_dir.h \
+  /usr/include/c++/12/bits/fs_ops.h
+
+CMakeFiles/candles_engine.dir/src/platform/json/JsonRecord.cpp.o: /work/main/src/platform/json/JsonRecord.cpp \
+  /usr/include/stdc-predef.h \
+  /work/main/src/platform/json/JsonRecord.h \
+  /usr/include/nlohmann/json.hpp \
+  /usr/include/c++/12/algorithm \
+  /usr/include/c++/12/bits/stl_algobase.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/c++config.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/os_defines.h \
+  /usr/include/features.h \
+  /usr/include/features-time64.h \
+  /usr/include/x86_64-linux-gnu/bits/wordsize.h \
+  /usr/include/x86_64-linux-gnu/bits/timesize.h \
+  /usr/include/x86_64-linux-gnu/sys/cdefs.h \
+  /usr/include/x86_64-linux-gnu/bits/long-double.h \
+  /usr/include/x86_64-linux-gnu/gnu/stubs.h \
+  /usr/include/x86_64-linux-gnu/gnu/stubs-64.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h \
+  /usr/include/c++/12/pstl/pstl_config.h \
+  /usr/include/c++/12/bits/functexcept.h \
+  /usr/include/c++/12/bits/exception_defines.h \
+  /usr/include/c++/12/bits/cpp_type_traits.h \
+  /usr/include/c++/12/ext/type_traits.h \
+  /usr/include/c++/12/ext/numeric_traits.h \
+  /usr/include/c++/12/bits/stl_pair.h \
+  /usr/include/c++/12/type_traits \
+  /usr/include/c++/12/bits/move.h \
+  /usr/include/c++/12/bits/utility.h \
+  /usr/include/c++/12/compare \
+  /usr/include/c++/12/concepts \
+  /usr/include/c++/12/bits/stl_iterator_base_types.h \
+  /usr/include/c++/12/bits/iterator_concepts.h \
+  /usr/include/c++/12/bits/ptr_traits.h \
+  /usr/include/c++/12/bits/ranges_cmp.h \
+  /usr/include/c++/12/bits/stl_iterator_base_funcs.h \
+  /usr/include/c++/12/bits/concept_check.h \
+  /usr/include/c++/12/debug/assertions.h \
+  /usr/include/c++/12/bits/stl_iterator.h \
+  /usr/include/c++/12/new \
+  /usr/include/c++/12/bits/exception.h \
+  /usr/include/c++/12/bits/stl_construct.h \
+  /usr/include/c++/12/debug/debug.h \
+  /usr/include/c++/12/bits/predefined_ops.h \
+  /usr/include/c++/12/bits/stl_algo.h \
+  /usr/include/c++/12/bits/algorithmfwd.h \
+  /usr/include/c++/12/initializer_list \
+  /usr/include/c++/12/bits/stl_heap.h \
+  /usr/include/c++/12/bits/stl_tempbuf.h \
+  /usr/include/c++/12/bits/uniform_int_dist.h \
+  /usr/include/c++/12/cstdlib \
+  /usr/include/stdlib.h \
+  /usr/include/x86_64-linux-gnu/bits/libc-header-start.h \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/stddef.h \
+  /usr/include/x86_64-linux-gnu/bits/waitflags.h \
+  /usr/include/x86_64-linux-gnu/bits/waitstatus.h \
+  /usr/include/x86_64-linux-gnu/bits/floatn.h \
+  /usr/include/x86_64-linux-gnu/bits/floatn-common.h \
+  /usr/include/x86_64-linux-gnu/bits/types/locale_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__locale_t.h \
+  /usr/include/x86_64-linux-gnu/sys/types.h \
+  /usr/include/x86_64-linux-gnu/bits/types.h \
+  /usr/include/x86_64-linux-gnu/bits/typesizes.h \
+  /usr/include/x86_64-linux-gnu/bits/time64.h \
+  /usr/include/x86_64-linux-gnu/bits/types/clock_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/clockid_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/time_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/timer_t.h \
+  /usr/include/x86_64-linux-gnu/bits/stdint-intn.h \
+  /usr/include/endian.h \
+  /usr/include/x86_64-linux-gnu/bits/endian.h \
+  /usr/include/x86_64-linux-gnu/bits/endianness.h \
+  /usr/include/x86_64-linux-gnu/bits/byteswap.h \
+  /usr/include/x86_64-linux-gnu/bits/uintn-identity.h \
+  /usr/include/x86_64-linux-gnu/sys/select.h \
+  /usr/include/x86_64-linux-gnu/bits/select.h \
+  /usr/include/x86_64-linux-gnu/bits/types/sigset_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__sigset_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_timeval.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_timespec.h \
+  /usr/include/x86_64-linux-gnu/bits/pthreadtypes.h \
+  /usr/include/x86_64-linux-gnu/bits/thread-shared-types.h \
+  /usr/include/x86_64-linux-gnu/bits/pthreadtypes-arch.h \
+  /usr/include/x86_64-linux-gnu/bits/atomic_wide_counter.h \
+  /usr/include/x86_64-linux-gnu/bits/struct_mutex.h \
+  /usr/include/x86_64-linux-gnu/bits/struct_rwlock.h \
+  /usr/include/alloca.h \
+  /usr/include/x86_64-linux-gnu/bits/stdlib-float.h \
+  /usr/include/c++/12/bits/std_abs.h \
+  /usr/include/c++/12/bits/ranges_algo.h \
+  /usr/include/c++/12/bits/ranges_algobase.h \
+  /usr/include/c++/12/bits/ranges_base.h \
+  /usr/include/c++/12/bits/max_size_type.h \
+  /usr/include/c++/12/numbers \
+  /usr/include/c++/12/bits/invoke.h \
+  /usr/include/c++/12/bits/ranges_util.h \
+  /usr/include/c++/12/pstl/glue_algorithm_defs.h \
+  /usr/include/c++/12/pstl/execution_defs.h \
+  /usr/include/c++/12/cstddef \
+  /usr/include/c++/12/functional \
+  /usr/include/c++/12/bits/stl_function.h \
+  /usr/include/c++/12/backward/binders.h \
+  /usr/include/c++/12/tuple \
+  /usr/include/c++/12/bits/uses_allocator.h \
+  /usr/include/c++/12/bits/functional_hash.h \
+  /usr/include/c++/12/bits/hash_bytes.h \
+  /usr/include/c++/12/bits/refwrap.h \
+  /usr/include/c++/12/bits/std_function.h \
+  /usr/include/c++/12/typeinfo \
+  /usr/include/c++/12/unordered_map \
+  /usr/include/c++/12/bits/allocator.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/c++allocator.h \
+  /usr/include/c++/12/bits/new_allocator.h \
+  /usr/include/c++/12/bits/memoryfwd.h \
+  /usr/include/c++/12/ext/alloc_traits.h \
+  /usr/include/c++/12/bits/alloc_traits.h \
+  /usr/include/c++/12/ext/aligned_buffer.h \
+  /usr/include/c++/12/bits/hashtable.h \
+  /usr/include/c++/12/bits/hashtable_policy.h \
+  /usr/include/c++/12/bits/enable_special_members.h \
+  /usr/include/c++/12/bits/node_handle.h \
+  /usr/include/c++/12/bits/unordered_map.h \
+  /usr/include/c++/12/bits/range_access.h \
+  /usr/include/c++/12/bits/erase_if.h \
+  /usr/include/c++/12/vector \
+  /usr/include/c++/12/bits/stl_uninitialized.h \
+  /usr/include/c++/12/bits/stl_vector.h \
+  /usr/include/c++/12/bits/stl_bvector.h \
+  /usr/include/c++/12/bits/vector.tcc \
+  /usr/include/c++/12/array \
+  /usr/include/c++/12/iosfwd \
+  /usr/include/c++/12/bits/stringfwd.h \
+  /usr/include/c++/12/bits/postypes.h \
+  /usr/include/c++/12/cwchar \
+  /usr/include/wchar.h \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/stdarg.h \
+  /usr/include/x86_64-linux-gnu/bits/wchar.h \
+  /usr/include/x86_64-linux-gnu/bits/types/wint_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/mbstate_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__mbstate_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__FILE.h \
+  /usr/include/x86_64-linux-gnu/bits/types/FILE.h \
+  /usr/include/c++/12/iterator \
+  /usr/include/c++/12/bits/stream_iterator.h \
+  /usr/include/c++/12/bits/streambuf_iterator.h \
+  /usr/include/c++/12/streambuf \
+  /usr/include/c++/12/bits/localefwd.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/c++locale.h \
+  /usr/include/c++/12/clocale \
+  /usr/include/locale.h \
+  /usr/include/x86_64-linux-gnu/bits/locale.h \
+  /usr/include/c++/12/cctype \
+  /usr/include/ctype.h \
+  /usr/include/c++/12/bits/ios_base.h \
+  /usr/include/c++/12/ext/atomicity.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/gthr.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/gthr-default.h \
+  /usr/include/pthread.h \
+  /usr/include/sched.h \
+  /usr/include/x86_64-linux-gnu/bits/sched.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_sched_param.h \
+  /usr/include/x86_64-linux-gnu/bits/cpu-set.h \
+  /usr/include/time.h \
+  /usr/include/x86_64-linux-gnu/bits/time.h \
+  /usr/include/x86_64-linux-gnu/bits/timex.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_tm.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_itimerspec.h \
+  /usr/include/x86_64-linux-gnu/bits/setjmp.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct___jmp_buf_tag.h \
+  /usr/include/x86_64-linux-gnu/bits/pthread_stack_min-dynamic.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/atomic_word.h \
+  /usr/include/x86_64-linux-gnu/sys/single_threaded.h \
+  /usr/include/c++/12/bits/locale_classes.h \
+  /usr/include/c++/12/string \
+  /usr/include/c++/12/bits/char_traits.h \
+  /usr/include/c++/12/cstdint \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/stdint.h \
+  /usr/include/stdint.h \
+  /usr/include/x86_64-linux-gnu/bits/stdint-uintn.h \
+  /usr/include/c++/12/bits/ostream_insert.h \
+  /usr/include/c++/12/bits/cxxabi_forced.h \
+  /usr/include/c++/12/bits/basic_string.h \
+  /usr/include/c++/12/string_view \
+  /usr/include/c++/12/bits/string_view.tcc \
+  /usr/include/c++/12/ext/string_conversions.h \
+  /usr/include/c++/12/cstdio \
+  /usr/include/stdio.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__fpos_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/__fpos64_t.h \
+  /usr/include/x86_64-linux-gnu/bits/types/struct_FILE.h \
+  /usr/include/x86_64-linux-gnu/bits/types/cookie_io_functions_t.h \
+  /usr/include/x86_64-linux-gnu/bits/stdio_lim.h \
+  /usr/include/c++/12/cerrno \
+  /usr/include/errno.h \
+  /usr/include/x86_64-linux-gnu/bits/errno.h \
+  /usr/include/linux/errno.h \
+  /usr/include/x86_64-linux-gnu/asm/errno.h \
+  /usr/include/asm-generic/errno.h \
+  /usr/include/asm-generic/errno-base.h \
+  /usr/include/x86_64-linux-gnu/bits/types/error_t.h \
+  /usr/include/c++/12/bits/charconv.h \
+  /usr/include/c++/12/bits/basic_string.tcc \
+  /usr/include/c++/12/bits/locale_classes.tcc \
+  /usr/include/c++/12/system_error \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/error_constants.h \
+  /usr/include/c++/12/stdexcept \
+  /usr/include/c++/12/exception \
+  /usr/include/c++/12/bits/exception_ptr.h \
+  /usr/include/c++/12/bits/cxxabi_init_exception.h \
+  /usr/include/c++/12/bits/nested_exception.h \
+  /usr/include/c++/12/bits/streambuf.tcc \
+  /usr/include/c++/12/memory \
+  /usr/include/c++/12/bits/stl_raw_storage_iter.h \
+  /usr/include/c++/12/bits/align.h \
+  /usr/include/c++/12/bit \
+  /usr/include/c++/12/bits/unique_ptr.h \
+  /usr/include/c++/12/ostream \
+  /usr/include/c++/12/ios \
+  /usr/include/c++/12/bits/basic_ios.h \
+  /usr/include/c++/12/bits/locale_facets.h \
+  /usr/include/c++/12/cwctype \
+  /usr/include/wctype.h \
+  /usr/include/x86_64-linux-gnu/bits/wctype-wchar.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/ctype_base.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/ctype_inline.h \
+  /usr/include/c++/12/bits/locale_facets.tcc \
+  /usr/include/c++/12/bits/basic_ios.tcc \
+  /usr/include/c++/12/bits/ostream.tcc \
+  /usr/include/c++/12/bits/shared_ptr.h \
+  /usr/include/c++/12/bits/shared_ptr_base.h \
+  /usr/include/c++/12/bits/allocated_ptr.h \
+  /usr/include/c++/12/ext/concurrence.h \
+  /usr/include/c++/12/bits/shared_ptr_atomic.h \
+  /usr/include/c++/12/bits/atomic_base.h \
+  /usr/include/c++/12/bits/atomic_lockfree_defines.h \
+  /usr/include/c++/12/bits/atomic_wait.h \
+  /usr/include/c++/12/climits \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/limits.h \
+  /usr/lib/gcc/x86_64-linux-gnu/12/include/syslimits.h \
+  /usr/include/limits.h \
+  /usr/include/x86_64-linux-gnu/bits/posix1_lim.h \
+  /usr/include/x86_64-linux-gnu/bits/local_lim.h \
+  /usr/include/linux/limits.h \
+  /usr/include/x86_64-linux-gnu/bits/posix2_lim.h \
+  /usr/include/x86_64-linux-gnu/bits/xopen_lim.h \
+  /usr/include/x86_64-linux-gnu/bits/uio_lim.h \
+  /usr/include/unistd.h \
+  /usr/include/x86_64-linux-gnu/bits/posix_opt.h \
+  /usr/include/x86_64-linux-gnu/bits/environments.h \
+  /usr/include/x86_64-linux-gnu/bits/confname.h \
+  /usr/include/x86_64-linux-gnu/bits/getopt_posix.h \
+  /usr/include/x86_64-linux-gnu/bits/getopt_core.h \
+  /usr/include/x86_64-linux-gnu/bits/unistd_ext.h \
+  /usr/include/linux/close_range.h \
+  /usr/include/syscall.h \
+  /usr/include/x86_64-linux-gnu/sys/syscall.h \
+  /usr/include/x86_64-linux-gnu/asm/unistd.h \
+  /usr/include/x86_64-linux-gnu/asm/unistd_64.h \
+  /usr/include/x86_64-linux-gnu/bits/syscall.h \
+  /usr/include/c++/12/bits/std_mutex.h \
+  /usr/include/c++/12/backward/auto_ptr.h \
+  /usr/include/c++/12/bits/ranges_uninitialized.h \
+  /usr/include/c++/12/bits/uses_allocator_args.h \
+  /usr/include/c++/12/pstl/glue_memory_defs.h \
+  /usr/include/c++/12/numeric \
+  /usr/include/c++/12/bits/stl_numeric.h \
+  /usr/include/c++/12/limits \
+  /usr/include/c++/12/pstl/glue_numeric_defs.h \
+  /usr/include/c++/12/utility \
+  /usr/include/c++/12/bits/stl_relops.h \
+  /usr/include/nlohmann/adl_serializer.hpp \
+  /usr/include/nlohmann/detail/abi_macros.hpp \
+  /usr/include/nlohmann/detail/conversions/from_json.hpp \
+  /usr/include/c++/12/forward_list \
+  /usr/include/c++/12/bits/forward_list.h \
+  /usr/include/c++/12/bits/forward_list.tcc \
+  /usr/include/c++/12/map \
+  /usr/include/c++/12/bits/stl_tree.h \
+  /usr/include/c++/12/bits/stl_map.h \
+  /usr/include/c++/12/bits/stl_multimap.h \
+  /usr/include/c++/12/valarray \
+  /usr/include/c++/12/cmath \
+  /usr/include/math.h \
+  /usr/include/x86_64-linux-gnu/bits/math-vector.h \
+  /usr/include/x86_64-linux-gnu/bits/libm-simd-decl-stubs.h \
+  /usr/include/x86_64-linux-gnu/bits/flt-eval-method.h \
+  /usr/include/x86_64-linux-gnu/bits/fp-logb.h \
+  /usr/include/x86_64-linux-gnu/bits/fp-fast.h \
+  /usr/include/x86_64-linux-gnu/bits/mathcalls-helper-functions.h \
+  /usr/include/x86_64-linux-gnu/bits/mathcalls.h \
+  /usr/include/x86_64-linux-gnu/bits/mathcalls-narrow.h \
+  /usr/include/x86_64-linux-gnu/bits/iscanonical.h \
+  /usr/include/c++/12/bits/specfun.h \
+  /usr/include/c++/12/tr1/gamma.tcc \
+  /usr/include/c++/12/tr1/special_function_util.h \
+  /usr/include/c++/12/tr1/bessel_function.tcc \
+  /usr/include/c++/12/tr1/beta_function.tcc \
+  /usr/include/c++/12/tr1/ell_integral.tcc \
+  /usr/include/c++/12/tr1/exp_integral.tcc \
+  /usr/include/c++/12/tr1/hypergeometric.tcc \
+  /usr/include/c++/12/tr1/legendre_function.tcc \
+  /usr/include/c++/12/tr1/modified_bessel_func.tcc \
+  /usr/include/c++/12/tr1/poly_hermite.tcc \
+  /usr/include/c++/12/tr1/poly_laguerre.tcc \
+  /usr/include/c++/12/tr1/riemann_zeta.tcc \
+  /usr/include/c++/12/bits/valarray_array.h \
+  /usr/include/c++/12/bits/valarray_array.tcc \
+  /usr/include/c++/12/bits/valarray_before.h \
+  /usr/include/c++/12/bits/slice_array.h \
+  /usr/include/c++/12/bits/valarray_after.h \
+  /usr/include/c++/12/bits/gslice.h \
+  /usr/include/c++/12/bits/gslice_array.h \
+  /usr/include/c++/12/bits/mask_array.h \
+  /usr/include/c++/12/bits/indirect_array.h \
+  /usr/include/nlohmann/detail/exceptions.hpp \
+  /usr/include/nlohmann/detail/value_t.hpp \
+  /usr/include/nlohmann/detail/macro_scope.hpp \
+  /usr/include/nlohmann/detail/meta/detected.hpp \
+  /usr/include/nlohmann/detail/meta/void_t.hpp \
+  /usr/include/nlohmann/thirdparty/hedley/hedley.hpp \
+  /usr/include/c++/12/version \
+  /usr/include/c++/12/cassert \
+  /usr/include/assert.h \
+  /usr/include/nlohmann/detail/string_escape.hpp \
+  /usr/include/nlohmann/detail/input/position_t.hpp \
+  /usr/include/nlohmann/detail/meta/cpp_future.hpp \
+  /usr/include/nlohmann/detail/meta/type_traits.hpp \
+  /usr/include/nlohmann/detail/iterators/iterator_traits.hpp \
+  /usr/include/nlohmann/detail/meta/call_std/begin.hpp \
+  /usr/include/nlohmann/detail/meta/call_std/end.hpp \
+  /usr/include/nlohmann/json_fwd.hpp \
+  /usr/include/nlohmann/detail/string_concat.hpp \
+  /usr/include/c++/12/cstring \
+  /usr/include/string.h \
+  /usr/include/strings.h \
+  /usr/include/nlohmann/detail/meta/identity_tag.hpp \
+  /usr/include/nlohmann/detail/meta/std_fs.hpp \
+  /usr/include/c++/12/filesystem \
+  /usr/include/c++/12/bits/fs_fwd.h \
+  /usr/include/c++/12/bits/chrono.h \
+  /usr/include/c++/12/ratio \
+  /usr/include/c++/12/ctime \
+  /usr/include/c++/12/bits/parse_numbers.h \
+  /usr/include/c++/12/bits/fs_path.h \
+  /usr/include/c++/12/locale \
+  /usr/include/c++/12/bits/locale_facets_nonio.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/time_members.h \
+  /usr/include/x86_64-linux-gnu/c++/12/bits/messages_members.h \
+  /usr/include/libintl.h \
+  /usr/include/c++/12/bits/codecvt.h \
+  /usr/include/c++/12/bits/locale_facets_nonio.tcc \
+  /usr/include/c++/12/bits/locale_conv.h \
+  /usr/include/c++/12/iomanip \
+  /usr/include/c++/12/bits/quoted_string.h \
+  /usr/include/c++/12/sstream \
+  /usr/include/c++/12/istream \
+  /usr/include/c++/12/bits/istream.tcc \
+  /usr/include/c++/12/bits/sstream.tcc \
+  /usr/include/c++/12/codecvt \
+  /usr/include/c++/12/bits/fs_dir.h \
+  /usr/include/c++/12/bits/fs_ops.h \
+  /usr/include/nlohmann/detail/conversions/to_json.hpp \
+  /usr/include/nlohmann/detail/iterators/iteration_proxy.hpp \
+  /usr/include/c++/12/ranges \
+  /usr/include/c++/12/optional \
+  /usr/include/c++/12/span \
+  /usr/include/nlohmann/byte_container_with_subtype.hpp \
+  /usr/include/nlohmann/detail/hash.hpp \
+  /usr/include/nlohmann/detail/input/binary_reader.hpp \
+  /usr/include/nlohmann/detail/input/input_adapters.hpp \
+  /usr/include/nlohmann/detail/input/json_sax.hpp \
+  /usr/include/nlohmann/detail/input/lexer.hpp \
+  /usr/include/nlohmann/detail/meta/is_sax.hpp \
+  /usr/include/nlohmann/detail/input/parser.hpp \
+  /usr/include/nlohmann/detail/iterators/internal_iterator.hpp \
+  /usr/include/nlohmann/detail/iterators/primitive_iterator.hpp \
+  /usr/include/nlohmann/detail/iterators/iter_impl.hpp \
+  /usr/include/nlohmann/detail/iterators/json_reverse_iterator.hpp \
+  /usr/include/nlohmann/detail/json_pointer.hpp \
+  /usr/include/nlohmann/detail/json_ref.hpp \
+  /usr/include/nlohmann/detail/output/binary_writer.hpp \
+  /usr/include/nlohmann/detail/output/output_adapters.hpp \
+  /usr/include/nlohmann/detail/output/serializer.hpp \
+  /usr/include/nlohmann/detail/conversions/to_chars.hpp \
+  /usr/include/nlohmann/ordered_map.hpp \
+  /usr/include/c++/12/any \
+  /usr/include/nlohmann/detail/macro_unscope.hpp \
+  /usr/include/nlohmann/thirdparty/hedley/hedley_undef.hpp \
+  /work/main/src/platform/Log.h
+
 CMakeFiles/candles_engine.dir/src/platform/physics/PhysicsWorld.cpp.o: /work/main/src/platform/physics/PhysicsWorld.cpp \
   /usr/include/stdc-predef.h \
   /work/main/src/platform/physics/PhysicsWorld.h
@@ -4401,1000 +5014,1192 @@ CMakeFiles/candles_engine.dir/src/platform/tween/TweenManager.cpp.o: /work/main/
   /work/main/src/platform/tween/TweenManager.h
 
 
-/work/main/src/platform/SceneManager.cpp:
-
-/usr/include/c++/12/pstl/glue_numeric_defs.h:
-
-/usr/include/c++/12/bits/stl_numeric.h:
-
-/usr/include/c++/12/numeric:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/opt_random.h:
-
-/work/main/src/platform/Random.h:
-
 /work/main/src/platform/tween/TweenManager.cpp:
-
-/usr/include/string.h:
-
-/work/main/src/platform/Math.cpp:
-
-/work/main/src/platform/Log.cpp:
-
-/work/main/src/platform/GameObject.cpp:
-
-/usr/include/c++/12/bits/ranges_util.h:
-
-/usr/include/c++/12/bits/ranges_algo.h:
-
-/work/main/src/platform/CoroutineScheduler.cpp:
-
-/work/main/src/platform/physics/PhysicsWorld.h:
-
-/work/main/src/platform/SceneManager.h:
-
-/work/main/src/platform/CoroutineScheduler.h:
-
-/work/main/src/platform/World.h:
-
-/usr/include/glm/gtc/epsilon.inl:
-
-/usr/include/glm/ext/quaternion_transform.inl:
-
-/usr/include/glm/ext/quaternion_trigonometric.hpp:
-
-/usr/include/glm/ext/quaternion_double.hpp:
-
-/usr/include/glm/ext/quaternion_relational.inl:
-
-/usr/include/glm/detail/type_quat.hpp:
-
-/usr/include/c++/12/bits/unordered_set.h:
-
-/usr/include/glm/ext/quaternion_geometric.inl:
-
-/usr/include/glm/ext/vector_relational.inl:
-
-/usr/include/glm/ext/matrix_transform.hpp:
-
-/usr/include/glm/ext/matrix_projection.inl:
-
-/usr/include/glm/ext/scalar_constants.inl:
-
-/usr/include/glm/gtc/constants.hpp:
-
-/usr/include/glm/ext/matrix_projection.hpp:
-
-/usr/include/glm/integer.hpp:
-
-/usr/include/glm/detail/type_half.inl:
-
-/usr/include/glm/detail/type_half.hpp:
-
-/usr/include/glm/packing.hpp:
-
-/usr/include/glm/trigonometric.hpp:
-
-/usr/include/glm/ext/matrix_float2x2.hpp:
-
-/usr/include/glm/ext/matrix_double2x2_precision.hpp:
-
-/usr/include/strings.h:
-
-/usr/include/glm/detail/compute_common.hpp:
-
-/usr/include/glm/detail/func_common.inl:
-
-/usr/include/glm/detail/type_float.hpp:
-
-/usr/include/glm/vector_relational.hpp:
-
-/usr/include/glm/detail/type_vec1.inl:
-
-/usr/include/glm/geometric.hpp:
-
-/usr/include/glm/detail/func_matrix.inl:
-
-/usr/include/glm/ext/matrix_float4x4_precision.hpp:
-
-/usr/include/glm/ext/quaternion_common.inl:
-
-/usr/include/glm/ext/matrix_double4x4_precision.hpp:
-
-/usr/include/glm/detail/type_mat4x4.inl:
-
-/usr/include/glm/ext/matrix_float4x3_precision.hpp:
-
-/usr/include/glm/ext/matrix_double4x3_precision.hpp:
-
-/usr/include/glm/ext/matrix_float4x2.hpp:
-
-/usr/include/glm/ext/matrix_double4x2_precision.hpp:
-
-/usr/include/glm/ext/matrix_double4x2.hpp:
-
-/usr/include/glm/mat4x3.hpp:
-
-/usr/include/glm/mat4x2.hpp:
-
-/usr/include/glm/ext/matrix_float3x4_precision.hpp:
-
-/usr/include/glm/ext/matrix_double3x4_precision.hpp:
-
-/usr/include/glm/detail/type_mat3x4.inl:
-
-/usr/include/glm/detail/type_mat3x4.hpp:
-
-/usr/include/glm/ext/matrix_double3x4.hpp:
-
-/usr/include/glm/mat3x4.hpp:
-
-/usr/include/glm/ext/matrix_float3x3_precision.hpp:
-
-/usr/include/glm/ext/matrix_transform.inl:
-
-/usr/include/glm/ext/matrix_float3x3.hpp:
-
-/usr/include/glm/ext/matrix_double3x3_precision.hpp:
-
-/usr/include/glm/detail/type_mat3x3.hpp:
-
-/usr/include/c++/12/bits/random.tcc:
-
-/usr/include/c++/12/algorithm:
-
-/usr/include/glm/ext/matrix_float3x2_precision.hpp:
-
-/usr/include/glm/ext/matrix_float3x2.hpp:
-
-/usr/include/glm/ext/matrix_double3x2_precision.hpp:
-
-/usr/include/glm/detail/type_mat3x2.inl:
-
-/usr/include/glm/detail/type_mat3x2.hpp:
-
-/usr/include/glm/ext/matrix_double4x3.hpp:
-
-/usr/include/glm/ext/matrix_double3x2.hpp:
-
-/usr/include/glm/ext/matrix_float2x4_precision.hpp:
-
-/usr/include/glm/ext/matrix_double2x3.hpp:
-
-/usr/include/glm/mat2x3.hpp:
-
-/usr/include/glm/detail/type_mat2x2.inl:
-
-/usr/include/glm/mat2x2.hpp:
-
-/usr/include/glm/detail/type_mat3x3.inl:
-
-/usr/include/glm/ext/vector_uint4_sized.hpp:
-
-/usr/include/glm/ext/vector_int4.hpp:
-
-/usr/include/glm/ext/vector_double4_precision.hpp:
-
-/usr/include/glm/ext/matrix_float4x2_precision.hpp:
-
-/usr/include/glm/ext/vector_double4.hpp:
-
-/usr/include/glm/ext/vector_float4.hpp:
-
-/usr/include/glm/ext/quaternion_relational.hpp:
-
-/usr/include/glm/ext/matrix_double2x4_precision.hpp:
-
-/usr/include/glm/vec4.hpp:
-
-/usr/include/glm/ext/vector_uint3_sized.hpp:
-
-/usr/include/glm/ext/vector_int3.hpp:
-
-/usr/include/glm/ext/quaternion_common.hpp:
-
-/usr/include/glm/ext/vector_double3_precision.hpp:
-
-/usr/include/glm/ext/quaternion_float_precision.hpp:
-
-/usr/include/glm/ext/vector_double3.hpp:
-
-/usr/include/glm/ext/vector_bool3_precision.hpp:
-
-/usr/include/glm/detail/type_vec3.inl:
-
-/usr/include/glm/detail/type_vec3.hpp:
-
-/usr/include/glm/ext/vector_uint2.hpp:
-
-/usr/include/glm/ext/scalar_int_sized.hpp:
-
-/usr/include/glm/ext/vector_int2_sized.hpp:
-
-/usr/include/glm/ext/vector_int2.hpp:
-
-/usr/include/glm/ext/vector_double2_precision.hpp:
-
-/usr/include/glm/ext/vector_relational.hpp:
-
-/usr/include/glm/ext/vector_float2_precision.hpp:
-
-/usr/include/glm/ext/vector_float2.hpp:
-
-/usr/include/glm/ext/vector_bool2_precision.hpp:
-
-/usr/include/glm/detail/compute_vector_relational.hpp:
-
-/usr/include/glm/detail/type_mat2x3.inl:
-
-/usr/include/glm/detail/type_vec2.hpp:
-
-/usr/include/glm/ext/vector_bool2.hpp:
-
-/usr/include/glm/vec2.hpp:
-
-/usr/include/glm/gtc/matrix_transform.inl:
-
-/usr/include/glm/detail/type_mat2x3.hpp:
-
-/usr/include/glm/detail/qualifier.hpp:
-
-/usr/include/glm/fwd.hpp:
-
-/usr/include/c++/12/cfloat:
-
-/usr/include/glm/gtc/matrix_transform.hpp:
-
-/usr/include/glm/simd/platform.h:
-
-/usr/include/glm/ext/matrix_clip_space.inl:
-
-/usr/include/glm/detail/setup.hpp:
-
-/usr/include/glm/detail/func_geometric.inl:
-
-/usr/include/c++/12/tr1/poly_laguerre.tcc:
-
-/usr/include/c++/12/tr1/poly_hermite.tcc:
-
-/usr/include/c++/12/tr1/legendre_function.tcc:
-
-/work/main/src/platform/tween/TweenManager.h:
-
-/usr/include/c++/12/tr1/exp_integral.tcc:
-
-/usr/include/c++/12/tr1/ell_integral.tcc:
-
-/usr/include/c++/12/tr1/beta_function.tcc:
-
-/usr/include/c++/12/tr1/special_function_util.h:
-
-/usr/include/c++/12/tr1/gamma.tcc:
-
-/usr/include/glm/gtc/quaternion.hpp:
-
-/usr/include/c++/12/limits:
-
-/usr/include/glm/ext/quaternion_geometric.hpp:
-
-/usr/include/glm/ext/matrix_float3x4.hpp:
-
-/usr/include/c++/12/bits/specfun.h:
-
-/usr/include/glm/ext/vector_uint3.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/iscanonical.h:
-
-/usr/include/x86_64-linux-gnu/bits/mathcalls-narrow.h:
-
-/usr/include/x86_64-linux-gnu/bits/mathcalls-helper-functions.h:
-
-/usr/include/glm/detail/_vectorize.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/fp-fast.h:
-
-/usr/include/x86_64-linux-gnu/bits/fp-logb.h:
-
-/usr/include/x86_64-linux-gnu/bits/flt-eval-method.h:
-
-/usr/include/x86_64-linux-gnu/bits/math-vector.h:
-
-/usr/include/glm/detail/_fixes.hpp:
-
-/work/main/src/platform/Math.h:
-
-/work/main/src/platform/World.cpp:
-
-/work/main/src/platform/GameObject.h:
-
-/usr/include/glm/ext/vector_int3_sized.hpp:
-
-/usr/include/assert.h:
-
-/usr/include/c++/12/cassert:
-
-/work/main/src/platform/Object.h:
-
-/usr/include/c++/12/bits/stl_relops.h:
-
-/usr/include/glm/detail/type_vec4.inl:
-
-/usr/include/x86_64-linux-gnu/bits/pthreadtypes.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/struct_itimerspec.h:
-
-/usr/include/x86_64-linux-gnu/bits/floatn.h:
-
-/usr/include/glm/detail/type_mat4x3.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/types/timer_t.h:
-
-/usr/include/c++/12/bits/range_access.h:
-
-/usr/include/c++/12/bits/random.h:
-
-/usr/include/glm/ext/vector_uint2_sized.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/sched.h:
-
-/usr/include/c++/12/bits/ranges_cmp.h:
-
-/usr/include/c++/12/bits/locale_facets.tcc:
-
-/usr/include/c++/12/backward/auto_ptr.h:
-
-/usr/include/glm/detail/type_mat2x4.hpp:
-
-/usr/include/c++/12/cstdio:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/gthr-default.h:
-
-/usr/include/x86_64-linux-gnu/bits/endianness.h:
-
-/usr/include/x86_64-linux-gnu/bits/locale.h:
-
-/usr/include/c++/12/pstl/glue_algorithm_defs.h:
-
-/usr/include/c++/12/bits/localefwd.h:
-
-/usr/include/c++/12/cctype:
-
-/usr/include/c++/12/stdexcept:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/c++locale.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/FILE.h:
-
-/usr/include/x86_64-linux-gnu/bits/timex.h:
-
-/usr/include/x86_64-linux-gnu/bits/stdio_lim.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/wint_t.h:
-
-/usr/include/c++/12/bits/atomic_wait.h:
-
-/usr/include/c++/12/cstdint:
-
-/usr/lib/gcc/x86_64-linux-gnu/12/include/stdarg.h:
-
-/usr/include/c++/12/clocale:
-
-/usr/include/glm/ext/matrix_clip_space.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/libc-header-start.h:
-
-/usr/include/glm/ext/matrix_double2x2.hpp:
-
-/usr/include/c++/12/tr1/bessel_function.tcc:
-
-/usr/include/c++/12/cwchar:
-
-/usr/include/c++/12/bits/ios_base.h:
-
-/usr/include/glm/ext/scalar_uint_sized.hpp:
-
-/usr/include/c++/12/bits/postypes.h:
-
-/usr/include/x86_64-linux-gnu/bits/cpu-set.h:
-
-/usr/include/c++/12/ios:
 
 /work/main/src/platform/physics/PhysicsWorld.cpp:
 
-/work/main/src/platform/Random.cpp:
+/usr/include/nlohmann/detail/macro_unscope.hpp:
 
-/usr/include/glm/ext/vector_uint4.hpp:
+/usr/include/nlohmann/ordered_map.hpp:
 
-/usr/include/c++/12/ostream:
+/usr/include/nlohmann/detail/output/output_adapters.hpp:
 
-/usr/include/c++/12/bits/cxxabi_init_exception.h:
+/usr/include/nlohmann/detail/output/binary_writer.hpp:
 
-/usr/include/glm/ext/vector_int4_sized.hpp:
+/usr/include/nlohmann/detail/iterators/internal_iterator.hpp:
 
-/usr/include/c++/12/backward/binders.h:
+/usr/include/nlohmann/detail/input/parser.hpp:
 
-/usr/include/c++/12/bits/stl_function.h:
+/usr/include/nlohmann/detail/meta/is_sax.hpp:
 
-/usr/include/c++/12/bits/std_function.h:
+/usr/include/nlohmann/detail/input/lexer.hpp:
 
-/usr/include/c++/12/bits/functexcept.h:
+/usr/include/nlohmann/detail/input/json_sax.hpp:
 
-/usr/include/c++/12/string_view:
+/usr/include/nlohmann/detail/input/input_adapters.hpp:
 
-/usr/include/c++/12/bits/locale_facets.h:
+/usr/include/nlohmann/detail/hash.hpp:
 
-/usr/include/c++/12/bits/ostream.tcc:
+/usr/include/nlohmann/byte_container_with_subtype.hpp:
 
-/usr/include/c++/12/bits/unique_ptr.h:
+/usr/include/c++/12/span:
 
-/usr/include/c++/12/tr1/hypergeometric.tcc:
+/usr/include/c++/12/optional:
 
-/usr/include/c++/12/cwctype:
+/usr/include/c++/12/ranges:
 
-/usr/include/c++/12/bits/uses_allocator.h:
+/usr/include/nlohmann/detail/meta/identity_tag.hpp:
 
-/usr/include/glm/ext/vector_float3.hpp:
+/usr/include/nlohmann/detail/string_concat.hpp:
 
-/usr/include/x86_64-linux-gnu/bits/types/struct_timespec.h:
+/usr/include/nlohmann/detail/meta/call_std/end.hpp:
 
-/usr/include/x86_64-linux-gnu/bits/stdint-uintn.h:
+/usr/include/nlohmann/detail/iterators/iterator_traits.hpp:
 
-/usr/include/unistd.h:
+/usr/include/nlohmann/detail/meta/type_traits.hpp:
 
-/usr/include/x86_64-linux-gnu/bits/stdint-intn.h:
+/usr/include/nlohmann/detail/meta/cpp_future.hpp:
 
-/usr/include/glm/detail/func_packing.inl:
+/usr/include/nlohmann/detail/input/position_t.hpp:
 
-/usr/include/x86_64-linux-gnu/bits/types.h:
+/usr/include/nlohmann/detail/string_escape.hpp:
 
-/usr/include/x86_64-linux-gnu/bits/types/__mbstate_t.h:
+/usr/include/c++/12/version:
 
-/usr/include/glm/gtc/epsilon.hpp:
+/usr/include/nlohmann/detail/meta/void_t.hpp:
 
-/usr/include/glm/ext/matrix_float2x2_precision.hpp:
+/usr/include/nlohmann/detail/meta/detected.hpp:
 
-/usr/include/c++/12/bits/move.h:
+/usr/include/nlohmann/detail/macro_scope.hpp:
 
-/usr/include/stdc-predef.h:
+/usr/include/nlohmann/detail/value_t.hpp:
 
-/usr/include/c++/12/utility:
+/usr/include/c++/12/bits/mask_array.h:
 
-/usr/include/glm/exponential.hpp:
+/usr/include/c++/12/bits/gslice.h:
 
-/usr/include/x86_64-linux-gnu/bits/types/clock_t.h:
+/usr/include/c++/12/bits/slice_array.h:
 
-/usr/include/glm/common.hpp:
+/usr/include/c++/12/bits/valarray_before.h:
 
-/usr/include/math.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/__FILE.h:
-
-/usr/include/x86_64-linux-gnu/bits/confname.h:
-
-/usr/include/glm/ext/quaternion_double_precision.hpp:
-
-/usr/include/c++/12/iosfwd:
-
-/usr/include/x86_64-linux-gnu/bits/types/struct_tm.h:
-
-/usr/include/glm/ext/matrix_float4x4.hpp:
-
-/usr/include/c++/12/bits/invoke.h:
-
-/usr/include/c++/12/bits/utility.h:
-
-/usr/include/c++/12/bits/exception_ptr.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/__locale_t.h:
-
-/usr/include/c++/12/ext/numeric_traits.h:
-
-/usr/include/c++/12/pstl/pstl_config.h:
-
-/usr/include/glm/gtc/quaternion.inl:
-
-/usr/include/c++/12/bits/stl_iterator_base_funcs.h:
-
-/usr/include/pthread.h:
-
-/usr/include/glm/ext/matrix_float2x4.hpp:
-
-/usr/lib/gcc/x86_64-linux-gnu/12/include/syslimits.h:
-
-/usr/include/x86_64-linux-gnu/bits/endian.h:
-
-/usr/include/c++/12/bits/ostream_insert.h:
-
-/usr/include/glm/vec3.hpp:
-
-/usr/include/c++/12/compare:
-
-/usr/include/c++/12/bits/exception_defines.h:
-
-/usr/include/glm/detail/type_vec4.hpp:
-
-/usr/include/locale.h:
-
-/usr/include/x86_64-linux-gnu/bits/pthreadtypes-arch.h:
-
-/usr/include/glm/detail/func_vector_relational.inl:
-
-/usr/include/linux/close_range.h:
-
-/usr/include/c++/12/cstring:
-
-/usr/lib/gcc/x86_64-linux-gnu/12/include/float.h:
-
-/usr/include/ctype.h:
-
-/usr/include/c++/12/bits/stl_algobase.h:
-
-/usr/include/glm/ext/matrix_double2x3_precision.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/long-double.h:
-
-/usr/include/glm/detail/type_vec1.hpp:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/os_defines.h:
-
-/usr/include/c++/12/bits/stringfwd.h:
-
-/usr/include/c++/12/tuple:
-
-/usr/include/c++/12/bits/functional_hash.h:
-
-/usr/include/stdio.h:
-
-/work/main/src/platform/Coroutine.cpp:
-
-/usr/include/x86_64-linux-gnu/gnu/stubs-64.h:
-
-/usr/include/features.h:
-
-/usr/include/c++/12/new:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/gthr.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/cookie_io_functions_t.h:
-
-/usr/include/glm/ext/matrix_double3x3.hpp:
-
-/usr/include/c++/12/type_traits:
-
-/usr/include/x86_64-linux-gnu/bits/local_lim.h:
-
-/work/main/src/platform/Transform.h:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/c++config.h:
-
-/usr/include/c++/12/bits/concept_check.h:
-
-/usr/include/x86_64-linux-gnu/bits/wordsize.h:
-
-/usr/include/c++/12/bits/cpp_type_traits.h:
-
-/usr/include/c++/12/bits/exception.h:
-
-/usr/include/glm/ext/quaternion_float.hpp:
-
-/usr/include/glm/mat4x4.hpp:
-
-/usr/include/c++/12/bits/locale_classes.tcc:
-
-/usr/include/x86_64-linux-gnu/asm/unistd_64.h:
-
-/usr/include/c++/12/bits/char_traits.h:
-
-/usr/include/linux/limits.h:
-
-/usr/include/glm/ext/scalar_constants.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/posix2_lim.h:
-
-/usr/include/c++/12/bits/stl_iterator_base_types.h:
-
-/usr/include/c++/12/bits/atomic_base.h:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/ctype_base.h:
-
-/usr/include/x86_64-linux-gnu/bits/uio_lim.h:
-
-/usr/include/c++/12/bits/allocator.h:
-
-/usr/include/c++/12/random:
-
-/usr/include/x86_64-linux-gnu/bits/types/time_t.h:
-
-/usr/include/c++/12/bits/stl_iterator.h:
-
-/usr/include/glm/ext/quaternion_transform.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/types/struct_timeval.h:
-
-/usr/include/c++/12/typeinfo:
-
-/usr/include/c++/12/exception:
-
-/usr/include/c++/12/debug/assertions.h:
-
-/usr/include/c++/12/bits/std_abs.h:
-
-/usr/include/glm/detail/type_mat2x4.inl:
-
-/usr/include/c++/12/bits/ptr_traits.h:
-
-/usr/include/c++/12/bits/uniform_int_dist.h:
-
-/usr/include/c++/12/bits/node_handle.h:
-
-/usr/include/c++/12/ext/atomicity.h:
-
-/usr/include/c++/12/string:
-
-/usr/include/glm/mat3x3.hpp:
-
-/usr/include/c++/12/concepts:
-
-/usr/include/c++/12/bits/stl_pair.h:
-
-/usr/include/x86_64-linux-gnu/bits/typesizes.h:
-
-/usr/include/c++/12/bits/memoryfwd.h:
-
-/usr/include/x86_64-linux-gnu/bits/timesize.h:
-
-/usr/include/c++/12/numbers:
-
-/usr/include/c++/12/bits/hashtable_policy.h:
-
-/usr/include/c++/12/bits/iterator_concepts.h:
-
-/usr/include/c++/12/bits/basic_string.h:
-
-/work/main/src/platform/Component.h:
-
-/usr/include/c++/12/bits/stl_construct.h:
-
-/usr/include/c++/12/pstl/glue_memory_defs.h:
-
-/usr/include/c++/12/bits/stl_raw_storage_iter.h:
-
-/usr/include/glm/ext/matrix_float2x3_precision.hpp:
-
-/usr/include/c++/12/debug/debug.h:
-
-/usr/include/glm/mat3x2.hpp:
-
-/usr/include/wchar.h:
-
-/usr/include/x86_64-linux-gnu/asm/errno.h:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/atomic_word.h:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/ctype_inline.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/mbstate_t.h:
-
-/usr/include/c++/12/bits/stl_uninitialized.h:
-
-/usr/include/glm/ext/matrix_double4x4.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/struct_rwlock.h:
-
-/usr/include/c++/12/bit:
-
-/usr/include/x86_64-linux-gnu/bits/types/locale_t.h:
-
-/usr/include/c++/12/unordered_set:
-
-/usr/include/c++/12/bits/align.h:
-
-/usr/include/x86_64-linux-gnu/bits/wctype-wchar.h:
-
-/usr/lib/gcc/x86_64-linux-gnu/12/include/stddef.h:
-
-/work/main/src/platform/render/RenderSettings.h:
-
-/usr/include/asm-generic/errno-base.h:
-
-/usr/include/c++/12/ext/alloc_traits.h:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/c++allocator.h:
-
-/usr/include/x86_64-linux-gnu/bits/getopt_core.h:
-
-/usr/include/c++/12/bits/stl_tempbuf.h:
-
-/usr/include/glm/detail/type_mat4x2.inl:
-
-/usr/include/glm/detail/type_mat4x2.hpp:
-
-/usr/lib/gcc/x86_64-linux-gnu/12/include/stdint.h:
-
-/usr/include/c++/12/bits/hash_bytes.h:
-
-/usr/include/x86_64-linux-gnu/bits/time64.h:
-
-/usr/include/c++/12/bits/atomic_lockfree_defines.h:
-
-/usr/include/x86_64-linux-gnu/bits/struct_mutex.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/__fpos64_t.h:
-
-/usr/include/c++/12/cmath:
-
-/usr/include/x86_64-linux-gnu/bits/types/__sigset_t.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/clockid_t.h:
-
-/usr/include/c++/12/memory:
-
-/usr/include/x86_64-linux-gnu/bits/types/struct___jmp_buf_tag.h:
-
-/usr/include/x86_64-linux-gnu/bits/pthread_stack_min-dynamic.h:
-
-/usr/include/linux/errno.h:
-
-/usr/include/x86_64-linux-gnu/sys/single_threaded.h:
-
-/usr/include/c++/12/bits/locale_classes.h:
-
-/usr/include/c++/12/bits/cxxabi_forced.h:
-
-/usr/include/c++/12/bits/refwrap.h:
-
-/work/main/src/platform/Time.cpp:
-
-/usr/include/x86_64-linux-gnu/bits/time.h:
-
-/usr/include/x86_64-linux-gnu/bits/select.h:
-
-/usr/include/x86_64-linux-gnu/sys/syscall.h:
-
-/usr/include/c++/12/initializer_list:
-
-/usr/include/glm/ext/matrix_float4x3.hpp:
-
-/usr/include/c++/12/bits/shared_ptr.h:
-
-/usr/include/glm/detail/type_vec2.inl:
-
-/usr/include/x86_64-linux-gnu/bits/xopen_lim.h:
-
-/usr/include/glm/ext/quaternion_trigonometric.inl:
-
-/usr/include/c++/12/bits/ranges_base.h:
-
-/usr/include/x86_64-linux-gnu/sys/select.h:
-
-/usr/include/c++/12/bits/max_size_type.h:
-
-/usr/include/glm/detail/func_integer.inl:
-
-/usr/include/c++/12/tr1/modified_bessel_func.tcc:
-
-/usr/include/stdlib.h:
-
-/usr/include/c++/12/bits/vector.tcc:
-
-/usr/include/c++/12/ext/string_conversions.h:
-
-/usr/include/c++/12/bits/alloc_traits.h:
-
-/usr/include/limits.h:
-
-/usr/include/x86_64-linux-gnu/bits/wchar.h:
-
-/usr/include/c++/12/cstdlib:
-
-/work/main/src/platform/Input.cpp:
-
-/usr/include/glm/ext/vector_double2.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/byteswap.h:
-
-/usr/include/x86_64-linux-gnu/bits/waitflags.h:
-
-/usr/include/x86_64-linux-gnu/bits/waitstatus.h:
-
-/usr/include/x86_64-linux-gnu/sys/types.h:
-
-/usr/include/c++/12/bits/predefined_ops.h:
-
-/usr/include/stdint.h:
-
-/usr/include/c++/12/bits/string_view.tcc:
-
-/usr/include/endian.h:
-
-/usr/include/c++/12/ext/concurrence.h:
-
-/usr/include/glm/detail/type_mat4x3.inl:
-
-/usr/include/x86_64-linux-gnu/bits/atomic_wide_counter.h:
-
-/usr/lib/gcc/x86_64-linux-gnu/12/include/limits.h:
-
-/usr/include/c++/12/bits/hashtable.h:
-
-/usr/include/glm/gtc/constants.inl:
-
-/usr/include/x86_64-linux-gnu/bits/uintn-identity.h:
-
-/usr/include/x86_64-linux-gnu/bits/stdlib-float.h:
-
-/work/main/src/platform/Time.h:
-
-/usr/include/glm/ext/vector_bool4.hpp:
-
-/usr/include/c++/12/ext/type_traits.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/sigset_t.h:
-
-/usr/include/glm/ext/vector_bool4_precision.hpp:
-
-/usr/include/alloca.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/__fpos_t.h:
-
-/usr/include/x86_64-linux-gnu/bits/libm-simd-decl-stubs.h:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h:
-
-/usr/include/x86_64-linux-gnu/c++/12/bits/error_constants.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/struct_FILE.h:
-
-/usr/include/errno.h:
-
-/usr/include/x86_64-linux-gnu/bits/errno.h:
-
-/usr/include/glm/detail/func_exponential.inl:
-
-/usr/include/sched.h:
-
-/usr/include/wctype.h:
-
-/usr/include/x86_64-linux-gnu/bits/types/struct_sched_param.h:
-
-/usr/include/asm-generic/errno.h:
-
-/usr/include/syscall.h:
-
-/usr/include/glm/mat2x4.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/types/error_t.h:
-
-/usr/include/c++/12/bits/charconv.h:
-
-/usr/include/c++/12/bits/uses_allocator_args.h:
-
-/usr/include/c++/12/bits/basic_string.tcc:
-
-/usr/include/c++/12/system_error:
-
-/usr/include/glm/matrix.hpp:
-
-/usr/include/glm/ext/vector_bool3.hpp:
-
-/usr/include/x86_64-linux-gnu/sys/cdefs.h:
-
-/usr/include/c++/12/streambuf:
-
-/usr/include/time.h:
-
-/usr/include/x86_64-linux-gnu/bits/setjmp.h:
-
-/usr/include/x86_64-linux-gnu/bits/getopt_posix.h:
-
-/usr/include/c++/12/bits/ranges_uninitialized.h:
-
-/usr/include/c++/12/bits/streambuf.tcc:
-
-/usr/include/glm/detail/func_trigonometric.inl:
-
-/usr/include/c++/12/bits/basic_ios.h:
-
-/usr/include/c++/12/pstl/execution_defs.h:
-
-/usr/include/c++/12/bits/streambuf_iterator.h:
-
-/usr/include/glm/ext/vector_float4_precision.hpp:
-
-/usr/include/x86_64-linux-gnu/gnu/stubs.h:
-
-/usr/include/c++/12/vector:
-
-/usr/include/c++/12/tr1/riemann_zeta.tcc:
-
-/usr/include/c++/12/bits/basic_ios.tcc:
-
-/usr/include/c++/12/bits/shared_ptr_base.h:
-
-/usr/include/c++/12/bits/nested_exception.h:
-
-/usr/include/c++/12/bits/allocated_ptr.h:
-
-/usr/include/glm/detail/type_quat.inl:
-
-/usr/include/features-time64.h:
-
-/usr/include/c++/12/ext/aligned_buffer.h:
-
-/work/main/src/platform/Input.h:
-
-/usr/include/glm/ext/matrix_float2x3.hpp:
-
-/usr/include/c++/12/bits/shared_ptr_atomic.h:
-
-/usr/include/c++/12/climits:
-
-/usr/include/x86_64-linux-gnu/bits/posix1_lim.h:
-
-/usr/include/glm/ext/matrix_double2x4.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/posix_opt.h:
-
-/usr/include/glm/detail/type_mat4x4.hpp:
-
-/usr/include/x86_64-linux-gnu/bits/environments.h:
-
-/usr/include/c++/12/bits/new_allocator.h:
-
-/usr/include/x86_64-linux-gnu/bits/unistd_ext.h:
-
-/usr/include/c++/12/cstddef:
-
-/usr/include/c++/12/cerrno:
-
-/usr/include/x86_64-linux-gnu/asm/unistd.h:
-
-/usr/include/x86_64-linux-gnu/bits/syscall.h:
-
-/usr/include/c++/12/bits/std_mutex.h:
-
-/usr/include/c++/12/bits/ranges_algobase.h:
-
-/work/main/src/platform/Transform.cpp:
-
-/usr/include/x86_64-linux-gnu/bits/mathcalls.h:
-
-/work/main/src/platform/Coroutine.h:
-
-/usr/include/c++/12/coroutine:
-
-/work/main/src/platform/Log.h:
-
-/usr/include/x86_64-linux-gnu/bits/thread-shared-types.h:
-
-/usr/include/c++/12/functional:
-
-/usr/include/c++/12/unordered_map:
-
-/usr/include/c++/12/bits/enable_special_members.h:
-
-/usr/include/glm/detail/type_mat2x2.hpp:
-
-/usr/include/c++/12/bits/unordered_map.h:
-
-/usr/include/c++/12/bits/erase_if.h:
-
-/usr/include/c++/12/bits/stl_vector.h:
-
-/usr/include/glm/ext/vector_float3_precision.hpp:
-
-/usr/include/c++/12/bits/stl_bvector.h:
-
-/usr/include/glm/glm.hpp:
-
-/usr/include/c++/12/array:
-
-/work/main/src/platform/Component.cpp:
-
-/usr/include/c++/12/bits/stl_algo.h:
-
-/usr/include/x86_64-linux-gnu/bits/floatn-common.h:
+/usr/include/c++/12/bits/stl_heap.h:
 
 /usr/include/c++/12/bits/algorithmfwd.h:
 
-/usr/include/c++/12/bits/stl_heap.h:
+/usr/include/x86_64-linux-gnu/bits/floatn-common.h:
+
+/usr/include/c++/12/bits/stl_algo.h:
+
+/work/main/src/platform/Component.cpp:
+
+/usr/include/c++/12/array:
+
+/usr/include/glm/ext/vector_float3_precision.hpp:
+
+/usr/include/c++/12/bits/valarray_array.h:
+
+/usr/include/c++/12/bits/enable_special_members.h:
+
+/usr/include/c++/12/functional:
+
+/work/main/src/platform/Log.h:
+
+/usr/include/c++/12/coroutine:
+
+/usr/include/x86_64-linux-gnu/bits/thread-shared-types.h:
+
+/usr/include/libintl.h:
+
+/usr/include/c++/12/bits/sstream.tcc:
+
+/work/main/src/platform/Transform.cpp:
+
+/usr/include/c++/12/bits/std_mutex.h:
+
+/usr/include/x86_64-linux-gnu/bits/syscall.h:
+
+/usr/include/c++/12/cerrno:
+
+/usr/include/c++/12/cstddef:
+
+/usr/include/x86_64-linux-gnu/bits/unistd_ext.h:
+
+/usr/include/glm/detail/type_mat4x4.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/posix_opt.h:
+
+/usr/include/glm/ext/matrix_double2x4.hpp:
+
+/usr/include/nlohmann/detail/abi_macros.hpp:
+
+/usr/include/c++/12/bits/valarray_after.h:
+
+/usr/include/c++/12/climits:
+
+/usr/include/glm/ext/matrix_float2x3.hpp:
+
+/work/main/src/platform/Input.h:
+
+/usr/include/c++/12/bits/basic_ios.tcc:
+
+/usr/include/c++/12/tr1/riemann_zeta.tcc:
+
+/usr/include/c++/12/vector:
+
+/usr/include/x86_64-linux-gnu/gnu/stubs.h:
+
+/usr/include/glm/ext/vector_float4_precision.hpp:
+
+/usr/include/c++/12/bits/streambuf_iterator.h:
+
+/usr/include/c++/12/forward_list:
+
+/usr/include/c++/12/pstl/execution_defs.h:
+
+/usr/include/c++/12/bits/ranges_uninitialized.h:
+
+/usr/include/x86_64-linux-gnu/bits/getopt_posix.h:
+
+/usr/include/time.h:
+
+/usr/include/c++/12/streambuf:
+
+/usr/include/c++/12/bits/basic_string.tcc:
+
+/usr/include/nlohmann/thirdparty/hedley/hedley.hpp:
+
+/usr/include/c++/12/map:
+
+/usr/include/x86_64-linux-gnu/bits/types/error_t.h:
+
+/usr/include/glm/mat2x4.hpp:
+
+/usr/include/syscall.h:
+
+/usr/include/asm-generic/errno.h:
+
+/usr/include/c++/12/bits/shared_ptr_base.h:
+
+/usr/include/c++/12/bits/istream.tcc:
+
+/usr/include/wctype.h:
+
+/usr/include/sched.h:
+
+/usr/include/nlohmann/thirdparty/hedley/hedley_undef.hpp:
+
+/usr/include/errno.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/struct_FILE.h:
+
+/usr/include/x86_64-linux-gnu/bits/libm-simd-decl-stubs.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/__fpos_t.h:
+
+/usr/include/c++/12/ext/type_traits.h:
+
+/work/main/src/platform/Time.h:
+
+/usr/include/x86_64-linux-gnu/bits/uintn-identity.h:
+
+/usr/include/c++/12/bits/hashtable.h:
+
+/usr/lib/gcc/x86_64-linux-gnu/12/include/limits.h:
+
+/usr/include/c++/12/bits/stl_bvector.h:
+
+/usr/include/c++/12/bits/streambuf.tcc:
+
+/usr/include/glm/detail/type_mat4x3.inl:
+
+/usr/include/c++/12/bits/string_view.tcc:
+
+/usr/include/stdint.h:
+
+/usr/include/c++/12/bits/predefined_ops.h:
+
+/usr/include/x86_64-linux-gnu/sys/types.h:
+
+/usr/include/x86_64-linux-gnu/bits/waitstatus.h:
+
+/usr/include/c++/12/bits/basic_ios.h:
+
+/usr/include/x86_64-linux-gnu/bits/waitflags.h:
+
+/usr/include/x86_64-linux-gnu/bits/byteswap.h:
+
+/work/main/src/platform/Input.cpp:
+
+/usr/include/c++/12/cstdlib:
+
+/usr/include/c++/12/bits/alloc_traits.h:
+
+/usr/include/c++/12/ext/string_conversions.h:
+
+/usr/include/c++/12/ext/aligned_buffer.h:
+
+/usr/include/stdlib.h:
+
+/usr/include/c++/12/tr1/modified_bessel_func.tcc:
+
+/usr/include/nlohmann/detail/output/serializer.hpp:
+
+/usr/include/glm/detail/func_integer.inl:
+
+/usr/include/c++/12/bits/max_size_type.h:
+
+/usr/include/x86_64-linux-gnu/sys/select.h:
+
+/usr/include/c++/12/bits/ranges_base.h:
+
+/usr/include/glm/detail/type_vec2.inl:
+
+/usr/include/glm/ext/matrix_float4x3.hpp:
+
+/usr/include/c++/12/initializer_list:
+
+/usr/include/x86_64-linux-gnu/sys/syscall.h:
+
+/usr/include/x86_64-linux-gnu/bits/select.h:
+
+/work/main/src/platform/Time.cpp:
+
+/usr/include/c++/12/bits/refwrap.h:
+
+/usr/include/c++/12/bits/cxxabi_forced.h:
+
+/usr/include/c++/12/bits/locale_classes.h:
+
+/usr/include/x86_64-linux-gnu/sys/single_threaded.h:
+
+/usr/include/linux/errno.h:
+
+/usr/include/x86_64-linux-gnu/bits/pthread_stack_min-dynamic.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/struct___jmp_buf_tag.h:
+
+/usr/include/glm/detail/type_mat2x2.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/types/clockid_t.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/__sigset_t.h:
+
+/usr/include/c++/12/cmath:
+
+/usr/include/x86_64-linux-gnu/bits/types/__fpos64_t.h:
+
+/usr/include/x86_64-linux-gnu/bits/struct_mutex.h:
+
+/usr/include/c++/12/bits/atomic_lockfree_defines.h:
+
+/usr/include/x86_64-linux-gnu/bits/time64.h:
+
+/usr/include/nlohmann/json_fwd.hpp:
+
+/usr/include/c++/12/bits/hash_bytes.h:
+
+/usr/include/glm/detail/func_exponential.inl:
+
+/usr/include/glm/detail/type_mat4x2.hpp:
+
+/usr/include/glm/detail/type_mat4x2.inl:
+
+/usr/include/c++/12/ratio:
+
+/usr/include/x86_64-linux-gnu/bits/getopt_core.h:
+
+/usr/include/asm-generic/errno-base.h:
+
+/usr/lib/gcc/x86_64-linux-gnu/12/include/stddef.h:
+
+/usr/include/nlohmann/detail/iterators/iteration_proxy.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/wctype-wchar.h:
+
+/usr/include/c++/12/bits/align.h:
+
+/usr/include/c++/12/bits/erase_if.h:
+
+/usr/include/c++/12/unordered_set:
+
+/usr/include/nlohmann/detail/iterators/json_reverse_iterator.hpp:
+
+/usr/include/c++/12/bit:
+
+/usr/include/x86_64-linux-gnu/bits/struct_rwlock.h:
+
+/usr/include/c++/12/bits/stl_uninitialized.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/mbstate_t.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/ctype_inline.h:
+
+/usr/include/x86_64-linux-gnu/asm/errno.h:
+
+/usr/include/nlohmann/detail/exceptions.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/stdlib-float.h:
+
+/usr/include/wchar.h:
+
+/usr/include/glm/mat3x2.hpp:
+
+/usr/include/c++/12/bits/fs_ops.h:
+
+/usr/include/c++/12/debug/debug.h:
+
+/usr/include/glm/ext/matrix_float2x3_precision.hpp:
+
+/usr/include/c++/12/bits/stl_raw_storage_iter.h:
+
+/usr/include/c++/12/pstl/glue_memory_defs.h:
+
+/usr/include/c++/12/bits/stl_construct.h:
+
+/work/main/src/platform/Component.h:
+
+/usr/include/c++/12/bits/iterator_concepts.h:
+
+/usr/include/c++/12/bits/hashtable_policy.h:
+
+/usr/include/c++/12/numbers:
+
+/usr/include/x86_64-linux-gnu/bits/timesize.h:
+
+/usr/include/nlohmann/detail/json_ref.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/typesizes.h:
+
+/usr/include/c++/12/bits/stl_pair.h:
+
+/usr/include/c++/12/concepts:
+
+/usr/include/c++/12/string:
+
+/usr/include/c++/12/ext/atomicity.h:
+
+/usr/include/c++/12/bits/node_handle.h:
+
+/usr/include/c++/12/bits/uniform_int_dist.h:
+
+/usr/include/glm/detail/type_mat2x4.inl:
+
+/usr/include/c++/12/debug/assertions.h:
+
+/usr/include/c++/12/exception:
+
+/usr/include/x86_64-linux-gnu/bits/types/struct_timeval.h:
+
+/usr/include/c++/12/random:
+
+/usr/include/c++/12/bits/allocator.h:
+
+/usr/include/x86_64-linux-gnu/bits/uio_lim.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/ctype_base.h:
+
+/usr/include/c++/12/bits/atomic_base.h:
+
+/usr/include/c++/12/bits/stl_iterator_base_types.h:
+
+/usr/include/x86_64-linux-gnu/bits/posix2_lim.h:
+
+/usr/include/glm/ext/scalar_constants.hpp:
+
+/usr/include/linux/limits.h:
+
+/usr/include/x86_64-linux-gnu/asm/unistd_64.h:
+
+/usr/include/c++/12/bits/locale_classes.tcc:
+
+/usr/include/glm/mat4x4.hpp:
+
+/usr/include/glm/ext/quaternion_float.hpp:
+
+/usr/include/c++/12/bits/exception.h:
+
+/usr/include/c++/12/bits/locale_facets_nonio.h:
+
+/usr/include/c++/12/bits/cpp_type_traits.h:
+
+/usr/include/c++/12/bits/codecvt.h:
+
+/work/main/src/platform/render/RenderSettings.h:
+
+/usr/include/x86_64-linux-gnu/bits/wordsize.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/messages_members.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/c++config.h:
+
+/usr/include/c++/12/bits/shared_ptr_atomic.h:
+
+/work/main/src/platform/Transform.h:
+
+/usr/include/c++/12/memory:
+
+/usr/include/c++/12/type_traits:
+
+/usr/include/x86_64-linux-gnu/bits/types/cookie_io_functions_t.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/gthr.h:
+
+/usr/include/limits.h:
+
+/usr/include/c++/12/new:
+
+/usr/include/features.h:
+
+/usr/include/x86_64-linux-gnu/gnu/stubs-64.h:
+
+/usr/include/stdio.h:
+
+/usr/include/c++/12/bits/functional_hash.h:
+
+/usr/include/c++/12/unordered_map:
+
+/usr/include/c++/12/tuple:
+
+/usr/include/glm/detail/type_vec1.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/long-double.h:
+
+/usr/include/glm/ext/matrix_double2x3_precision.hpp:
+
+/usr/include/c++/12/bits/stl_algobase.h:
+
+/usr/include/ctype.h:
+
+/usr/lib/gcc/x86_64-linux-gnu/12/include/float.h:
+
+/usr/include/x86_64-linux-gnu/bits/environments.h:
+
+/usr/include/c++/12/bits/charconv.h:
+
+/usr/include/c++/12/cstring:
+
+/usr/include/linux/close_range.h:
+
+/usr/include/glm/detail/func_vector_relational.inl:
+
+/usr/include/nlohmann/detail/iterators/iter_impl.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/setjmp.h:
+
+/usr/include/x86_64-linux-gnu/bits/pthreadtypes-arch.h:
+
+/usr/include/locale.h:
+
+/usr/include/c++/12/bits/fs_path.h:
+
+/usr/include/c++/12/bits/indirect_array.h:
+
+/usr/include/alloca.h:
+
+/usr/include/glm/ext/matrix_double4x4.hpp:
+
+/usr/include/c++/12/bits/exception_defines.h:
+
+/usr/include/c++/12/compare:
+
+/usr/include/glm/vec3.hpp:
+
+/usr/include/c++/12/bits/ostream_insert.h:
+
+/usr/include/x86_64-linux-gnu/bits/mathcalls.h:
+
+/usr/include/x86_64-linux-gnu/bits/endian.h:
+
+/usr/include/c++/12/iomanip:
+
+/usr/lib/gcc/x86_64-linux-gnu/12/include/syslimits.h:
+
+/usr/include/glm/ext/matrix_float2x4.hpp:
+
+/usr/include/glm/glm.hpp:
+
+/usr/include/glm/matrix.hpp:
+
+/usr/include/pthread.h:
+
+/usr/include/c++/12/bits/stl_iterator_base_funcs.h:
+
+/usr/include/glm/gtc/quaternion.inl:
+
+/usr/include/c++/12/bits/allocated_ptr.h:
+
+/usr/include/c++/12/pstl/pstl_config.h:
+
+/usr/include/c++/12/ext/numeric_traits.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/__locale_t.h:
+
+/usr/include/c++/12/bits/exception_ptr.h:
+
+/usr/include/c++/12/bits/utility.h:
+
+/usr/include/c++/12/bits/invoke.h:
+
+/work/main/src/platform/Coroutine.cpp:
+
+/usr/include/x86_64-linux-gnu/bits/types/struct_tm.h:
+
+/usr/include/c++/12/iosfwd:
+
+/usr/include/glm/ext/quaternion_double_precision.hpp:
+
+/usr/include/c++/12/bits/stringfwd.h:
+
+/usr/include/x86_64-linux-gnu/bits/confname.h:
+
+/usr/include/c++/12/bits/nested_exception.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/__FILE.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/clock_t.h:
+
+/usr/include/glm/mat3x3.hpp:
+
+/usr/include/glm/exponential.hpp:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/atomic_word.h:
+
+/usr/include/c++/12/utility:
+
+/usr/include/c++/12/bits/basic_string.h:
+
+/usr/include/stdc-predef.h:
+
+/usr/include/c++/12/bits/move.h:
+
+/usr/include/glm/gtc/epsilon.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/types.h:
+
+/usr/include/x86_64-linux-gnu/bits/stdint-intn.h:
+
+/usr/include/unistd.h:
+
+/usr/include/x86_64-linux-gnu/bits/stdint-uintn.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/struct_timespec.h:
+
+/usr/include/glm/ext/vector_float3.hpp:
+
+/usr/include/c++/12/bits/uses_allocator.h:
+
+/usr/include/x86_64-linux-gnu/bits/xopen_lim.h:
+
+/usr/include/c++/12/cwctype:
+
+/usr/include/c++/12/bits/vector.tcc:
+
+/usr/include/c++/12/tr1/hypergeometric.tcc:
+
+/usr/include/c++/12/bits/unique_ptr.h:
+
+/usr/include/c++/12/iterator:
+
+/usr/include/x86_64-linux-gnu/bits/atomic_wide_counter.h:
+
+/usr/include/c++/12/bits/ostream.tcc:
+
+/usr/include/c++/12/bits/locale_facets.h:
+
+/usr/include/c++/12/string_view:
+
+/usr/include/c++/12/bits/functexcept.h:
+
+/usr/include/c++/12/bits/std_function.h:
+
+/usr/include/c++/12/bits/stl_function.h:
+
+/usr/include/c++/12/backward/binders.h:
+
+/usr/include/nlohmann/detail/json_pointer.hpp:
+
+/usr/include/glm/ext/vector_int4_sized.hpp:
+
+/usr/include/c++/12/bits/memoryfwd.h:
+
+/usr/include/c++/12/bits/cxxabi_init_exception.h:
+
+/usr/include/glm/ext/vector_uint4.hpp:
+
+/usr/include/glm/common.hpp:
+
+/work/main/src/platform/Random.cpp:
+
+/usr/include/c++/12/ios:
+
+/usr/include/c++/12/bits/stream_iterator.h:
+
+/usr/include/x86_64-linux-gnu/bits/cpu-set.h:
+
+/usr/lib/gcc/x86_64-linux-gnu/12/include/stdint.h:
+
+/usr/include/c++/12/bits/stl_tempbuf.h:
+
+/usr/include/c++/12/bits/postypes.h:
+
+/usr/include/c++/12/bits/ios_base.h:
+
+/usr/include/c++/12/cwchar:
+
+/usr/include/glm/ext/vector_bool3.hpp:
+
+/usr/include/c++/12/bits/shared_ptr.h:
+
+/usr/include/c++/12/tr1/bessel_function.tcc:
+
+/usr/include/glm/ext/matrix_double2x2.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/libc-header-start.h:
+
+/usr/include/glm/ext/matrix_clip_space.hpp:
+
+/usr/include/c++/12/clocale:
+
+/usr/include/c++/12/cstdint:
+
+/usr/include/nlohmann/adl_serializer.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/types/wint_t.h:
+
+/usr/include/glm/detail/func_packing.inl:
+
+/usr/include/x86_64-linux-gnu/bits/stdio_lim.h:
+
+/usr/include/x86_64-linux-gnu/bits/timex.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/time_t.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/FILE.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/c++locale.h:
+
+/usr/include/c++/12/stdexcept:
+
+/usr/include/glm/ext/matrix_double3x3.hpp:
+
+/usr/include/c++/12/cctype:
+
+/usr/include/glm/ext/vector_double2.hpp:
+
+/usr/include/c++/12/bits/localefwd.h:
+
+/usr/include/c++/12/pstl/glue_algorithm_defs.h:
+
+/usr/include/x86_64-linux-gnu/bits/posix1_lim.h:
+
+/usr/include/x86_64-linux-gnu/bits/locale.h:
+
+/usr/include/x86_64-linux-gnu/bits/endianness.h:
+
+/usr/include/c++/12/bits/forward_list.h:
+
+/usr/include/nlohmann/detail/conversions/to_chars.hpp:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/gthr-default.h:
+
+/usr/include/c++/12/cstdio:
+
+/usr/include/glm/detail/type_mat2x4.hpp:
+
+/usr/include/c++/12/backward/auto_ptr.h:
+
+/usr/include/c++/12/bits/locale_facets.tcc:
+
+/usr/include/c++/12/bits/ranges_cmp.h:
+
+/usr/include/c++/12/bits/range_access.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/timer_t.h:
+
+/usr/include/c++/12/bits/std_abs.h:
+
+/usr/include/c++/12/bits/char_traits.h:
+
+/usr/include/x86_64-linux-gnu/bits/floatn.h:
+
+/usr/include/x86_64-linux-gnu/bits/pthreadtypes.h:
+
+/usr/include/c++/12/bits/stl_relops.h:
+
+/work/main/src/platform/Object.h:
+
+/usr/include/c++/12/cassert:
+
+/usr/include/glm/ext/quaternion_trigonometric.inl:
+
+/usr/include/assert.h:
+
+/usr/include/c++/12/bits/gslice_array.h:
+
+/usr/include/glm/ext/vector_int3_sized.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/types/sigset_t.h:
+
+/work/main/src/platform/GameObject.h:
+
+/work/main/src/platform/Math.h:
+
+/usr/include/glm/detail/_fixes.hpp:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/c++allocator.h:
+
+/usr/include/glm/ext/scalar_uint_sized.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/math-vector.h:
+
+/usr/include/x86_64-linux-gnu/bits/flt-eval-method.h:
+
+/usr/include/c++/12/bits/fs_fwd.h:
+
+/usr/include/x86_64-linux-gnu/bits/fp-logb.h:
+
+/usr/include/x86_64-linux-gnu/bits/fp-fast.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/error_constants.h:
+
+/usr/include/glm/detail/_vectorize.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/mathcalls-helper-functions.h:
+
+/usr/include/x86_64-linux-gnu/bits/mathcalls-narrow.h:
+
+/usr/include/glm/ext/vector_uint3.hpp:
+
+/usr/include/c++/12/bits/ranges_algobase.h:
+
+/usr/include/c++/12/bits/specfun.h:
+
+/usr/include/nlohmann/detail/meta/call_std/begin.hpp:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/os_defines.h:
+
+/usr/include/glm/ext/matrix_float3x4.hpp:
+
+/usr/include/glm/ext/matrix_float2x2_precision.hpp:
+
+/usr/include/glm/ext/quaternion_geometric.hpp:
+
+/usr/include/c++/12/limits:
+
+/usr/include/c++/12/tr1/gamma.tcc:
+
+/usr/include/c++/12/ext/alloc_traits.h:
+
+/usr/include/c++/12/tr1/special_function_util.h:
+
+/work/main/src/platform/json/JsonRecord.cpp:
+
+/usr/include/c++/12/tr1/beta_function.tcc:
+
+/usr/include/c++/12/tr1/ell_integral.tcc:
+
+/work/main/src/platform/Coroutine.h:
+
+/usr/include/c++/12/bits/locale_conv.h:
+
+/usr/include/x86_64-linux-gnu/bits/iscanonical.h:
+
+/work/main/src/platform/tween/TweenManager.h:
+
+/usr/include/c++/12/tr1/legendre_function.tcc:
+
+/usr/include/c++/12/tr1/poly_laguerre.tcc:
+
+/usr/include/glm/detail/func_geometric.inl:
+
+/usr/include/glm/detail/setup.hpp:
+
+/usr/include/glm/ext/matrix_clip_space.inl:
+
+/usr/include/glm/detail/type_vec4.hpp:
+
+/usr/include/glm/simd/platform.h:
+
+/work/main/src/platform/World.cpp:
+
+/usr/include/glm/gtc/matrix_transform.hpp:
+
+/usr/include/c++/12/codecvt:
+
+/usr/include/c++/12/cfloat:
+
+/usr/include/c++/12/bits/random.h:
+
+/usr/include/glm/fwd.hpp:
+
+/usr/include/nlohmann/detail/input/binary_reader.hpp:
+
+/usr/include/x86_64-linux-gnu/asm/unistd.h:
+
+/usr/include/glm/detail/qualifier.hpp:
+
+/usr/include/glm/detail/type_mat2x3.hpp:
+
+/usr/include/glm/gtc/matrix_transform.inl:
+
+/usr/include/x86_64-linux-gnu/bits/wchar.h:
+
+/usr/include/glm/vec2.hpp:
+
+/usr/include/c++/12/bits/uses_allocator_args.h:
+
+/usr/include/glm/ext/vector_bool2.hpp:
+
+/usr/include/glm/detail/type_vec2.hpp:
+
+/usr/include/c++/12/bits/ptr_traits.h:
+
+/usr/include/glm/detail/type_mat2x3.inl:
+
+/usr/include/glm/ext/vector_bool2_precision.hpp:
+
+/usr/include/glm/ext/vector_float2.hpp:
+
+/usr/include/glm/ext/vector_relational.hpp:
+
+/usr/include/glm/ext/vector_double2_precision.hpp:
+
+/usr/include/glm/ext/vector_int2.hpp:
+
+/usr/include/glm/ext/vector_int2_sized.hpp:
+
+/usr/include/glm/ext/scalar_int_sized.hpp:
+
+/usr/include/glm/ext/vector_uint2.hpp:
+
+/usr/include/glm/detail/type_vec3.hpp:
+
+/usr/include/c++/12/ostream:
+
+/usr/include/glm/detail/type_vec3.inl:
+
+/usr/include/glm/ext/vector_bool3_precision.hpp:
+
+/usr/include/glm/ext/vector_double3.hpp:
+
+/usr/include/c++/12/bits/stl_vector.h:
+
+/usr/include/glm/detail/type_vec4.inl:
+
+/usr/include/glm/ext/quaternion_float_precision.hpp:
+
+/usr/include/glm/ext/vector_double3_precision.hpp:
+
+/usr/include/glm/ext/quaternion_common.hpp:
+
+/usr/include/glm/ext/vector_int3.hpp:
+
+/usr/include/glm/vec4.hpp:
+
+/usr/include/features-time64.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/locale_t.h:
+
+/usr/include/glm/ext/matrix_double2x4_precision.hpp:
+
+/usr/include/glm/ext/quaternion_relational.hpp:
+
+/usr/include/glm/ext/vector_uint2_sized.hpp:
+
+/usr/include/glm/ext/vector_float4.hpp:
+
+/usr/include/glm/ext/vector_double4.hpp:
+
+/usr/include/c++/12/bits/stl_iterator.h:
+
+/usr/include/glm/ext/matrix_float4x2_precision.hpp:
+
+/usr/include/glm/ext/vector_double4_precision.hpp:
+
+/usr/include/glm/detail/type_quat.inl:
+
+/usr/include/glm/ext/vector_int4.hpp:
+
+/usr/include/glm/ext/vector_uint4_sized.hpp:
+
+/usr/include/glm/mat2x2.hpp:
+
+/usr/include/glm/detail/type_mat2x2.inl:
+
+/usr/include/glm/mat2x3.hpp:
+
+/usr/include/glm/ext/matrix_double2x3.hpp:
+
+/usr/include/c++/12/bits/new_allocator.h:
+
+/usr/include/x86_64-linux-gnu/bits/errno.h:
+
+/usr/include/glm/detail/compute_vector_relational.hpp:
+
+/usr/include/glm/ext/matrix_float2x4_precision.hpp:
+
+/usr/include/glm/ext/matrix_double3x2.hpp:
+
+/usr/include/glm/ext/matrix_double4x3.hpp:
+
+/usr/include/glm/detail/type_mat3x2.hpp:
+
+/usr/include/glm/detail/type_mat3x2.inl:
+
+/usr/include/glm/ext/matrix_double3x2_precision.hpp:
+
+/usr/include/glm/ext/vector_bool4.hpp:
+
+/usr/include/glm/ext/matrix_float3x2.hpp:
+
+/usr/include/c++/12/sstream:
+
+/usr/include/nlohmann/detail/conversions/from_json.hpp:
+
+/usr/include/c++/12/algorithm:
+
+/usr/include/c++/12/bits/random.tcc:
+
+/usr/include/nlohmann/detail/meta/std_fs.hpp:
+
+/usr/include/glm/ext/matrix_double3x3_precision.hpp:
+
+/usr/include/glm/ext/matrix_float3x3.hpp:
+
+/usr/include/glm/ext/matrix_transform.inl:
+
+/usr/include/glm/ext/matrix_float3x3_precision.hpp:
+
+/usr/include/glm/mat3x4.hpp:
+
+/usr/include/x86_64-linux-gnu/sys/cdefs.h:
+
+/usr/include/glm/ext/matrix_double3x4.hpp:
+
+/usr/include/glm/detail/type_mat3x4.hpp:
+
+/usr/include/c++/12/bits/concept_check.h:
+
+/usr/include/glm/detail/type_mat3x4.inl:
+
+/usr/include/x86_64-linux-gnu/bits/local_lim.h:
+
+/usr/include/c++/12/bits/atomic_wait.h:
+
+/usr/include/glm/ext/matrix_double3x4_precision.hpp:
+
+/usr/include/glm/ext/matrix_float3x4_precision.hpp:
+
+/usr/include/glm/mat4x2.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/time.h:
+
+/usr/include/glm/mat4x3.hpp:
+
+/usr/include/glm/ext/matrix_double4x2.hpp:
+
+/usr/include/glm/detail/type_mat3x3.hpp:
+
+/usr/include/glm/ext/matrix_double4x2_precision.hpp:
+
+/usr/include/c++/12/system_error:
+
+/usr/include/glm/ext/matrix_float4x2.hpp:
+
+/usr/include/glm/ext/matrix_double4x3_precision.hpp:
+
+/usr/include/endian.h:
+
+/usr/include/glm/gtc/quaternion.hpp:
+
+/usr/include/glm/ext/matrix_float4x3_precision.hpp:
+
+/usr/include/glm/detail/type_mat4x4.inl:
+
+/usr/include/c++/12/tr1/poly_hermite.tcc:
+
+/usr/include/glm/ext/matrix_double4x4_precision.hpp:
+
+/usr/include/glm/ext/quaternion_common.inl:
+
+/usr/include/math.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/__mbstate_t.h:
+
+/usr/include/glm/ext/matrix_float4x4_precision.hpp:
+
+/usr/include/glm/detail/func_matrix.inl:
+
+/usr/include/glm/geometric.hpp:
+
+/usr/include/c++/12/valarray:
+
+/usr/include/c++/12/bits/unordered_map.h:
+
+/usr/include/glm/detail/type_vec1.inl:
+
+/usr/include/glm/vector_relational.hpp:
+
+/usr/include/glm/detail/type_float.hpp:
+
+/usr/include/glm/detail/func_common.inl:
+
+/usr/include/nlohmann/detail/conversions/to_json.hpp:
+
+/usr/include/glm/detail/compute_common.hpp:
+
+/usr/include/strings.h:
+
+/usr/include/c++/12/any:
+
+/usr/include/c++/12/bits/forward_list.tcc:
+
+/usr/include/glm/ext/matrix_double2x2_precision.hpp:
+
+/usr/include/x86_64-linux-gnu/bits/sched.h:
+
+/usr/include/glm/ext/matrix_float2x2.hpp:
+
+/usr/include/glm/trigonometric.hpp:
+
+/usr/include/glm/packing.hpp:
+
+/usr/include/glm/detail/type_half.hpp:
+
+/usr/include/glm/detail/type_half.inl:
+
+/usr/include/glm/detail/func_trigonometric.inl:
+
+/usr/include/glm/ext/matrix_float4x4.hpp:
+
+/usr/include/glm/integer.hpp:
+
+/usr/include/glm/ext/matrix_projection.hpp:
+
+/usr/include/glm/gtc/constants.hpp:
+
+/usr/include/c++/12/bits/valarray_array.tcc:
+
+/usr/include/glm/ext/vector_uint3_sized.hpp:
+
+/usr/include/glm/ext/scalar_constants.inl:
+
+/usr/include/c++/12/bits/locale_facets_nonio.tcc:
+
+/usr/include/glm/ext/matrix_projection.inl:
+
+/usr/include/glm/ext/matrix_transform.hpp:
+
+/usr/include/nlohmann/detail/iterators/primitive_iterator.hpp:
+
+/usr/include/glm/ext/vector_relational.inl:
+
+/usr/include/glm/ext/quaternion_geometric.inl:
+
+/usr/include/c++/12/bits/unordered_set.h:
+
+/usr/include/c++/12/bits/chrono.h:
+
+/usr/include/c++/12/tr1/exp_integral.tcc:
+
+/usr/include/glm/detail/type_quat.hpp:
+
+/usr/include/c++/12/bits/parse_numbers.h:
+
+/usr/include/glm/ext/quaternion_relational.inl:
+
+/usr/include/c++/12/locale:
+
+/usr/include/c++/12/ext/concurrence.h:
+
+/usr/include/glm/ext/quaternion_double.hpp:
+
+/usr/include/glm/ext/quaternion_trigonometric.hpp:
+
+/usr/include/c++/12/typeinfo:
+
+/usr/include/glm/ext/quaternion_transform.inl:
+
+/usr/include/glm/gtc/epsilon.inl:
+
+/work/main/src/platform/World.h:
+
+/work/main/src/platform/CoroutineScheduler.h:
+
+/work/main/src/platform/SceneManager.h:
+
+/work/main/src/platform/physics/PhysicsWorld.h:
+
+/work/main/src/platform/CoroutineScheduler.cpp:
+
+/usr/include/glm/detail/type_mat3x3.inl:
+
+/usr/include/c++/12/bits/ranges_algo.h:
+
+/usr/include/c++/12/bits/ranges_util.h:
+
+/work/main/src/platform/GameObject.cpp:
+
+/work/main/src/platform/Log.cpp:
+
+/usr/include/x86_64-linux-gnu/bits/types/struct_itimerspec.h:
+
+/work/main/src/platform/Math.cpp:
+
+/usr/include/c++/12/filesystem:
+
+/usr/lib/gcc/x86_64-linux-gnu/12/include/stdarg.h:
+
+/usr/include/string.h:
+
+/usr/include/glm/ext/vector_float2_precision.hpp:
+
+/work/main/src/platform/Random.h:
+
+/usr/include/x86_64-linux-gnu/bits/types/struct_sched_param.h:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/opt_random.h:
+
+/usr/include/c++/12/numeric:
+
+/usr/include/glm/detail/type_mat4x3.hpp:
+
+/usr/include/c++/12/bits/stl_numeric.h:
+
+/usr/include/c++/12/pstl/glue_numeric_defs.h:
+
+/usr/include/glm/gtc/constants.inl:
+
+/work/main/src/platform/SceneManager.cpp:
+
+/work/main/src/platform/files/DataDirectory.cpp:
+
+/work/main/src/platform/files/DataDirectory.h:
+
+/usr/include/c++/12/ctime:
+
+/usr/include/x86_64-linux-gnu/c++/12/bits/time_members.h:
+
+/usr/include/c++/12/bits/quoted_string.h:
+
+/usr/include/c++/12/istream:
+
+/usr/include/c++/12/bits/fs_dir.h:
+
+/work/main/src/platform/json/JsonRecord.h:
+
+/usr/include/nlohmann/json.hpp:
+
+/usr/include/glm/ext/vector_bool4_precision.hpp:
+
+/usr/include/c++/12/bits/stl_tree.h:
+
+/usr/include/c++/12/bits/stl_map.h:
+
+/usr/include/glm/ext/quaternion_transform.hpp:
+
+/usr/include/glm/ext/matrix_float3x2_precision.hpp:
+
+/usr/include/c++/12/bits/stl_multimap.h:

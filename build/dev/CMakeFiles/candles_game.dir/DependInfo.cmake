@@ -8,7 +8,6 @@ set(CMAKE_DEPENDS_LANGUAGES
 
 # The set of dependency files which are needed:
 set(CMAKE_DEPENDS_DEPENDENCY_FILES
-  "/work/main/src/flow/EventManager.cpp" "CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o" "gcc" "CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o.d"
   "/work/main/src/flow/publisher/RemoteConfig.cpp" "CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o" "gcc" "CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o.d"
   )
 

@@ -69,24 +69,10 @@ include CMakeFiles/candles_game.dir/progress.make
 # Include the compile flags for this target's objects.
 include CMakeFiles/candles_game.dir/flags.make
 
-CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o: CMakeFiles/candles_game.dir/flags.make
-CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o: /work/main/src/flow/EventManager.cpp
-CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o: CMakeFiles/candles_game.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o"
-	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o -MF CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o.d -o CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o -c /work/main/src/flow/EventManager.cpp
-
-CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.i"
-	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/flow/EventManager.cpp > CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.i
-
-CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.s"
-	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/flow/EventManager.cpp -o CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.s
-
 CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o: CMakeFiles/candles_game.dir/flags.make
 CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o: /work/main/src/flow/publisher/RemoteConfig.cpp
 CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o: CMakeFiles/candles_game.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o -MF CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o.d -o CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o -c /work/main/src/flow/publisher/RemoteConfig.cpp
 
 CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.i: cmake_force
@@ -99,17 +85,15 @@ CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.s: cmake_force
 
 # Object files for target candles_game
 candles_game_OBJECTS = \
-"CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o" \
 "CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o"
 
 # External object files for target candles_game
 candles_game_EXTERNAL_OBJECTS =
 
-libcandles_game.a: CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o
 libcandles_game.a: CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o
 libcandles_game.a: CMakeFiles/candles_game.dir/build.make
 libcandles_game.a: CMakeFiles/candles_game.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Linking CXX static library libcandles_game.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/dev/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Linking CXX static library libcandles_game.a"
 	$(CMAKE_COMMAND) -P CMakeFiles/candles_game.dir/cmake_clean_target.cmake
 	$(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/candles_game.dir/link.txt --verbose=$(VERBOSE)
 

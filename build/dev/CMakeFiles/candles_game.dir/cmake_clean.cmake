@@ -1,6 +1,4 @@
 file(REMOVE_RECURSE
-  "CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o"
-  "CMakeFiles/candles_game.dir/src/flow/EventManager.cpp.o.d"
   "CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o"
   "CMakeFiles/candles_game.dir/src/flow/publisher/RemoteConfig.cpp.o.d"
   "libcandles_game.a"
