@@ -359,6 +359,8 @@ void World::Step(float realDeltaTime) {
 }
 
 void World::RunFixedSteps() {
+  // Start comes before a component's first step of any kind.
+  RunPendingStarts();
   _fixedAccumulator += _clock.deltaTime;
   const float step = _clock.fixedDeltaTime;
   // Beyond this many steps a frame gives up on catching up rather than spiralling.
@@ -379,7 +381,7 @@ void World::RunFixedSteps() {
   if (steps == maxSteps) _fixedAccumulator = std::min(_fixedAccumulator, step);
 }
 
-void World::RunStartAndUpdate() {
+void World::RunPendingStarts() {
   const size_t count = _components.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = _components[i];
@@ -388,6 +390,12 @@ void World::RunStartAndUpdate() {
       c->Start();
     }
   }
+}
+
+void World::RunStartAndUpdate() {
+  // Components created by fixed updates or trigger reports start here.
+  RunPendingStarts();
+  const size_t count = _components.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = _components[i];
     if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->Update();

@@ -1,8 +1,9 @@
 #pragma once
 // The world owns every scene object and runs the frame:
 //   1. input is read
-//   2. fixed steps of 0.02 s game time (capped): fixed updates, physics, trigger reports
-//   3. start for new components, then update
+//   2. start for components created since the last frame; then fixed steps of 0.02 s game
+//      time (capped): fixed updates, physics, trigger reports
+//   3. start for components created by the fixed steps, then update
 //   4. timed sequences (frame, time and condition waits), then tweens
 //   5. late update
 //   6. drawing (window backend only)
@@ -114,6 +115,7 @@ class World {
   void DeactivateTree(GameObject& root);
   void FlushDeferredAwake();
 
+  void RunPendingStarts();
   void RunFixedSteps();
   void RunStartAndUpdate();
   void RunLateUpdate();
