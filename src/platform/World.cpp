@@ -9,6 +9,14 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+// Generations are unique for the whole process, so an id kept from an earlier world (a
+// static reference across tests, say) can never name an object of a later one.
+uint32_t g_lastGeneration = 0;
+
+uint32_t NextGeneration() {
+  if (++g_lastGeneration == 0) g_lastGeneration = 1;
+  return g_lastGeneration;
+}
 
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
@@ -73,6 +81,7 @@ ObjectId World::Allocate(Object* object) {
     _slots.emplace_back();
   }
   _slots[index].object = object;
+  _slots[index].generation = NextGeneration();
   ObjectId id{index, _slots[index].generation};
   if (object) object->_id = id;
   return id;
@@ -89,7 +98,7 @@ void World::Release(ObjectId id) {
   Slot& slot = _slots[id.index];
   if (slot.generation != id.generation) return;
   slot.object = nullptr;
-  if (++slot.generation == 0) slot.generation = 1;
+  slot.generation = 0;  // no id has generation 0, so nothing resolves here until reuse
   _freeSlots.push_back(id.index);
 }
 

@@ -100,7 +100,7 @@ class World {
  private:
   struct Slot {
     Object* object = nullptr;
-    uint32_t generation = 1;
+    uint32_t generation = 0;
   };
 
   ObjectId Allocate(Object* object);

@@ -1,0 +1,126 @@
+#include "platform/ScriptedInput.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::string* error) {
+  ScriptedInput script;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "line " + std::to_string(number) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(lines, line)) {
+    ++number;
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_object()) return fail("not a JSON object");
+    if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) {
+      return fail("needs a time \"t\" in seconds, 0 or more");
+    }
+    ScriptedEvent e;
+    e.time = j["t"].get<double>();
+    if (j.contains("press")) {
+      if (!j["press"].is_string()) return fail("\"press\" names a control");
+      e.kind = ScriptedEvent::Kind::Press;
+      e.text = j["press"].get<std::string>();
+    } else if (j.contains("text")) {
+      if (!j["text"].is_string()) return fail("\"text\" is a string");
+      e.kind = ScriptedEvent::Kind::Text;
+      e.text = j["text"].get<std::string>();
+    } else if (j.contains("touch")) {
+      std::string phase = j["touch"].is_string() ? j["touch"].get<std::string>() : "";
+      if (phase == "down") {
+        e.kind = ScriptedEvent::Kind::TouchDown;
+      } else if (phase == "move") {
+        e.kind = ScriptedEvent::Kind::TouchMove;
+      } else if (phase == "up") {
+        e.kind = ScriptedEvent::Kind::TouchUp;
+      } else {
+        return fail("\"touch\" is \"down\", \"move\" or \"up\"");
+      }
+      bool needsPosition = e.kind != ScriptedEvent::Kind::TouchUp;
+      bool hasPosition = j.contains("x") && j["x"].is_number() && j.contains("y") &&
+                         j["y"].is_number();
+      if (needsPosition && !hasPosition) return fail("a touch needs numbers \"x\" and \"y\"");
+      if (hasPosition) e.position = {j["x"].get<float>(), j["y"].get<float>()};
+    } else {
+      return fail("needs \"press\", \"touch\" or \"text\"");
+    }
+    script.Add(std::move(e));
+  }
+  return script;
+}
+
+std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& path,
+                                                 std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read " + path.string();
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto script = Parse(text.str(), &why);
+  if (!script && error) *error = path.string() + ", " + why;
+  return script;
+}
+
+void ScriptedInput::Add(ScriptedEvent event) {
+  auto at = std::upper_bound(_events.begin() + static_cast<long>(_next), _events.end(), event.time,
+                             [](double t, const ScriptedEvent& e) { return t < e.time; });
+  _events.insert(at, std::move(event));
+}
+
+void ScriptedInput::Poll(double realTime, InputState& state) {
+  while (_next < _events.size() && _events[_next].time <= realTime + 1e-9) {
+    ApplyInputEvent(_events[_next], state);
+    ++_next;
+  }
+}
+
+void ApplyInputEvent(const ScriptedEvent& e, InputState& state) {
+  auto finger = std::find_if(state.touches.begin(), state.touches.end(),
+                             [](const Touch& t) { return t.fingerId == 0; });
+  switch (e.kind) {
+    case ScriptedEvent::Kind::Press:
+      state.pressedControls.push_back(e.text);
+      break;
+    case ScriptedEvent::Kind::Text:
+      state.typedText += e.text;
+      break;
+    case ScriptedEvent::Kind::TouchDown:
+      if (finger == state.touches.end()) {
+        state.touches.push_back(Touch{0, e.position, Vec2(0), TouchPhase::Began});
+      } else {
+        *finger = Touch{0, e.position, Vec2(0), TouchPhase::Began};
+      }
+      state.mousePosition = e.position;
+      state.mouseHeld = true;
+      state.mousePressed = true;
+      break;
+    case ScriptedEvent::Kind::TouchMove:
+      if (finger == state.touches.end()) break;  // a move without a finger down is ignored
+      finger->deltaPosition += e.position - finger->position;
+      finger->position = e.position;
+      if (finger->phase != TouchPhase::Began) finger->phase = TouchPhase::Moved;
+      state.mousePosition = e.position;
+      break;
+    case ScriptedEvent::Kind::TouchUp:
+      if (finger == state.touches.end()) break;
+      finger->phase = TouchPhase::Ended;
+      state.mouseHeld = false;
+      state.mouseReleased = true;
+      break;
+  }
+}
+
+}  // namespace engine
