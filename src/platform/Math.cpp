@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -110,6 +111,14 @@ int RoundToInt(double value) {
     return std::numeric_limits<int>::min();
   }
   return static_cast<int>(r);
+}
+
+int TruncateToInt(double value) { return RoundToInt(std::trunc(value)); }
+
+int SaturatingAdd(int a, int b) {
+  int64_t sum = int64_t(a) + int64_t(b);
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
 }
 
 bool IsFull(float fraction) { return std::fabs(1.0f - fraction) < 0.01f; }

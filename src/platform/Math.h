@@ -49,6 +49,10 @@ float Clamp01(float value);
 /// Nearest integer with exact halves to the even integer (2.5 -> 2, 3.5 -> 4).
 /// Values beyond the int range saturate.
 int RoundToInt(double value);
+/// Toward zero, saturating at the int range (NaN gives 0).
+int TruncateToInt(double value);
+/// a + b without overflow: saturates at the int range.
+int SaturatingAdd(int a, int b);
 /// A fraction counts as full when it differs from 1 by less than 0.01.
 bool IsFull(float fraction);
 

@@ -1,0 +1,144 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace {
+
+bool ParseFloat(const std::string& text, float& out) {
+  try {
+    size_t used = 0;
+    float v = std::stof(text, &used);
+    if (used != text.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+template <class T>
+bool ParseInteger(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseAvailability(const std::string& text, std::optional<bool>& out) {
+  if (text == "available") {
+    out = true;
+  } else if (text == "unavailable") {
+    out = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* Options::HelpText() {
+  return R"(candles: a candle-making runner.
+
+Usage: candles [flags]
+
+  --headless                run without a window (the default where no display exists)
+  --autoplay                a bot plays: presses start, steers, leaves the level-end stores
+  --dt SECONDS              fixed frame time of a headless run (default 0.0166667)
+  --seed N                  seed of the game's random numbers (default 1)
+  --frames N                stop after N frames
+  --until WHAT              stop at level-complete, level-failed or card
+  --max-seconds S           give up after S simulated seconds (default 900)
+  --input-script FILE       timed touches and presses, one JSON object a line
+  --data-dir DIR            where the save file, preferences and analytics live
+  --remote-config FILE      remote configuration values (a JSON object)
+  --assets DIR              the game's data folder (default: the one it was built with)
+  --print-settings          print the tuning values after remote overrides, then exit
+  --validate-levels         check every level file, then exit (non-zero on a problem)
+  --ad-ready-delay S        simulated ad network: seconds until it is ready
+  --interstitial available|unavailable
+  --rewarded available|unavailable
+  --rewarded-result finished|skipped|failed
+  --log-level debug|info|warning|error
+  --help                    this text
+  --version                 the game's version
+)";
+}
+
+std::optional<Options> Options::Parse(int argc, char** argv, std::string* error) {
+  Options o;
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> withValue = {
+      {"--dt", [&](const std::string& v) { return ParseFloat(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
+      {"--seed", [&](const std::string& v) { return ParseInteger(v, o.seed); }},
+      {"--frames", [&](const std::string& v) { return ParseInteger(v, o.frames) && o.frames >= 0; }},
+      {"--until",
+       [&](const std::string& v) {
+         o.until = v;
+         return v == "level-complete" || v == "level-failed" || v == "card";
+       }},
+      {"--max-seconds",
+       [&](const std::string& v) { return ParseFloat(v, o.maxSeconds) && o.maxSeconds > 0; }},
+      {"--input-script", [&](const std::string& v) { return !(o.inputScript = v).empty(); }},
+      {"--data-dir", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},
+      {"--remote-config", [&](const std::string& v) { return !(o.remoteConfig = v).empty(); }},
+      {"--assets", [&](const std::string& v) { return !(o.assetDir = v).empty(); }},
+      {"--ad-ready-delay",
+       [&](const std::string& v) {
+         float s = 0;
+         if (!ParseFloat(v, s) || s < 0) return false;
+         o.adReadyDelay = s;
+         return true;
+       }},
+      {"--interstitial", [&](const std::string& v) { return ParseAvailability(v, o.interstitialAvailable); }},
+      {"--rewarded", [&](const std::string& v) { return ParseAvailability(v, o.rewardedAvailable); }},
+      {"--rewarded-result",
+       [&](const std::string& v) {
+         o.rewardedResult = v;
+         return v == "finished" || v == "skipped" || v == "failed";
+       }},
+      {"--log-level",
+       [&](const std::string& v) {
+         o.logLevel = v;
+         return v == "debug" || v == "info" || v == "warning" || v == "error";
+       }},
+  };
+  const std::map<std::string, bool*> switches = {
+      {"--headless", &o.headless},       {"--autoplay", &o.autoplay},
+      {"--print-settings", &o.printSettings}, {"--validate-levels", &o.validateLevels},
+      {"--help", &o.help},               {"--version", &o.version},
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool inlineValue = false;
+    if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inlineValue = true;
+    }
+    if (auto s = switches.find(arg); s != switches.end() && !inlineValue) {
+      *s->second = true;
+      continue;
+    }
+    auto v = withValue.find(arg);
+    if (v == withValue.end()) {
+      *error = "unknown flag " + arg + " (see --help)";
+      return std::nullopt;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= argc) {
+        *error = arg + " needs a value (see --help)";
+        return std::nullopt;
+      }
+      value = argv[++i];
+    }
+    if (!v->second(value)) {
+      *error = "bad value for " + arg + ": \"" + value + "\" (see --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+
+struct Options {
+  bool headless = false;
+  bool autoplay = false;
+  bool printSettings = false;
+  bool validateLevels = false;
+  bool help = false;
+  bool version = false;
+  float dt = 1.0f / 60.0f;
+  unsigned long long seed = 1;
+  std::string dataDir;
+  std::string remoteConfig;
+  std::string inputScript;
+  std::string assetDir;
+  long long frames = -1;  // -1: until the stop condition
+  std::string until;      // "level-complete", "level-failed", "card" or empty
+  float maxSeconds = 900;
+  std::string logLevel = "info";
+  // Simulated advertising; absent values come from the remote configuration.
+  std::optional<float> adReadyDelay;
+  std::optional<bool> interstitialAvailable;
+  std::optional<bool> rewardedAvailable;
+  std::string rewardedResult;
+
+  /// Parses argv; on a wrong flag or value fills `error` and returns nothing.
+  static std::optional<Options> Parse(int argc, char** argv, std::string* error);
+  static const char* HelpText();
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A player for headless runs: presses start, steers toward coins with a drag of the first
+// finger, and leaves the level-end stores. It only sends input, as a person would.
+#include "platform/Input.h"
+
+class AutoplayBot final : public engine::InputSource {
+ public:
+  void Poll(double realTime, engine::InputState& state) override;
+
+ private:
+  void Steer(engine::InputState& state);
+  static bool ControlShown(const char* name);
+
+  double _lastPress = -10;
+  double _businessShownAt = -1;
+  bool _fingerDown = false;
+};

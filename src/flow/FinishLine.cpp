@@ -1,0 +1,15 @@
+#include "flow/FinishLine.h"
+
+#include "flow/EventManager.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+
+void FinishLine::OnLevelFinishCrossed() { EventManager::OnLevelCompleted(); }
+
+void FinishLine::OnTriggerEnter(engine::Collider& other) {
+  if (other.gameObject().CompareTag("Player")) EventManager::OnLevelCompleted();
+}
+
+float FinishLine::EndZ() const {
+  return pivotPoint ? pivotPoint->Position().z : transform().Position().z;
+}

@@ -1,0 +1,237 @@
+#include "flow/GameScenes.h"
+
+#include <fstream>
+#include <memory>
+
+#include "candles/PriceManager.h"
+#include "flow/FinishLine.h"
+#include "flow/GameSettings.h"
+#include "flow/HighScoreManager.h"
+#include "flow/RemoteConfigManager.h"
+#include "flow/SessionManager.h"
+#include "levelend/BrandNamingRenderer.h"
+#include "levelend/BusinessController.h"
+#include "levelend/CardControllers.h"
+#include "levelend/LevelEndWall.h"
+#include "liveops/AdvertisementManager.h"
+#include "liveops/CustomEventManager.h"
+#include "liveops/DynamicResolutionManager.h"
+#include "movement/FrontStackMovementManager.h"
+#include "movement/PlayerMovementController.h"
+#include "movement/SwerveInputManager.h"
+#include "persistence/LevelLoader.h"
+#include "persistence/PersistentManagerRoot.h"
+#include "persistence/SaveSystemManager.h"
+#include "persistence/TrackObjectRegistry.h"
+#include "platform/Log.h"
+#include "platform/SceneKit.h"
+#include "platform/World.h"
+#include "platform/json/JsonRecord.h"
+#include "platform/render/Text3D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "progression/ItemManager.h"
+#include "progression/UpgradeManager.h"
+#include "ui/CameraRig.h"
+#include "ui/FeedbackManager.h"
+#include "ui/UIManager.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+using engine::World;
+
+PublisherSettings PublisherSettings::Load(const std::string& path) {
+  PublisherSettings settings;
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  nlohmann::json document = engine::ParseJson(text, &why);
+  if (!document.is_object()) {
+    engine::Log::Error("publisher settings " + path + " unreadable; ads and attribution stay off" +
+                       (why.empty() ? "" : ": " + why));
+    return settings;
+  }
+  engine::JsonReader reader(document, "publisher settings");
+  reader.Read("advertisingAppKey", settings.advertisingAppKey);
+  reader.Read("levelMilestoneTokens", settings.levelMilestoneTokens);
+  reader.Read("rewardedMilestoneTokens", settings.rewardedMilestoneTokens);
+  return settings;
+}
+
+namespace {
+
+GameObject& Child(const char* name, GameObject& parent) {
+  return World::Current().CreateGameObject(name, &parent.transform());
+}
+
+template <class T>
+GameObject& ButtonFor(const char* name, GameObject& parent, T& target, void (T::*method)()) {
+  GameObject& object = Child(name, parent);
+  object.AddComponent<engine::Button>().AddListener(target, method);
+  return object;
+}
+
+// The persistent root as a template: the preload scene holds one, and a game scene
+// opened by itself makes its own from the same template.
+GameObject& BuildPersistentRootTemplate(const GameContent& content,
+                                        const std::vector<Ref<GameObject>>& levels) {
+  World& world = World::Current();
+  GameObject& root = world.CreateTemplate("PersistentManagerRoot");
+  PersistentManagerRoot& persistent = root.AddComponent<PersistentManagerRoot>();
+  LevelLoader& loader = root.AddComponent<LevelLoader>();
+  persistent.levelLoader = loader;
+  loader.persistentManagerRoot = persistent;
+  loader._gameSettings = content.settings;
+  loader.levelPrefabs = levels;
+  for (const LevelTemplateData& level : content.levels) {
+    loader.levelBackgrounds.push_back(level.background);
+    loader.fogColors.push_back(level.fogColor);
+  }
+  loader.levelSequenceFile = content.levelSequenceFile;
+  loader.milestoneTokens = content.publisher.levelMilestoneTokens;
+
+  GameObject& loading = Child("LoadingCanvas", root);
+  loading.SetActive(false);
+  loader.loadingCanvas = loading;
+
+  GameObject& ads = Child("AdvertisementManager", root);
+  AdvertisementManager& adManager = ads.AddComponent<AdvertisementManager>();
+  adManager.gameSettings = content.settings;
+  adManager._appKey = content.publisher.advertisingAppKey;
+  adManager.rewardedMilestoneTokens = content.publisher.rewardedMilestoneTokens;
+
+  Child("SaveSystemManager", root).AddComponent<SaveSystemManager>()._persistentManagerRootScript =
+      persistent;
+  return root;
+}
+
+struct Templates {
+  Ref<GameObject> persistentRoot;
+  Ref<GameObject> eventSystem;
+};
+
+void BuildGameScene(const GameContent& content, const Templates& templates) {
+  World& world = World::Current();
+  GameSettings* settings = content.settings;
+
+  // Remote values land in the tuning asset before anyone reads it.
+  world.CreateGameObject("RemoteConfigManager").AddComponent<RemoteConfigManager>().gameSettings =
+      settings;
+
+  GameObject& runner = world.CreateGameObject("Player");
+  runner.SetTag("Player");
+  runner.transform().SetPosition({0, 0, 0});
+  SwerveInputManager& swerve = runner.AddComponent<SwerveInputManager>();
+  PlayerMovementController& movement = runner.AddComponent<PlayerMovementController>();
+  movement.inputManager = swerve;
+  movement.gameSettings = settings;
+  engine::SceneKit::AddKinematicBody(runner);
+  engine::SceneKit::AddBoxCollider(runner, {1.0f, 2.0f, 1.0f}, false, {0, 1, 0});
+  GameObject& body = Child("Body", runner);
+  body.transform().SetLocalPosition({0, 1, 0});
+  engine::SceneKit::AddBox(body, {0.9f, 2.0f, 0.9f}, engine::Color{0.25f, 0.45f, 0.95f, 1});
+
+  GameObject& managers = world.CreateGameObject("Managers");
+  FrontStackMovementManager& frontStack = managers.AddComponent<FrontStackMovementManager>();
+  PriceManager& price = managers.AddComponent<PriceManager>();
+  UpgradeManager& upgrades = managers.AddComponent<UpgradeManager>();
+  ItemManager& items = managers.AddComponent<ItemManager>();
+  managers.AddComponent<CustomEventManager>();
+  FeedbackManager& feedback = managers.AddComponent<FeedbackManager>();
+  ConfettiHandler& confetti = managers.AddComponent<ConfettiHandler>();
+  DynamicResolutionManager& resolution = managers.AddComponent<DynamicResolutionManager>();
+  HighScoreManager& highScore = managers.AddComponent<HighScoreManager>();
+  static_cast<void>(feedback);
+
+  GameObject& cameraObject = world.CreateGameObject("Main Camera");
+  engine::SceneKit::AddCamera(cameraObject);
+  MovementCamera& movementCamera = cameraObject.AddComponent<MovementCamera>();
+  movementCamera.target = runner.transform();
+  CameraRaiser& raiser = cameraObject.AddComponent<CameraRaiser>();
+  world.CreateGameObject("CameraTrackPoint").AddComponent<CameraTrackPoint>();
+
+  // The level end: the street of stores (placed by the session), the wall and the tower.
+  GameObject& street = world.CreateGameObject("Business");
+  BusinessController& business = street.AddComponent<BusinessController>();
+  BrandNamingRenderer& brand = Child("BrandSign", street).AddComponent<BrandNamingRenderer>();
+  GameObject& wallObject = world.CreateGameObject("LevelEndWall");
+  LevelEndWall& wall = wallObject.AddComponent<LevelEndWall>();
+  GameObject& tower = Child("MoneyTower", street);
+  tower.transform().SetLocalPosition({0, 0, 6});
+  engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
+  engine::Text3D& towerCount = Child("Count", tower).AddComponent<engine::Text3D>();
+
+  GameObject& sessionObject = world.CreateGameObject("SessionManager");
+  SessionManager& session = sessionObject.AddComponent<SessionManager>();
+
+  // Screens, each switched on and off by the UI coordinator.
+  GameObject& canvas = world.CreateGameObject("Canvas");
+  UIManager& ui = canvas.AddComponent<UIManager>();
+  GameObject& menu = Child("PreLevelMenu", canvas);
+  ui.preLevelMenu = menu;
+  GameObject& startButton = ButtonFor(GameScenes::kStartButton, menu, session,
+                                      &SessionManager::StartGameButtonFunc);
+  GameObject& tutorial = Child("SwerveTutorial", canvas);
+  tutorial.SetActive(false);
+  ui.swerveTutorial = tutorial;
+  GameObject& businessUI = Child("BusinessUI", canvas);
+  ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session, &SessionManager::BusinessPassed);
+  businessUI.SetActive(false);
+  ui.businessUI = businessUI;
+  GameObject& win = Child("WinCanvas", canvas);
+  WinCanvasController& winController = win.AddComponent<WinCanvasController>();
+  ButtonFor(GameScenes::kNextButton, win, winController, &WinCanvasController::OnNextClicked);
+  win.SetActive(false);
+  ui.winCanvas = win;
+  GameObject& fail = Child("FailCanvas", canvas);
+  FailCanvasController& failController = fail.AddComponent<FailCanvasController>();
+  ButtonFor(GameScenes::kRetryButton, fail, failController, &FailCanvasController::OnRetryClicked);
+  fail.SetActive(false);
+  ui.failCanvas = fail;
+
+  session.confettiHandler = confetti;
+  session.playerMovementController = movement;
+  session.movementCamera = movementCamera;
+  session.raiserCamera = raiser;
+  session.uiManager = ui;
+  session.persistentManagerRootPrefab = templates.persistentRoot;
+  session.eventSystemPrefab = templates.eventSystem;
+  session.highScoreManager = highScore;
+  session.gameSettings = settings;
+  session.frontStackMovementManager = frontStack;
+  session.priceManager = price;
+  session.moneyTower = tower;
+  session.moneyTowerMoneyCount = towerCount;
+  session.levelEndWall = wall;
+  session.levelEndBusiness = business;
+  session.brandNamingRenderer = brand;
+  session.upgradeManager = upgrades;
+  session.swerveInputManager = swerve;
+  session.dynamicResolutionManager = resolution;
+  session.itemManager = items;
+  session._startGameButton = startButton;
+}
+
+}  // namespace
+
+void GameScenes::Register(const GameContent& content) {
+  World& world = World::Current();
+  RegisterCoreTrackObjects();
+  std::vector<Ref<GameObject>> levels;
+  for (const LevelTemplateData& level : content.levels) {
+    levels.emplace_back(TrackObjectRegistry::BuildTemplate(level));
+  }
+  Templates templates;
+  templates.persistentRoot = BuildPersistentRootTemplate(content, levels);
+  GameObject& eventSystem = world.CreateTemplate("EventSystem");
+  eventSystem.AddComponent<engine::EventSystem>();
+  templates.eventSystem = eventSystem;
+
+  world.scenes().Register(kPreloadScene, "Preload", [templates] {
+    World::Current().Instantiate(*templates.persistentRoot);
+  });
+  const GameContent* shared = &content;
+  world.scenes().Register(kGameScene, "Game",
+                          [shared, templates] { BuildGameScene(*shared, templates); });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The game's two scenes, built by code: the preload scene (persistent root, level loader,
+// advertising) and the game scene rebuilt for every level attempt.
+#include <string>
+#include <vector>
+
+#include "persistence/LevelTemplateData.h"
+
+class GameSettings;
+
+/// Publisher configuration: keys and tokens that must never be literals in code.
+struct PublisherSettings {
+  std::string advertisingAppKey;
+  std::vector<std::string> levelMilestoneTokens;     // levels 10, 20, 30, 40, 50
+  std::vector<std::string> rewardedMilestoneTokens;  // 10th, 20th, 30th finished video
+
+  /// Reads assets/config/publisher.json; missing values stay empty, with a log line.
+  static PublisherSettings Load(const std::string& path);
+};
+
+struct GameContent {
+  GameSettings* settings = nullptr;  // lives for the process
+  std::vector<LevelTemplateData> levels;
+  PublisherSettings publisher;
+  std::string levelSequenceFile;
+};
+
+class GameScenes {
+ public:
+  static constexpr int kPreloadScene = 0;
+  static constexpr int kGameScene = 2;
+
+  /// Builds the level templates and registers both scenes. `content` must outlive the world.
+  static void Register(const GameContent& content);
+
+  // Names of the on-screen controls, as scripts and the bot press them.
+  static constexpr const char* kStartButton = "StartButton";
+  static constexpr const char* kBusinessPassedButton = "BusinessPassedButton";
+  static constexpr const char* kNextButton = "NextButton";
+  static constexpr const char* kRetryButton = "RetryButton";
+};

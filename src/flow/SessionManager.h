@@ -1,0 +1,117 @@
+#pragma once
+// The spine of a level attempt: places the level, waits for the first press, runs, reacts
+// to a lost chain, and at the finish runs the level end up to the level-complete card.
+// A new one is created with every game scene; the record and the preferences carry over.
+#include <memory>
+#include <string>
+
+#include "flow/SessionData.h"
+#include "flow/Singleton.h"
+#include "platform/Coroutine.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "progression/Items.h"
+
+class AdvertisementManager;
+class BrandNamingRenderer;
+class BusinessController;
+class CameraRaiser;
+class ConfettiHandler;
+class DynamicResolutionManager;
+class FeedbackManager;
+class FrontStackMovementManager;
+class GameSettings;
+class HighScoreManager;
+class ItemManager;
+class LevelEndWall;
+class MovementCamera;
+class PersistentManagerRoot;
+class PlayerMovementController;
+class PriceManager;
+class SwerveInputManager;
+class UIManager;
+class UpgradeManager;
+struct SaveData;
+
+namespace engine {
+}
+
+class SessionManager : public Singleton<SessionManager> {
+  ENGINE_COMPONENT(SessionManager)
+
+ public:
+  engine::Ref<engine::GameObject> currentLevelObject;
+  engine::Ref<ConfettiHandler> confettiHandler;
+  engine::Ref<PlayerMovementController> playerMovementController;
+  engine::Ref<MovementCamera> movementCamera;
+  engine::Ref<CameraRaiser> raiserCamera;
+  engine::Ref<UIManager> uiManager;
+  engine::Ref<engine::GameObject> persistentManagerRootPrefab;
+  engine::Ref<engine::GameObject> eventSystemPrefab;
+  engine::Ref<HighScoreManager> highScoreManager;
+  GameSettings* gameSettings = nullptr;  // the process-wide tuning asset
+  engine::Ref<FrontStackMovementManager> frontStackMovementManager;
+  engine::Ref<PriceManager> priceManager;
+  engine::Ref<engine::GameObject> moneyTower;
+  engine::Ref<engine::Text3D> moneyTowerMoneyCount;
+  engine::Ref<LevelEndWall> levelEndWall;
+  engine::Ref<BusinessController> levelEndBusiness;
+  engine::Ref<BrandNamingRenderer> brandNamingRenderer;
+  engine::Ref<UpgradeManager> upgradeManager;
+  engine::Ref<SwerveInputManager> swerveInputManager;
+  engine::Ref<DynamicResolutionManager> dynamicResolutionManager;
+  engine::Ref<ItemManager> itemManager;
+  engine::Ref<engine::GameObject> _startGameButton;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void StartGameButtonFunc();
+  engine::GameObject* GetStartButton() const { return _startGameButton.Get(); }
+  int GetCurrentLevel(bool forOffer, Items::CandleTypes candleType) const;
+  int GetLastLevel(bool forOffer) const;
+  int GetMoney() const;
+  void PauseGame();
+  void ResumeGame();
+  void SetSettingsSave(bool isVibrationEnabled, bool isSoundEnabled);
+
+  /// The control that leaves the level-end stores.
+  void BusinessPassed();
+  /// Ends the level with the level-complete card.
+  void ShowLevelEndCard(int newScore, int firstScore, bool isHighScore);
+
+  // Readable state, for the headless runner and tests.
+  bool IsWaitingForStartInput() const { return _isWaitingForStartInput; }
+  bool LevelEndCardShown() const { return _levelEndCardShown; }
+  bool SessionLostShown() const { return _sessionLost; }
+  const SessionData& GetSessionData() const { return _sessionData; }
+
+ private:
+  static Items::CandleTypes CurrentCandleMode();
+  void InitializeSession();
+  void StartSession();
+  void SaveRecord();
+
+  void OnSessionLost();
+  void OnCoinCollected(int collectedCoin);
+  void OnLevelCompleted();
+  void OnNextClicked();
+  void OnRetryClicked();
+  void OnUpgradePurchased(int cost);
+
+  engine::Routine LevelCompletedRoutine();
+  engine::Routine InterstitialRoutine(int newScore, int firstScore, bool isHighScore);
+
+  engine::Ref<AdvertisementManager> _advertisementManager;
+  engine::Ref<PersistentManagerRoot> _persistentManagerRoot;
+  std::shared_ptr<SaveData> _saveData;
+  SessionData _sessionData;
+  bool _isWaitingForStartInput = false;
+  int _multiplier = 2;
+  bool _businessPassed = false;
+  engine::Ref<FeedbackManager> _feedbackManager;
+  bool _levelEndCardShown = false;
+  bool _sessionLost = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Seasonal events. Until they exist the game stays in its normal candle mode.
+#include "flow/Singleton.h"
+#include "progression/Items.h"
+
+class CustomEventManager : public Singleton<CustomEventManager> {
+  ENGINE_COMPONENT(CustomEventManager)
+
+ public:
+  Items::CandleTypes currentCandleMode = Items::CandleTypes::CORE_LOOP;
+};

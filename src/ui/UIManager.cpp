@@ -1,0 +1,47 @@
+#include "ui/UIManager.h"
+
+#include "flow/EventManager.h"
+#include "platform/Log.h"
+
+void UIManager::OnEnable() {
+  EventManager::OnAdminSettingsChanged.Add(this, &UIManager::CloseSettingsMenu);
+}
+
+void UIManager::OnDisable() {
+  EventManager::OnAdminSettingsChanged.Remove(this, &UIManager::CloseSettingsMenu);
+}
+
+void UIManager::SetShown(const engine::Ref<engine::GameObject>& screen, bool shown) {
+  if (screen) screen->SetActive(shown);
+}
+
+void UIManager::SetLevelNumber(int levelNumber) {
+  _levelText = "LEVEL " + std::to_string(levelNumber);
+}
+
+void UIManager::SetCoin(int coin) { _coinText = std::to_string(coin) + " $"; }
+
+void UIManager::StartSwerveTutorial() { SetShown(swerveTutorial, true); }
+void UIManager::StopSwerveTutorial() { SetShown(swerveTutorial, false); }
+
+void UIManager::HideUpgradeUI() {
+  SetShown(preLevelMenu, false);
+  OnStartSession.Raise();
+}
+
+void UIManager::ShowFailCanvas() { SetShown(failCanvas, true); }
+void UIManager::OpenBusinessUI() { SetShown(businessUI, true); }
+void UIManager::CloseBusinessUI() { SetShown(businessUI, false); }
+
+void UIManager::ShowWinCanvas(const WinCanvasArgs& args) {
+  _lastWinCanvas = args;
+  ++_winCanvasShown;
+  SetShown(winCanvas, true);
+}
+
+void UIManager::ShowBrandingPopup(bool forced) {
+  _brandingPopupShown = true;
+  engine::Log::Debug(forced ? "brand popup: forced offer" : "brand popup");
+}
+
+void UIManager::CloseSettingsMenu() {}
