@@ -1,0 +1,87 @@
+#include "persistence/SaveData.h"
+
+#include "flow/publisher/RemoteConfig.h"
+#include "platform/Log.h"
+
+SaveData::SaveData()
+    : isVibrationEnabled(RemoteConfig::GetInstance().GetBool("default_vibration_mode", true)) {}
+
+engine::OrderedJson SaveData::ToJson() const {
+  engine::OrderedJson json = engine::OrderedJson::object();
+  json["coin"] = coin;
+  json["levelNumber"] = levelNumber;
+  json["lastPlayedUniqueLevel"] = lastPlayedUniqueLevel;
+  json["playerHighScore"] = playerHighScore;
+  json["isTutorialRequired"] = isTutorialRequired;
+  json["firstStackLevel"] = firstStackLevel;
+  json["bonusLevel"] = bonusLevel;
+  json["isVibrationEnabled"] = isVibrationEnabled;
+  json["isSoundEnabled"] = isSoundEnabled;
+  json["glitterUpgradesPurchased"] = glitterUpgradesPurchased;
+  json["candleUpgradesPurchased"] = candleUpgradesPurchased;
+  json["ribbonUpgradesPurchased"] = ribbonUpgradesPurchased;
+  json["chosenCandleIndex"] = chosenCandleIndex;
+  json["chosenGlitterIndex"] = chosenGlitterIndex;
+  json["chosenRibbonIndex"] = chosenRibbonIndex;
+  json["brandName"] = brandName;
+  json["brandFontIndex"] = brandFontIndex;
+  json["chosenWickIndex"] = chosenWickIndex;
+  json["storesBought"] = storesBought;
+  json["rewardedWatchedForStore"] = rewardedWatchedForStore;
+  return json;
+}
+
+std::string SaveData::ToJsonText() const {
+  // A brand name typed on a device may not be valid UTF-8; replace such bytes rather than
+  // fail the whole save.
+  return ToJson().dump(-1, ' ', false, engine::OrderedJson::error_handler_t::replace);
+}
+
+int SaveData::ReadFrom(engine::JsonReader& reader) {
+  const int rejectedBefore = reader.Rejected();
+  reader.Read("coin", coin);
+  reader.Read("levelNumber", levelNumber);
+  reader.Read("lastPlayedUniqueLevel", lastPlayedUniqueLevel);
+  reader.Read("playerHighScore", playerHighScore);
+  reader.Read("isTutorialRequired", isTutorialRequired);
+  reader.Read("firstStackLevel", firstStackLevel);
+  reader.Read("bonusLevel", bonusLevel);
+  reader.Read("isVibrationEnabled", isVibrationEnabled);
+  reader.Read("isSoundEnabled", isSoundEnabled);
+  reader.Read("glitterUpgradesPurchased", glitterUpgradesPurchased);
+  reader.Read("candleUpgradesPurchased", candleUpgradesPurchased);
+  reader.Read("ribbonUpgradesPurchased", ribbonUpgradesPurchased);
+  reader.Read("chosenCandleIndex", chosenCandleIndex);
+  reader.Read("chosenGlitterIndex", chosenGlitterIndex);
+  reader.Read("chosenRibbonIndex", chosenRibbonIndex);
+  reader.Read("brandName", brandName);
+  reader.Read("brandFontIndex", brandFontIndex);
+  reader.Read("chosenWickIndex", chosenWickIndex);
+  reader.Read("storesBought", storesBought);
+  reader.Read("rewardedWatchedForStore", rewardedWatchedForStore);
+  return reader.Rejected() - rejectedBefore;
+}
+
+int SaveData::CorrectValues() {
+  int corrected = 0;
+  // Both level numbers index level tables as "number - 1".
+  auto atLeastOne = [&](const char* key, int& field) {
+    if (field >= 1) return;
+    engine::Log::Warning("save file: \"" + std::string(key) + "\" was " + std::to_string(field) +
+                         "; using 1");
+    field = 1;
+    ++corrected;
+  };
+  atLeastOne("levelNumber", levelNumber);
+  atLeastOne("lastPlayedUniqueLevel", lastPlayedUniqueLevel);
+
+  // The store cards index this array by store number.
+  if (rewardedWatchedForStore.size() != size_t(kStoreCount)) {
+    engine::Log::Warning("save file: \"rewardedWatchedForStore\" had " +
+                         std::to_string(rewardedWatchedForStore.size()) + " elements; using " +
+                         std::to_string(kStoreCount) + " and keeping the first ones");
+    rewardedWatchedForStore.resize(size_t(kStoreCount), 0);
+    ++corrected;
+  }
+  return corrected;
+}

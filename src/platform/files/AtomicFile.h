@@ -1,0 +1,41 @@
+#pragma once
+// Files that survive a crash or a full disk mid-write. A write goes to "<name>.tmp-<pid>"
+// in the same folder, is synced, and is renamed over the target, so the target always holds
+// either the old bytes or the new ones. Nothing here throws; failures come back as text.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct FileResult {
+  bool ok = true;
+  /// What failed and why, naming the file ("cannot write /x/a.json: No space left on device").
+  std::string error;
+  /// The file that was written or the name a file was moved to.
+  std::filesystem::path path;
+
+  explicit operator bool() const { return ok; }
+};
+
+/// Replaces `path` with `bytes`: temporary file, fsync, rename, fsync of the folder. On
+/// failure the previous file is untouched and the temporary file is removed. The folder
+/// must exist.
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// The whole file, or nothing when it does not exist or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Removes the temporary files that interrupted writes of `baseName` left in `folder`.
+/// Call it when the file is loaded. Returns how many were removed.
+int CleanTemporaryFiles(const std::filesystem::path& folder, std::string_view baseName);
+
+/// Renames a file that could not be used to "<name>.bad-<UTC time>" (with "-2", "-3" ...
+/// when that name is taken) so a fresh file can be written without losing it.
+FileResult MoveAside(const std::filesystem::path& path);
+
+/// Writes `bytes` under the name MoveAside would pick, leaving `path` itself in place.
+FileResult CopyAside(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace engine
