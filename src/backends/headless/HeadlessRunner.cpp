@@ -1,0 +1,71 @@
+#include "backends/headless/HeadlessRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include "flow/EventManager.h"
+#include "flow/SessionManager.h"
+#include "flow/publisher/Kestrine.h"
+#include "persistence/SaveData.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/SaveSystemManager.h"
+#include "platform/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+
+// Listens to the hub for the stop conditions that are events.
+struct StopWatch {
+  bool completed = false;
+  bool lost = false;
+  void OnLevelCompleted() { completed = true; }
+  void OnSessionLost() { lost = true; }
+};
+
+}  // namespace
+
+HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config) {
+  engine::World& world = engine::World::Current();
+  world.SetInputSource(config.input.get());
+  StopWatch watch;
+  EventManager::LevelCompleted.Add(&watch, &StopWatch::OnLevelCompleted);
+  EventManager::SessionLost.Add(&watch, &StopWatch::OnSessionLost);
+  const std::string until = config.until.empty() ? "card" : config.until;
+
+  long long frames = 0;
+  bool stopped = false;
+  for (;;) {
+    if (config.frames >= 0 && frames >= config.frames) {
+      stopped = true;
+      break;
+    }
+    if (config.frames < 0 && world.clock().unscaledTime >= config.maxSeconds) break;
+    world.Step(config.dt);
+    engine::PlayerPrefs::FlushIfDirty();
+    ++frames;
+    if (config.frames >= 0) continue;
+    SessionManager* session = SessionManager::Instance();
+    if ((until == "level-complete" && watch.completed) || (until == "level-failed" && watch.lost) ||
+        (until == "card" && session && session->LevelEndCardShown())) {
+      stopped = true;
+      break;
+    }
+  }
+  EventManager::LevelCompleted.Remove(&watch, &StopWatch::OnLevelCompleted);
+  EventManager::SessionLost.Remove(&watch, &StopWatch::OnSessionLost);
+  engine::PlayerPrefs::Save();
+  world.SetInputSource(nullptr);
+
+  nlohmann::ordered_json line;
+  SaveSystemManager* saves = SaveSystemManager::Instance();
+  SaveData* data = saves ? saves->GetSaveData() : nullptr;
+  line["level"] = data ? data->levelNumber : 0;
+  line["money"] = data ? data->coin : 0;
+  line["savePath"] = saves && saves->GetPersistentManagerRoot()
+                         ? saves->GetPersistentManagerRoot()->GetSaveSystem().FilePath().string()
+                         : "";
+  line["analyticsEvents"] = Kestrine::Recorded().size();
+  line["frames"] = frames;
+  line["simulatedSeconds"] = world.clock().unscaledTime;
+  line["stop"] = stopped ? (config.frames >= 0 ? "frames" : until) : "timeout";
+  return {stopped, line.dump()};
+}

@@ -1,0 +1,67 @@
+#include "flow/GameBoot.h"
+
+#include "flow/GameSettings.h"
+#include "flow/publisher/RemoteConfig.h"
+#include "flow/publisher/VNAdvertisementManager.h"
+#include "persistence/TrackObjectRegistry.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "platform/files/DataDirectory.h"
+
+std::filesystem::path GameBoot::DefaultAssetDir() { return CANDLES_ASSET_DIR; }
+
+bool GameBoot::Load(const BootOptions& options, std::string* error) {
+  _assetDir = options.assetDir.empty() ? DefaultAssetDir() : options.assetDir;
+  if (!std::filesystem::is_directory(_assetDir)) {
+    *error = "the game's data folder " + _assetDir.string() + " does not exist";
+    return false;
+  }
+  if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
+
+  RemoteConfig& remote = RemoteConfig::GetInstance();
+  remote.Clear();
+  if (!options.remoteConfigFile.empty()) {
+    if (!remote.LoadFromFile(options.remoteConfigFile)) {
+      *error = "cannot use the remote configuration " + options.remoteConfigFile.string();
+      return false;
+    }
+  } else {
+    auto stored = engine::DataDirectory::Path() / "remote_config.json";
+    // A damaged stored copy is logged by the loader; the game plays with the defaults.
+    if (std::filesystem::exists(stored)) remote.LoadFromFile(stored);
+  }
+
+  _content.settings = std::make_shared<GameSettings>(
+      GameSettings::LoadFromFile(_assetDir / "tuning" / "game_settings.json"));
+  _content.publisher = PublisherSettings::Load(_assetDir / "tuning" / "publisher.json");
+  auto sequence = _assetDir / "levels" / "level_sequence.json";
+  _content.levelSequenceFile = std::filesystem::exists(sequence) ? sequence.string() : "";
+
+  RegisterCoreTrackObjects();
+  _content.levels.clear();
+  _levelProblems.clear();
+  for (const auto& file : ListLevelFiles(_assetDir / "levels")) {
+    if (file.filename() == "level_sequence.json") continue;
+    if (auto level = LevelTemplateData::Load(file, _levelProblems)) {
+      _content.levels.push_back(std::move(*level));
+    }
+  }
+  for (const std::string& problem : _levelProblems) engine::Log::Error("level file " + problem);
+  if (_content.levels.empty()) {
+    *error = "no playable level in " + (_assetDir / "levels").string();
+    return false;
+  }
+  _ads = options.ads;
+  _seed = options.seed;
+  return true;
+}
+
+void GameBoot::Start() {
+  engine::Random::Seed(_seed);
+  VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
+  ads.Reset();
+  if (_ads) ads.SetSimulation(*_ads);
+  GameScenes::Register(_content);
+  engine::World::Current().LoadSceneNow(GameScenes::kPreloadScene);
+}

@@ -1,0 +1,148 @@
+// The real executable, headless, on a fresh data directory: start, run to the finish, and
+// check what a player keeps (the save file) and what the publisher sees (analytics).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDataDirectory.h"
+
+namespace {
+
+struct RunOutput {
+  int exitCode = -1;
+  std::string stdoutText;
+};
+
+RunOutput RunGame(const std::string& args) {
+  const char* exe = std::getenv("CANDLES_EXE");
+  EXPECT_NE(exe, nullptr) << "CANDLES_EXE names the game executable (set by CTest)";
+  RunOutput out;
+  if (!exe) return out;
+  std::string command = std::string(exe) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.stdoutText.append(buffer.data(), n);
+  int status = pclose(pipe);
+  out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+nlohmann::json LastJsonLine(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line, last;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line[0] == '{') last = line;
+  }
+  return nlohmann::json::parse(last, nullptr, false);
+}
+
+std::vector<nlohmann::json> AnalyticsLines(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> events;
+  std::istringstream lines(testsupport::ReadText(file));
+  std::string line;
+  while (std::getline(lines, line)) events.push_back(nlohmann::json::parse(line, nullptr, false));
+  return events;
+}
+
+const nlohmann::json* FindEvent(const std::vector<nlohmann::json>& events, const std::string& name) {
+  for (const auto& e : events) {
+    if (e.is_object() && e.value("event", "") == name) return &e;
+  }
+  return nullptr;
+}
+
+TEST(HeadlessRunTest, AutoplayFinishesTheFirstLevelAndSavesTheNext) {
+  testsupport::TempDataDirectory data;
+  const std::string dir = data.Path().string();
+  RunOutput run = RunGame("--headless --autoplay --until card --data-dir " + dir);
+  ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
+
+  nlohmann::json summary = LastJsonLine(run.stdoutText);
+  ASSERT_TRUE(summary.is_object()) << run.stdoutText;
+  EXPECT_EQ(summary["level"], 2);
+  EXPECT_EQ(summary["stop"], "card");
+  EXPECT_GT(summary["frames"].get<int>(), 0);
+
+  nlohmann::json save =
+      nlohmann::json::parse(testsupport::ReadText(data.Path() / "Saves" / "app_data.dat"), nullptr, false);
+  ASSERT_TRUE(save.is_object());
+  EXPECT_EQ(save["levelNumber"], 2);
+  EXPECT_EQ(save["lastPlayedUniqueLevel"], 1);
+  EXPECT_EQ(save["coin"], summary["money"]);
+  EXPECT_EQ(summary["savePath"].get<std::string>().find(dir), 0u);
+
+  std::vector<nlohmann::json> events = AnalyticsLines(data.Path() / "analytics.jsonl");
+  EXPECT_EQ(events.size(), summary["analyticsEvents"].get<size_t>());
+  const nlohmann::json* started = FindEvent(events, "level_started");
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ((*started)["level"], 1);
+  const nlohmann::json* modeStarted = FindEvent(events, "CORE_LOOP_level_started");
+  ASSERT_NE(modeStarted, nullptr);
+  EXPECT_EQ((*modeStarted)["level"], 1);
+  const nlohmann::json* completed = FindEvent(events, "level_completed");
+  ASSERT_NE(completed, nullptr);
+  EXPECT_EQ((*completed)["level"], 1);
+  EXPECT_TRUE((*completed)["params"]["score"].is_number_integer());
+  EXPECT_EQ(FindEvent(events, "level_failed"), nullptr);
+}
+
+TEST(HeadlessRunTest, ASecondLaunchResumesWhereTheSaveFileSays) {
+  testsupport::TempDataDirectory data;
+  const std::string dir = data.Path().string();
+  ASSERT_EQ(RunGame("--headless --autoplay --until card --data-dir " + dir).exitCode, 0);
+  RunOutput second = RunGame("--headless --autoplay --until card --data-dir " + dir);
+  ASSERT_EQ(second.exitCode, 0);
+  EXPECT_EQ(LastJsonLine(second.stdoutText)["level"], 3);
+}
+
+TEST(HeadlessRunTest, ScriptedStartWithoutSteeringStillReachesTheFinish) {
+  testsupport::TempDataDirectory data;
+  testsupport::WriteText(data.Path() / "script.jsonl",
+                         "# press start once the scene is up\n"
+                         "{\"t\": 0.5, \"press\": \"StartButton\"}\n"
+                         "{\"t\": 15, \"press\": \"BusinessPassedButton\"}\n");
+  RunOutput run = RunGame("--headless --until card --input-script " +
+                          (data.Path() / "script.jsonl").string() + " --data-dir " +
+                          data.Path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
+  EXPECT_EQ(LastJsonLine(run.stdoutText)["level"], 2);
+}
+
+TEST(HeadlessRunTest, BadCommandLinesFailClearly) {
+  testsupport::TempDataDirectory data;
+  const std::string dir = " --data-dir " + data.Path().string();
+  struct Case {
+    const char* args;
+    int exitCode;
+  };
+  for (Case c : {Case{"--no-such-flag", 2}, {"--dt", 2}, {"--dt zero", 2}, {"--until never", 2},
+                 {"--headless --input-script /no/such/file", 2},
+                 {"--headless --remote-config /no/such/file", 2},
+                 {"--headless --frames 10 --assets /no/such/folder", 2}}) {
+    EXPECT_EQ(RunGame(std::string(c.args) + dir).exitCode, c.exitCode) << c.args;
+  }
+  EXPECT_EQ(RunGame("--help").exitCode, 0);
+  EXPECT_NE(RunGame("--version").stdoutText.find("candles "), std::string::npos);
+}
+
+TEST(HeadlessRunTest, PrintSettingsShowsRemoteOverrides) {
+  testsupport::TempDataDirectory data;
+  testsupport::WriteText(data.Path() / "remote.json",
+                         R"({"playerSpeed": 31.5, "bonus_config": "{\"count\":2,\"costs\":[0,50],\"values\":[1,1.5]}"})");
+  RunOutput run = RunGame("--print-settings --remote-config " + (data.Path() / "remote.json").string());
+  ASSERT_EQ(run.exitCode, 0);
+  nlohmann::json settings = nlohmann::json::parse(run.stdoutText, nullptr, false);
+  ASSERT_TRUE(settings.is_object()) << run.stdoutText;
+  EXPECT_FLOAT_EQ(settings["initialPlayerSpeed"].get<float>(), 31.5f);
+  EXPECT_EQ(settings["bonusTable"].size(), 2u);
+  EXPECT_EQ(settings["levelEndWallGenerationCount"], 1000);
+}
+
+}  // namespace
