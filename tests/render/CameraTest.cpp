@@ -2,6 +2,7 @@
 
 #include "platform/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,39 @@ TEST_F(CameraTest, PointsAboveAndRightLandUpAndRightOnScreen) {
   EXPECT_GT(upRight.x, screen.x / 2);
   EXPECT_GT(upRight.y, screen.y / 2);
   EXPECT_LT(camera->WorldToScreenPoint({0, 0, -5}, screen).z, 0);  // behind the camera
+}
+
+// The window backend culls by this: through the camera's own matrices, faces turned towards
+// the camera run clockwise on screen and faces turned away run counter-clockwise.
+TEST_F(CameraTest, FrontFacesRunClockwiseOnScreen) {
+  camera->transform().SetPosition({0.3f, 0.8f, -6});
+  camera->transform().SetEulerAngles({8, -4, 0});
+  auto box = MeshBuilder::Box({1, 2, 1});
+  const Mat4 toClip = camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix();
+  const auto& v = box->Vertices();
+  const auto& idx = box->Indices();
+  int front = 0;
+  int back = 0;
+  for (size_t t = 0; t < idx.size(); t += 3) {
+    Vec2 p[3];
+    for (int k = 0; k < 3; ++k) {
+      Vec4 clip = toClip * Vec4(v[idx[t + k]], 1);
+      p[k] = Vec2(clip) / clip.w;
+    }
+    Vec3 normal = box->Normals()[idx[t]];
+    Vec3 toCamera = camera->transform().Position() - v[idx[t]];
+    float screenArea =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (glm::dot(normal, toCamera) > 0) {
+      EXPECT_LT(screenArea, 0) << "front triangle " << t / 3;
+      ++front;
+    } else {
+      EXPECT_GT(screenArea, 0) << "back triangle " << t / 3;
+      ++back;
+    }
+  }
+  EXPECT_GT(front, 0);
+  EXPECT_GT(back, 0);
 }
 
 }  // namespace
