@@ -17,7 +17,7 @@ struct RenderSettings {
   Color ambientColor{0.5f, 0.5f, 0.55f, 1};
   /// Sky drawn behind cameras that clear to the skybox; null draws plain skyColor.
   std::shared_ptr<Material> skybox;
-  /// Share of the screen resolution the scene is drawn at (0.25..1); the backend scales up.
+  /// Share of the screen resolution the scene is drawn at (1: full); the backend scales up.
   float renderScale = 1;
 };
 
