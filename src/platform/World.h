@@ -21,6 +21,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderScene.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/tween/TweenManager.h"
 
@@ -86,6 +87,7 @@ class World {
   TweenManager& tweens() { return *_tweens; }
   SceneManager& scenes() { return _scenes; }
   RenderSettings& renderSettings() { return _renderSettings; }
+  RenderScene& renderScene() { return _renderScene; }
 
   /// Builds a scene at once (the first scene of a process, or a test's scene).
   void LoadSceneNow(int buildIndex);
@@ -145,6 +147,7 @@ class World {
   std::unique_ptr<TweenManager> _tweens;
   SceneManager _scenes;
   RenderSettings _renderSettings;
+  RenderScene _renderScene;
   std::function<void()> _draw;
 
   World* _previous = nullptr;

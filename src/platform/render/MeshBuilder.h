@@ -1,0 +1,48 @@
+#pragma once
+// Closed meshes for candles, props and test scenes. Every solid here is centred on the
+// origin with its height along Y, winds outward (see Mesh.h) and carries normals and uvs.
+//
+// Outlines are closed 2D polygons in the XZ plane (Vec2.x is X, Vec2.y is Z), counter-
+// clockwise seen from above (from +X towards +Z); the last point joins the first.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace engine::MeshBuilder {
+
+/// Axis-aligned box of `size` (world units); each face has its own four vertices.
+std::shared_ptr<Mesh> Box(const Vec3& size);
+/// Cylinder around Y. Without caps the tube is open at both ends.
+std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 24, bool capped = true);
+/// Capsule around Y; `height` is end to end, hemispheres included (at least 2 * radius).
+/// `rings` counts the latitude bands of each hemisphere.
+std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 24, int rings = 8);
+
+struct PrismDef {
+  std::vector<Vec2> outline;
+  float height = 1;
+  /// Side normals are shared across an outline corner that turns by less than this many
+  /// degrees (a heart's curve reads round, a star's points stay sharp).
+  float smoothAngle = 30;
+  std::string name = "Prism";
+};
+/// The outline extruded along Y with a cap at each end. A bad outline (fewer than three
+/// distinct points, no area) is logged and gives an empty mesh.
+std::shared_ptr<Mesh> Prism(const PrismDef& def);
+
+/// Regular polygon with its first corner at `startDegrees` (from +X towards +Z).
+std::vector<Vec2> RegularPolygonOutline(int sides, float radius, float startDegrees = 0);
+/// Star of `points` tips at `outerRadius` with notches at `innerRadius`; one tip faces +Z.
+std::vector<Vec2> StarOutline(int points, float innerRadius, float outerRadius);
+/// Heart `width` across, its lobes towards +Z and its tip towards -Z, centred on its box.
+std::vector<Vec2> HeartOutline(float width, int samples = 48);
+
+/// Signed area, positive for a counter-clockwise outline.
+float OutlineArea(const std::vector<Vec2>& outline);
+/// Ear-clipping triangulation of a simple polygon (convex or not, either orientation);
+/// returns index triples into `outline`, each counter-clockwise like the outline made so.
+std::vector<uint32_t> TriangulateOutline(const std::vector<Vec2>& outline);
+
+}  // namespace engine::MeshBuilder

@@ -1,0 +1,84 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/render/SeededRandom.h"
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, Color fill)
+    : _name(std::move(name)), _width(std::max(1, width)), _height(std::max(1, height)) {
+  if (width < 1 || height < 1) {
+    Log::Warning("texture '" + _name + "': size below 1 pixel raised to 1");
+  }
+  _pixels.resize(size_t(_width) * size_t(_height) * 4);
+  Fill(fill);
+  _version = 1;
+}
+
+bool Texture::SetPixels(std::vector<uint8_t> rgba) {
+  if (rgba.size() != _pixels.size()) {
+    Log::Warning("texture '" + _name + "': pixel buffer of the wrong size ignored");
+    return false;
+  }
+  _pixels = std::move(rgba);
+  ++_version;
+  return true;
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) {
+    Log::Warning("texture '" + _name + "': pixel outside the image not written");
+    return;
+  }
+  uint8_t* p = &_pixels[(size_t(y) * size_t(_width) + size_t(x)) * 4];
+  p[0] = ToByte(color.r);
+  p[1] = ToByte(color.g);
+  p[2] = ToByte(color.b);
+  p[3] = ToByte(color.a);
+  ++_version;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
+  const uint8_t* p = &_pixels[(size_t(y) * size_t(_width) + size_t(x)) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::Fill(const Color& color) {
+  const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  for (size_t i = 0; i < _pixels.size(); i += 4) std::copy(rgba, rgba + 4, &_pixels[i]);
+  ++_version;
+}
+
+std::shared_ptr<Texture> MakeGlitterTexture(const GlitterTextureDef& def) {
+  auto texture = std::make_shared<Texture>(def.name, def.size, def.size, def.base);
+  const float density = Clamp01(def.density);
+  SeededRandom random(def.seed);
+  std::vector<uint8_t> pixels = texture->Pixels();
+  const size_t count = pixels.size() / 4;
+  for (size_t i = 0; i < count; ++i) {
+    // Two draws per pixel whatever the outcome, so the pattern does not shift with density.
+    float chance = random.Value();
+    float brightness = random.Value();
+    if (chance >= density) continue;
+    Color c = Color::Lerp(def.base, def.sparkle, 0.35f + 0.65f * brightness);
+    uint8_t* p = &pixels[i * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+  }
+  texture->SetPixels(std::move(pixels));
+  texture->wrap = TextureWrap::Repeat;
+  texture->filter = TextureFilter::Point;
+  return texture;
+}
+
+}  // namespace engine

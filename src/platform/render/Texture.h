@@ -1,0 +1,60 @@
+#pragma once
+// RGBA8 image kept in memory. Row 0 is the bottom row (v = 0), so a GPU upload takes the
+// pixels as they are.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Point, Bilinear };
+
+class Texture {
+ public:
+  /// A `width` x `height` image filled with `fill`. Sizes below 1 are raised to 1.
+  Texture(std::string name, int width, int height, Color fill = {1, 1, 1, 1});
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  /// Width * height * 4 bytes, row by row from the bottom.
+  const std::vector<uint8_t>& Pixels() const { return _pixels; }
+  /// Replaces every pixel; a buffer of the wrong size is logged and ignored.
+  bool SetPixels(std::vector<uint8_t> rgba);
+
+  /// Outside the image: a logged warning on write, transparent black on read.
+  void SetPixel(int x, int y, const Color& color);
+  Color GetPixel(int x, int y) const;
+  void Fill(const Color& color);
+
+  TextureWrap wrap = TextureWrap::Repeat;
+  TextureFilter filter = TextureFilter::Bilinear;
+
+  /// Bumps on every pixel change.
+  uint64_t Version() const { return _version; }
+
+ private:
+  std::string _name;
+  int _width;
+  int _height;
+  std::vector<uint8_t> _pixels;
+  uint64_t _version = 1;
+};
+
+struct GlitterTextureDef {
+  int size = 128;             // square, in pixels
+  uint64_t seed = 1;          // same seed, same sparkles
+  float density = 0.08f;      // share of pixels that sparkle, 0..1
+  Color base{1, 1, 1, 0};     // between the sparkles
+  Color sparkle{1, 1, 1, 1};  // brightest sparkle
+  std::string name = "Glitter";
+};
+/// Scattered sparkles of random brightness on a plain base; tiles seamlessly.
+std::shared_ptr<Texture> MakeGlitterTexture(const GlitterTextureDef& def);
+
+}  // namespace engine
