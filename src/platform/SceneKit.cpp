@@ -1,0 +1,84 @@
+#include "platform/SceneKit.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+using Key = std::tuple<int, int, int, int>;
+
+Key KeyOf(float a, float b, float c, float d = 0) {
+  auto q = [](float v) { return static_cast<int>(v * 1000.0f); };
+  return {q(a), q(b), q(c), q(d)};
+}
+
+std::shared_ptr<Material> LitMaterial(const Color& color) {
+  static std::map<Key, std::shared_ptr<Material>> cache;
+  auto& slot = cache[KeyOf(color.r, color.g, color.b, color.a)];
+  if (!slot) {
+    slot = std::make_shared<Material>("Lit", "Lit");
+    slot->SetMainColor(color);
+  }
+  return slot;
+}
+
+void AddVisual(GameObject& object, std::shared_ptr<Mesh> mesh, const Color& color) {
+  object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+  object.AddComponent<MeshRenderer>().SetSharedMaterials({LitMaterial(color)});
+}
+
+}  // namespace
+
+void SceneKit::AddBox(GameObject& object, const Vec3& size, const Color& color) {
+  static std::map<Key, std::shared_ptr<Mesh>> cache;
+  auto& mesh = cache[KeyOf(size.x, size.y, size.z)];
+  if (!mesh) mesh = MeshBuilder::Box(size);
+  AddVisual(object, mesh, color);
+}
+
+void SceneKit::AddCylinder(GameObject& object, float radius, float height, const Color& color) {
+  static std::map<Key, std::shared_ptr<Mesh>> cache;
+  auto& mesh = cache[KeyOf(radius, height, 0)];
+  if (!mesh) mesh = MeshBuilder::Cylinder(radius, height);
+  AddVisual(object, mesh, color);
+}
+
+void SceneKit::AddBoxCollider(GameObject& object, const Vec3& size, bool isTrigger,
+                              const Vec3& center) {
+  BoxCollider& box = object.AddComponent<BoxCollider>();
+  box.size = size;
+  box.center = center;
+  box.SetTrigger(isTrigger);
+}
+
+void SceneKit::AddSphereCollider(GameObject& object, float radius, bool isTrigger) {
+  SphereCollider& sphere = object.AddComponent<SphereCollider>();
+  sphere.radius = radius;
+  sphere.SetTrigger(isTrigger);
+}
+
+void SceneKit::AddKinematicBody(GameObject& object) {
+  RigidBody& body = object.AddComponent<RigidBody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+}
+
+void SceneKit::AddCamera(GameObject& object) {
+  object.SetTag(Camera::kMainCameraTag);
+  Camera& camera = object.AddComponent<Camera>();
+  camera.clearMode = CameraClearMode::Skybox;
+  camera.farClip = 400;
+}
+
+}  // namespace engine
