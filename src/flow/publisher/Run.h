@@ -1,0 +1,16 @@
+#pragma once
+// Delayed calls that belong to nobody: the action runs once, after the given seconds of game
+// time (so never while the game is paused at time scale 0), from the current world's timed
+// sequences. It dies with the world; it does not die with any scene object, so an action
+// that touches one must hold an engine::Ref and test it.
+#include <functional>
+
+#include "platform/Coroutine.h"
+
+class Run {
+ public:
+  Run() = delete;
+
+  /// Needs a current world. A delay of 0 or less runs the action in the next frame.
+  static engine::Coroutine After(float seconds, std::function<void()> action);
+};
