@@ -82,7 +82,7 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   LevelLoader& loader = root.AddComponent<LevelLoader>();
   persistent.levelLoader = loader;
   loader.persistentManagerRoot = persistent;
-  loader._gameSettings = content.settings;
+  loader._gameSettings = content.settings.get();
   loader.levelPrefabs = levels;
   for (const LevelTemplateData& level : content.levels) {
     loader.levelBackgrounds.push_back(level.background);
@@ -97,7 +97,7 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
 
   GameObject& ads = Child("AdvertisementManager", root);
   AdvertisementManager& adManager = ads.AddComponent<AdvertisementManager>();
-  adManager.gameSettings = content.settings;
+  adManager.gameSettings = content.settings.get();
   adManager._appKey = content.publisher.advertisingAppKey;
   adManager.rewardedMilestoneTokens = content.publisher.rewardedMilestoneTokens;
 
@@ -113,7 +113,7 @@ struct Templates {
 
 void BuildGameScene(const GameContent& content, const Templates& templates) {
   World& world = World::Current();
-  GameSettings* settings = content.settings;
+  GameSettings* settings = content.settings.get();
 
   // Remote values land in the tuning asset before anyone reads it.
   world.CreateGameObject("RemoteConfigManager").AddComponent<RemoteConfigManager>().gameSettings =

@@ -1,6 +1,7 @@
 #pragma once
 // The game's two scenes, built by code: the preload scene (persistent root, level loader,
 // advertising) and the game scene rebuilt for every level attempt.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,12 @@ struct PublisherSettings {
   std::vector<std::string> levelMilestoneTokens;     // levels 10, 20, 30, 40, 50
   std::vector<std::string> rewardedMilestoneTokens;  // 10th, 20th, 30th finished video
 
-  /// Reads assets/config/publisher.json; missing values stay empty, with a log line.
+  /// Reads assets/tuning/publisher.json; missing values stay empty, with a log line.
   static PublisherSettings Load(const std::string& path);
 };
 
 struct GameContent {
-  GameSettings* settings = nullptr;  // lives for the process
+  std::shared_ptr<GameSettings> settings;  // the one tuning asset; outlives every scene
   std::vector<LevelTemplateData> levels;
   PublisherSettings publisher;
   std::string levelSequenceFile;
