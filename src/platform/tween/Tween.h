@@ -31,11 +31,11 @@ class Tween {
   explicit Tween(TweenId id) : _id(id) {}
 
   Tween SetEase(Ease ease) const;
-  /// Seconds to wait before starting; the start value is read when the delay ends.
-  /// Set it before the tween runs or joins a sequence.
+  /// Seconds to wait before starting; the start value is read when the delay ends. Set it
+  /// before the first update and before the tween joins a sequence.
   Tween SetDelay(float seconds) const;
   /// `loops` plays in all; -1 plays forever (and never completes). Set it before the tween
-  /// runs or joins a sequence.
+  /// joins a sequence; an endless tween cannot join one.
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
   /// True: runs on real time, so it keeps going while the game is paused (time scale 0).
   Tween SetUpdate(bool unscaledTime) const;
@@ -48,7 +48,9 @@ class Tween {
   Tween OnComplete(std::function<void()> callback) const;
 
   /// Stops the tween. Without `complete` the target stays where it is and no callback runs;
-  /// with it the target jumps to the end value and the completion callback runs.
+  /// with it the target jumps to the end value (for an endless tween: the end of its current
+  /// loop), the update callback runs once more, then the completion callback. Safe from
+  /// inside any tween callback.
   void Kill(bool complete = false) const;
   void Complete() const { Kill(true); }
   /// True until the tween finishes or is killed (also while it waits for its delay).
@@ -62,7 +64,10 @@ class Tween {
 };
 
 /// A timeline of tweens and callbacks, driven by its own clock: tweens added to it no longer
-/// run on their own. Fill it in the frame it is created, before its first update.
+/// run on their own. Fill it in the frame it is created, before its first update. A tween
+/// inside starts (reads its start value) when the clock reaches it; a callback runs each time
+/// the clock passes it, also on the way back of a yoyo loop. Its ease shapes the clock and is
+/// linear unless set.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -2,7 +2,8 @@
 // Tween shortcuts for the current world. Durations and delays are in seconds of game time
 // (scaled) unless SetUpdate(true). The start value is read when the tween starts, after its
 // delay. Transform tweens stop quietly once their object is destroyed; link other tweens to
-// their owner with SetLink so their setters never run after it is gone.
+// their owner with SetLink so their setters never run after it is gone. Tweens keep running
+// while their object is inactive, and across scene loads when nothing links them.
 //
 //   engine::DOFloat(0, totalHeight, 0.6f, [this](float h) { _raised = h; })
 //       .SetLink(*this).OnUpdate([this] { PlaceTower(); });
