@@ -14,7 +14,7 @@
 #include "persistence/SaveData.h"
 #include "platform/Math.h"
 #include "platform/render/Text3D.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 #include "ui/CameraRig.h"
 #include "ui/FeedbackManager.h"
 #include "ui/SoundManager.h"

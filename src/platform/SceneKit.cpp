@@ -59,13 +59,13 @@ void SceneKit::AddBoxCollider(GameObject& object, const Vec3& size, bool isTrigg
   BoxCollider& box = object.AddComponent<BoxCollider>();
   box.size = size;
   box.center = center;
-  box.SetTrigger(isTrigger);
+  box.isTrigger = isTrigger;
 }
 
 void SceneKit::AddSphereCollider(GameObject& object, float radius, bool isTrigger) {
   SphereCollider& sphere = object.AddComponent<SphereCollider>();
   sphere.radius = radius;
-  sphere.SetTrigger(isTrigger);
+  sphere.isTrigger = isTrigger;
 }
 
 void SceneKit::AddKinematicBody(GameObject& object) {
