@@ -60,7 +60,7 @@ TEST_F(PhysicsBroadphase, FindsTheSamePairsAsCheckingEveryTwoColliders) {
   for (int i = 0; i < 400; ++i) {
     GameObject& object = world.CreateGameObject("C" + std::to_string(i));
     object.transform().SetPosition(
-        Vec3(Random::Range(-2.0f, 2.0f), Random::Range(0.0f, 2.0f), Random::Range(0.0f, 150.0f)));
+        Vec3(Random::Range(-2.0f, 2.0f), Random::Range(0.0f, 2.0f), Random::Range(0.0f, 100.0f)));
     object.transform().SetEulerAngles(RandomVec(0, 360));
     const int role = Random::Range(0, 10);
     if (role < 4) {

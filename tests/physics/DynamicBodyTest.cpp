@@ -33,9 +33,9 @@ TEST_F(PhysicsBodies, ThrownCandleLandsOnTheTrackAndStaysThere) {
          capsule.direction = 2;
        }},
   };
-  // Top of the track at y = 0, a trigger floating over it that must not stop the candle.
+  // Top of the track at y = 0; the candle flies through a gate trigger that must not stop it.
   MakeBox("Track", Vec3(0, -0.5f, 10), false, Body::None, Vec3(4, 1, 40));
-  MakeBox("Gate", Vec3(0, 1, 2), true, Body::None, Vec3(4, 0.2f, 0.2f));
+  MakeBox("Gate", Vec3(0, 2, 1), true, Body::None, Vec3(4, 2, 0.1f));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject& candle = world.CreateGameObject("Candle");
@@ -58,7 +58,7 @@ TEST_F(PhysicsBodies, ThrownCandleLandsOnTheTrackAndStaysThere) {
     EXPECT_GT(lowest, -0.06f);  // never sank into the track by more than one step's fall
     EXPECT_NEAR(collider.WorldBounds().Min().y, 0, 0.01f);
     EXPECT_LT(glm::length(body.velocity), 0.01f);
-    EXPECT_GT(body.Position().z, 1.0f);
+    EXPECT_GT(body.Position().z, 1.5f);
     EXPECT_EQ(body.angularVelocity.z, 0);
     const Vec3 rest = body.Position();
     Step(100);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Report {
   char kind;             // 'E'nter, 'S'tay, 'X' exit
   std::string other;     // object of the other collider
   friend bool operator==(const Report&, const Report&) = default;
+  friend void PrintTo(const Report& r, std::ostream* os) {
+    *os << r.receiver << " " << r.kind << " " << r.other;
+  }
 };
 
 struct TriggerLog {

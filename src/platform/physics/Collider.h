@@ -38,6 +38,15 @@ class Collider : public Component {
   Collider(const Collider& other)
       : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
+  /// Local-to-world map of the transform without the 4x4 products: the step refreshes
+  /// every collider's shape, so this is the hot path.
+  struct Pose {
+    glm::mat3 linear{1};  // rotation and scale; column i is the world image of local axis i
+    Vec3 offset{0};
+    Vec3 Apply(const Vec3& p) const { return linear * p + offset; }
+  };
+  Pose WorldPose() const;
+
  private:
   friend class PhysicsWorld;
   static constexpr uint32_t kUnregistered = UINT32_MAX;

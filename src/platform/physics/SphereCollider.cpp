@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/Transform.h"
-
 namespace engine {
 
 WorldShape SphereCollider::ComputeWorldShape() const {
-  const Mat4 m = transform().LocalToWorldMatrix();
-  const float scale =
-      std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-  const Vec3 c = Vec3(m * Vec4(center, 1));
+  const Pose pose = WorldPose();
+  const float scale = std::max(
+      {glm::length(pose.linear[0]), glm::length(pose.linear[1]), glm::length(pose.linear[2])});
+  const Vec3 c = pose.Apply(center);
   return WorldShape::Round(c, c, radius * scale);
 }
 

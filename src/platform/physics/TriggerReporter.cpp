@@ -9,18 +9,13 @@
 namespace engine {
 namespace {
 
-bool Before(const TriggerPair& x, const TriggerPair& y) {
+inline bool Before(const TriggerPair& x, const TriggerPair& y) {
   return x.a.Key() != y.a.Key() ? x.a.Key() < y.a.Key() : x.b.Key() < y.b.Key();
 }
 
 bool Same(const TriggerPair& x, const TriggerPair& y) { return x.a == y.a && x.b == y.b; }
 
 Collider* ResolveCollider(ObjectId id) { return static_cast<Collider*>(ResolveObject(id)); }
-
-// A component hears reports while it plays: enabled, active, and not marked for removal.
-bool Hears(const Component& c) {
-  return c.IsActiveAndEnabled() && !c.IsDestroyed() && !c.gameObject().IsDestroyed();
-}
 
 struct DepthScope {
   explicit DepthScope(int& depth) : depth(depth) { ++depth; }
@@ -32,7 +27,8 @@ struct DepthScope {
 
 void TriggerReporter::Report(std::vector<TriggerPair>& found) {
   assert(_depth == 0 && "PhysicsWorld::Step called from inside a trigger report");
-  std::sort(found.begin(), found.end(), Before);
+  std::sort(found.begin(), found.end(),
+            [](const TriggerPair& x, const TriggerPair& y) { return Before(x, y); });
   _next.clear();
   _events.clear();
   size_t i = 0;
@@ -116,14 +112,12 @@ void TriggerReporter::DeliverSide(Kind kind, ObjectId self, ObjectId bodyObject,
 }
 
 void TriggerReporter::DeliverToObject(Kind kind, ObjectId objectId, ObjectId otherId) {
-  // Everything is resolved again before each call: the previous handler may have removed
-  // the object, the other collider, or added components.
-  for (size_t i = 0;; ++i) {
-    auto* object = static_cast<GameObject*>(ResolveObject(objectId));
-    Collider* other = ResolveCollider(otherId);
-    if (!object || !other || i >= object->Components().size()) return;
+  auto* object = static_cast<GameObject*>(ResolveObject(objectId));
+  Collider* other = ResolveCollider(otherId);
+  bool playing = object && object->ActiveInHierarchy() && !object->IsDestroyed();
+  for (size_t i = 0; playing && other && i < object->Components().size(); ++i) {
     Component& component = *object->Components()[i];
-    if (!Hears(component)) continue;
+    if (!component.Enabled() || component.IsDestroyed()) continue;
     switch (kind) {
       case Kind::Enter:
         component.OnTriggerEnter(*other);
@@ -135,6 +129,11 @@ void TriggerReporter::DeliverToObject(Kind kind, ObjectId objectId, ObjectId oth
         component.OnTriggerExit(*other);
         break;
     }
+    // The handler may have removed, switched off or added anything: look everything up
+    // again before the next call.
+    object = static_cast<GameObject*>(ResolveObject(objectId));
+    other = ResolveCollider(otherId);
+    playing = object && object->ActiveInHierarchy() && !object->IsDestroyed();
   }
 }
 
