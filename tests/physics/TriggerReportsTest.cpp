@@ -136,6 +136,24 @@ TEST_F(PhysicsTriggers, TakingASideAwayReportsExitOnceAndUndoingItEntersAgain) {
   }
 }
 
+TEST_F(PhysicsTriggers, CandleTurnedSolidInsideATriggerLeavesAndComesBackAsSolid) {
+  GameObject& station = MakeBox("Station", Vec3(0), true);
+  GameObject& candle = MakeBox("Candle", Vec3(0, 0.5f, 0), true, Body::Kinematic);
+  Listen(station);
+  Step(2);
+  candle.GetComponent<Collider>()->isTrigger = false;
+  Step();
+  // The pair still counts (the station is a trigger), so it ends and begins again.
+  const std::vector<Report> expected = {{"Station", 'E', "Candle"},
+                                        {"Station", 'S', "Candle"},
+                                        {"Station", 'X', "Candle"},
+                                        {"Station", 'E', "Candle"}};
+  EXPECT_EQ(log.reports, expected);
+  Step();
+  EXPECT_EQ(log.reports.back(), (Report{"Station", 'S', "Candle"}));
+  EXPECT_EQ(log.Count("Station", 'X'), 1);
+}
+
 // Melts (destroys) its candle from its own Update, after the frame's fixed steps.
 class Melter final : public engine::Component {
   ENGINE_COMPONENT(Melter)

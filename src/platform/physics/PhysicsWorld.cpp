@@ -32,7 +32,7 @@ void PhysicsWorld::Step(float dt) {
   ResolveContacts();
   FindTriggerPairs();
   _stepping = false;
-  _reporter.Report(_found);
+  _reporter.Report(_found, _turnedSolid);
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
@@ -68,8 +68,10 @@ void PhysicsWorld::MoveBodies(float dt) {
 
 void PhysicsWorld::RefreshColliders() {
   _boxes.resize(_colliders.size());
+  _turnedSolid.clear();
   for (size_t i = 0; i < _colliders.size(); ++i) {
     ColliderSlot& slot = _colliders[i];
+    slot.wasTrigger = slot.live && slot.trigger;
     slot.live = false;
     if (slot.collider.IsNull()) continue;
     auto* collider = Resolve<Collider>(slot.collider);
@@ -80,6 +82,7 @@ void PhysicsWorld::RefreshColliders() {
     if (MarkedForRemoval(*collider)) continue;
     slot.live = true;
     slot.trigger = collider->isTrigger;
+    if (slot.wasTrigger && !slot.trigger) _turnedSolid.push_back(slot.collider);
     slot.body = FindBody(collider->transform());
     if (slot.body != kNone && !_bodies[slot.body].live) slot.body = kNone;
     slot.bodyObject = {};

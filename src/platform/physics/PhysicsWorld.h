@@ -4,8 +4,13 @@
 //   1. bodies move: kinematic ones to where they were told, dynamic ones by gravity and
 //      velocity;
 //   2. dynamic bodies are pushed out of solid colliders that have no dynamic body;
-//   3. a sweep along Z finds the overlapping pairs with a trigger side and a body side;
-//   4. exits, then enters, then stays are reported.
+//   3. a sweep along Z finds the overlapping pairs that report: a trigger on at least one
+//      side, a rigid body (kinematic counts) on at least one side, not one body on both;
+//   4. exits, then enters, then stays go to both sides. A new pair gets enter in its first
+//      step and stay in every later step while it overlaps.
+// A pair also ends (exit) when a side is disabled, deactivated or marked destroyed, or
+// stops being a trigger; in that last case a pair that still counts begins again (enter).
+// A collider removed before any step saw it go reports its exits from its OnDestroy.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -77,7 +82,8 @@ class PhysicsWorld {
     ObjectId bodyObject;  // the body's object when it is a parent of the collider's
     bool live = false;    // playing this step (not marked for removal)
     bool trigger = false;
-    bool obstacle = false;  // solid and not on a dynamic body: stops dynamic bodies
+    bool wasTrigger = false;  // as of the step before, for this registration
+    bool obstacle = false;    // solid and not on a dynamic body: stops dynamic bodies
   };
   struct BodySlot {
     ObjectId body;    // null: a free slot
@@ -107,6 +113,7 @@ class PhysicsWorld {
   std::vector<ObjectBody> _bodyOfObject;                // by game object id index
   std::vector<std::pair<uint32_t, uint32_t>> _dynamic;  // (body, collider) slots
   std::vector<TriggerPair> _found;
+  std::vector<ObjectId> _turnedSolid;  // colliders that stopped being triggers this step
   SweepBroadphase _sweep;
   TriggerReporter _reporter;
   uint32_t _nextTag = 1;

@@ -15,6 +15,13 @@ inline bool Before(const TriggerPair& x, const TriggerPair& y) {
 
 bool Same(const TriggerPair& x, const TriggerPair& y) { return x.a == y.a && x.b == y.b; }
 
+bool Involves(const TriggerPair& pair, std::span<const ObjectId> colliders) {
+  for (const ObjectId& id : colliders) {
+    if (pair.a == id || pair.b == id) return true;
+  }
+  return false;
+}
+
 Collider* ResolveCollider(ObjectId id) { return static_cast<Collider*>(ResolveObject(id)); }
 
 struct DepthScope {
@@ -25,7 +32,8 @@ struct DepthScope {
 
 }  // namespace
 
-void TriggerReporter::Report(std::vector<TriggerPair>& found) {
+void TriggerReporter::Report(std::vector<TriggerPair>& found,
+                             std::span<const ObjectId> turnedSolid) {
   assert(_depth == 0 && "PhysicsWorld::Step called from inside a trigger report");
   std::sort(found.begin(), found.end(),
             [](const TriggerPair& x, const TriggerPair& y) { return Before(x, y); });
@@ -40,6 +48,13 @@ void TriggerReporter::Report(std::vector<TriggerPair>& found) {
       if (_pairs[i].entered) _events.push_back({Kind::Exit, 0, _pairs[i]});
       ++i;
     } else if (i == _pairs.size() || !Same(_pairs[i], found[j])) {
+      _events.push_back({Kind::Enter, uint32_t(_next.size()), {}});
+      _next.push_back(found[j++]);
+    } else if (Involves(_pairs[i], turnedSolid)) {
+      // A collected candle's collider stopped being a trigger: its pairs end here, and
+      // those that still count (the other side is a trigger) begin again.
+      if (_pairs[i].entered) _events.push_back({Kind::Exit, 0, _pairs[i]});
+      ++i;
       _events.push_back({Kind::Enter, uint32_t(_next.size()), {}});
       _next.push_back(found[j++]);
     } else {

@@ -3,6 +3,7 @@
 // kept as ids and resolved before every call, since any handler may destroy, disable or
 // create colliders (or load a scene) while reports are going out.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Object.h"
@@ -21,8 +22,9 @@ struct TriggerPair {
 class TriggerReporter {
  public:
   /// Reports exits for pairs that are gone, then enters for new pairs, then stays for the
-  /// rest. `found` is this step's overlapping pairs in any order; it is left empty.
-  void Report(std::vector<TriggerPair>& found);
+  /// rest. `found` is this step's overlapping pairs in any order; it is left empty. Pairs
+  /// of a collider in `turnedSolid` end even when they still overlap, and start over.
+  void Report(std::vector<TriggerPair>& found, std::span<const ObjectId> turnedSolid = {});
   /// Reports exit at once for every pair of a collider that is about to be removed.
   void EndPairsOf(ObjectId collider);
   /// The pairs overlapping since the last step.
