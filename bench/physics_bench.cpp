@@ -26,9 +26,15 @@ Vec3 TrackPoint() {
               Random::Range(0.0f, kTrackLength));
 }
 
-// Where moving body i is at step `step`: swinging up to 3 m around its own place.
+// Every benchmark replays the same cycle of steps, so their pair counts compare.
+constexpr int kCycle = 100;
+int NextStep(int step) { return step % kCycle + 1; }
+
+// Where moving body i is at step `step`: swinging up to 3 m around its own place, with
+// speeds up to about 9 m/s.
 Vec3 Swing(const Vec3& base, int i, int step) {
-  return base + Vec3(0, 0, 3.0f * std::sin(0.05f * float(step) + float(i)));
+  const float phase = 2 * 3.14159265f * float(step) / float(kCycle);
+  return base + Vec3(0, 0, 3.0f * std::sin(phase + float(i)));
 }
 
 struct TrackScene {
@@ -64,7 +70,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   int step = 0;
   size_t pairs = 0;
   for (auto _ : state) {
-    ++step;
+    step = NextStep(step);
     for (int i = 0; i < kMoving; ++i) {
       scene.bodies[i]->MovePosition(Swing(scene.bases[i], i, step));
     }
@@ -72,7 +78,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     pairs += scene.world.physics().TriggerPairs().size();
   }
   state.counters["colliders"] = double(scene.world.physics().ColliderCount());
-  state.counters["pairs"] = double(pairs) / double(step);
+  state.counters["pairs"] = double(pairs) / double(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
@@ -106,11 +112,11 @@ void BM_Broadphase(benchmark::State& state) {
   int step = 0;
   size_t pairs = 0;
   for (auto _ : state) {
-    scene.Move(++step);
+    scene.Move(step = NextStep(step));
     scene.sweep.Resort(scene.boxes);
     scene.sweep.ForEachPair([&](uint32_t, uint32_t) { ++pairs; });
   }
-  state.counters["pairs"] = double(pairs) / double(step);
+  state.counters["pairs"] = double(pairs) / double(state.iterations());
 }
 BENCHMARK(BM_Broadphase)->Unit(benchmark::kMicrosecond);
 
@@ -120,15 +126,15 @@ void BM_AllPairsForComparison(benchmark::State& state) {
   int step = 0;
   size_t pairs = 0;
   for (auto _ : state) {
-    scene.Move(++step);
+    scene.Move(step = NextStep(step));
     const size_t count = scene.boxes.size();
     for (size_t i = 0; i < count; ++i) {
       for (size_t j = i + 1; j < count; ++j) pairs += scene.boxes[i].Intersects(scene.boxes[j]);
     }
     benchmark::DoNotOptimize(pairs);
   }
-  state.counters["pairs"] = double(pairs) / double(step);
+  state.counters["pairs"] = double(pairs) / double(state.iterations());
 }
-BENCHMARK(BM_AllPairsForComparison)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllPairsForComparison)->Unit(benchmark::kMicrosecond)->Iterations(kCycle);
 
 }  // namespace
