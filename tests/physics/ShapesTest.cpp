@@ -13,7 +13,7 @@ using engine::CapsuleCollider;
 using engine::SphereCollider;
 using PhysicsShapes = PhysicsTest;
 
-struct ShapeSpec {
+struct ShapeSetup {
   enum Kind { Box, Sphere, Capsule } kind;
   Vec3 position{0};
   Vec3 size{1};  // box size; sphere: radius in x; capsule: radius, height, direction
@@ -21,27 +21,27 @@ struct ShapeSpec {
   Vec3 scale{1};
 };
 
-Collider& Make(engine::World& world, const ShapeSpec& spec) {
+Collider& Make(engine::World& world, const ShapeSetup& setup) {
   GameObject& object = world.CreateGameObject("Shape");
-  object.transform().SetPosition(spec.position);
-  object.transform().SetEulerAngles(spec.euler);
-  object.transform().SetLocalScale(spec.scale);
-  switch (spec.kind) {
-    case ShapeSpec::Box: {
+  object.transform().SetPosition(setup.position);
+  object.transform().SetEulerAngles(setup.euler);
+  object.transform().SetLocalScale(setup.scale);
+  switch (setup.kind) {
+    case ShapeSetup::Box: {
       auto& box = object.AddComponent<BoxCollider>();
-      box.size = spec.size;
+      box.size = setup.size;
       return box;
     }
-    case ShapeSpec::Sphere: {
+    case ShapeSetup::Sphere: {
       auto& sphere = object.AddComponent<SphereCollider>();
-      sphere.radius = spec.size.x;
+      sphere.radius = setup.size.x;
       return sphere;
     }
-    case ShapeSpec::Capsule: {
+    case ShapeSetup::Capsule: {
       auto& capsule = object.AddComponent<CapsuleCollider>();
-      capsule.radius = spec.size.x;
-      capsule.height = spec.size.y;
-      capsule.direction = int(spec.size.z);
+      capsule.radius = setup.size.x;
+      capsule.height = setup.size.y;
+      capsule.direction = int(setup.size.z);
       return capsule;
     }
   }
@@ -49,11 +49,11 @@ Collider& Make(engine::World& world, const ShapeSpec& spec) {
 }
 
 TEST_F(PhysicsShapes, RoundShapesOverlapByTheirRealShape) {
-  using K = ShapeSpec;
-  const ShapeSpec unitBox{K::Box};
+  using K = ShapeSetup;
+  const ShapeSetup unitBox{K::Box};
   struct Case {
     const char* name;
-    ShapeSpec a, b;
+    ShapeSetup a, b;
     bool overlap;
   };
   const Case cases[] = {
@@ -132,7 +132,7 @@ TEST_F(PhysicsShapes, ColliderCentreAndScaleMoveTheWorldBounds) {
 TEST_F(PhysicsShapes, RaycastFindsTheNearestEntryAndOverlapBoxTheTouchingOnes) {
   Collider& gate = *MakeBox("Gate", Vec3(0, 0, 3), true).GetComponent<Collider>();
   Collider& wall = *MakeBox("Wall", Vec3(0, 0, 6), false).GetComponent<Collider>();
-  Collider& pole = Make(world, {ShapeSpec::Capsule, Vec3(0, 0, 9), Vec3(0.5f, 4, 1)});
+  Collider& pole = Make(world, {ShapeSetup::Capsule, Vec3(0, 0, 9), Vec3(0.5f, 4, 1)});
 
   std::optional<engine::RaycastHit> hit = world.physics().Raycast(Vec3(0), Vec3(0, 0, 2), 20);
   ASSERT_TRUE(hit);
