@@ -1,7 +1,290 @@
 #include "platform/physics/PhysicsWorld.h"
 
-namespace engine {
+#include <algorithm>
+#include <cassert>
 
-void PhysicsWorld::Step(float) {}
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T* Resolve(ObjectId id) {
+  return static_cast<T*>(ResolveObject(id));
+}
+
+bool MarkedForRemoval(const Component& c) {
+  return c.IsDestroyed() || c.gameObject().IsDestroyed();
+}
+
+constexpr int kContactPasses = 4;
+
+}  // namespace
+
+void PhysicsWorld::Step(float dt) {
+  assert(!_stepping && "PhysicsWorld::Step called while a step is running");
+  _stepping = true;
+  MoveBodies(dt);
+  RefreshColliders();
+  ResolveContacts();
+  FindTriggerPairs();
+  _stepping = false;
+  _reporter.Report(_found, _turnedSolid);
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+  for (BodySlot& slot : _bodies) {
+    slot.live = false;
+    if (slot.body.IsNull()) continue;
+    auto* body = Resolve<RigidBody>(slot.body);
+    if (!body || MarkedForRemoval(*body)) continue;
+    slot.live = true;
+    slot.kinematic = body->isKinematic;
+    Transform& t = body->transform();
+    if (body->_targetPosition) t.SetPosition(*body->_targetPosition);
+    if (body->_targetRotation) t.SetRotation(*body->_targetRotation);
+    body->_targetPosition.reset();
+    body->_targetRotation.reset();
+    const Vec3 force = body->_force;
+    body->_force = Vec3(0);
+    if (body->isKinematic) continue;
+
+    assert(body->mass > 0 && "RigidBody.mass must be positive");
+    const float mass = body->mass > 0 ? body->mass : 1.0f;
+    body->velocity += ((body->useGravity ? _gravity : Vec3(0)) + force / mass) * dt;
+    t.SetPosition(t.Position() + body->velocity * dt);
+
+    Vec3& spin = body->angularVelocity;
+    if (body->freezeRotationX) spin.x = 0;
+    if (body->freezeRotationY) spin.y = 0;
+    if (body->freezeRotationZ) spin.z = 0;
+    const float rate = glm::length(spin);
+    if (rate > 0) t.SetRotation(glm::angleAxis(rate * dt, spin / rate) * t.Rotation());
+  }
+}
+
+void PhysicsWorld::RefreshColliders() {
+  _boxes.resize(_colliders.size());
+  _turnedSolid.clear();
+  for (size_t i = 0; i < _colliders.size(); ++i) {
+    ColliderSlot& slot = _colliders[i];
+    slot.wasTrigger = slot.live && slot.trigger;
+    slot.live = false;
+    if (slot.collider.IsNull()) continue;
+    auto* collider = Resolve<Collider>(slot.collider);
+    assert(collider && "a collider was removed without being disabled first");
+    if (!collider) continue;
+    slot.shape = collider->ComputeWorldShape();
+    _boxes[i] = slot.shape.box;
+    if (MarkedForRemoval(*collider)) continue;
+    slot.live = true;
+    slot.trigger = collider->isTrigger;
+    if (slot.wasTrigger && !slot.trigger) _turnedSolid.push_back(slot.collider);
+    slot.body = FindBody(collider->transform());
+    if (slot.body != kNone && !_bodies[slot.body].live) slot.body = kNone;
+    slot.bodyObject = {};
+    if (slot.body != kNone && _bodies[slot.body].object != collider->gameObject().Id()) {
+      slot.bodyObject = _bodies[slot.body].object;
+    }
+    slot.obstacle = !slot.trigger && (slot.body == kNone || _bodies[slot.body].kinematic);
+  }
+  std::erase_if(_added, [&](const SweepBroadphase::Proxy& p) {
+    return _colliders[p.id].tag != p.tag;  // came and went between two steps
+  });
+  _sweep.Update(
+      _boxes,
+      [&](const SweepBroadphase::Proxy& p) {
+        return p.id < _colliders.size() && _colliders[p.id].tag == p.tag;
+      },
+      _added);
+  _added.clear();
+}
+
+void PhysicsWorld::ResolveContacts() {
+  _dynamic.clear();
+  for (size_t i = 0; i < _colliders.size(); ++i) {
+    const ColliderSlot& slot = _colliders[i];
+    if (slot.live && !slot.trigger && slot.body != kNone && !_bodies[slot.body].kinematic) {
+      _dynamic.emplace_back(slot.body, uint32_t(i));
+    }
+  }
+  if (_dynamic.empty()) return;
+  std::sort(_dynamic.begin(), _dynamic.end());
+  for (size_t first = 0; first < _dynamic.size();) {
+    size_t last = first;
+    while (last < _dynamic.size() && _dynamic[last].first == _dynamic[first].first) ++last;
+    if (auto* body = Resolve<RigidBody>(_bodies[_dynamic[first].first].body)) {
+      PushOut(*body, first, last);
+    }
+    first = last;
+  }
+  _sweep.Resort(_boxes);
+}
+
+// Moves a dynamic body out of the solid colliders it sank into, deepest contact first, and
+// takes the speed into each surface away (with some of the sliding speed, for friction).
+void PhysicsWorld::PushOut(RigidBody& body, size_t first, size_t last) {
+  for (int pass = 0; pass < kContactPasses; ++pass) {
+    std::optional<Contact> deepest;
+    for (size_t k = first; k < last; ++k) {
+      const WorldShape& shape = _colliders[_dynamic[k].second].shape;
+      _sweep.Query(shape.box, [&](uint32_t id) {
+        const ColliderSlot& other = _colliders[id];
+        if (!other.live || !other.obstacle) return;
+        std::optional<Contact> contact = ShapeContact(shape, other.shape);
+        if (contact && (!deepest || contact->depth > deepest->depth)) deepest = contact;
+      });
+    }
+    if (!deepest) return;
+    const Vec3 push = deepest->normal * deepest->depth;
+    body.transform().SetPosition(body.transform().Position() + push);
+    for (size_t k = first; k < last; ++k) {
+      const uint32_t id = _dynamic[k].second;
+      _colliders[id].shape.Translate(push);
+      _boxes[id] = _colliders[id].shape.box;
+    }
+    const float into = glm::dot(body.velocity, deepest->normal);
+    if (into < 0) {
+      const Vec3 sliding = body.velocity - deepest->normal * into;
+      const float speed = glm::length(sliding);
+      const float loss = std::max(0.0f, body.friction) * -into;
+      body.velocity = speed > loss ? sliding * ((speed - loss) / speed) : Vec3(0);
+    }
+  }
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+  _found.clear();
+  _sweep.ForEachPair([&](uint32_t p, uint32_t q) {
+    const ColliderSlot* x = &_colliders[p];
+    const ColliderSlot* y = &_colliders[q];
+    if (!x->live || !y->live || (!x->trigger && !y->trigger)) return;
+    if (x->body == kNone && y->body == kNone) return;
+    if (x->body == y->body) return;  // two colliders of one body never pair
+    if (!ShapesOverlap(x->shape, y->shape)) return;
+    if (y->collider.Key() < x->collider.Key()) std::swap(x, y);
+    _found.push_back(TriggerPair{x->collider, y->collider, x->bodyObject, y->bodyObject});
+  });
+}
+
+uint32_t PhysicsWorld::FindBody(const Transform& from) const {
+  for (const Transform* t = &from; t; t = t->Parent()) {
+    const ObjectId id = t->gameObject().Id();
+    if (id.index >= _bodyOfObject.size()) continue;
+    const ObjectBody& link = _bodyOfObject[id.index];
+    if (link.generation == id.generation && link.slot != kNone) return link.slot;
+  }
+  return kNone;
+}
+
+RigidBody* PhysicsWorld::BodyOf(const Collider& collider) const {
+  const uint32_t slot = FindBody(collider.transform());
+  return slot == kNone ? nullptr : Resolve<RigidBody>(_bodies[slot].body);
+}
+
+// ---- registration --------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& collider) {
+  assert(collider._physicsSlot == Collider::kUnregistered &&
+         "Collider registered twice: only OnEnable adds it");
+  uint32_t slot = 0;
+  if (!_freeColliders.empty()) {
+    slot = _freeColliders.back();
+    _freeColliders.pop_back();
+  } else {
+    slot = uint32_t(_colliders.size());
+    _colliders.emplace_back();
+  }
+  if (_nextTag == 0) _nextTag = 1;
+  _colliders[slot] = ColliderSlot{};
+  _colliders[slot].collider = collider.Id();
+  _colliders[slot].tag = _nextTag++;
+  _added.push_back({slot, _colliders[slot].tag});
+  collider._physicsSlot = slot;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  const uint32_t slot = collider._physicsSlot;
+  if (slot == Collider::kUnregistered) return;
+  _colliders[slot] = ColliderSlot{};
+  _freeColliders.push_back(slot);
+  collider._physicsSlot = Collider::kUnregistered;
+}
+
+void PhysicsWorld::EndPairsOf(Collider& collider) { _reporter.EndPairsOf(collider.Id()); }
+
+void PhysicsWorld::Add(RigidBody& body) {
+  assert(body._physicsSlot == RigidBody::kUnregistered &&
+         "RigidBody registered twice: only OnEnable adds it");
+  uint32_t slot = 0;
+  if (!_freeBodies.empty()) {
+    slot = _freeBodies.back();
+    _freeBodies.pop_back();
+  } else {
+    slot = uint32_t(_bodies.size());
+    _bodies.emplace_back();
+  }
+  const ObjectId object = body.gameObject().Id();
+  _bodies[slot] = BodySlot{body.Id(), object};
+  body._physicsSlot = slot;
+  if (object.index >= _bodyOfObject.size()) _bodyOfObject.resize(object.index + 1);
+  ObjectBody& link = _bodyOfObject[object.index];
+  if (link.generation == object.generation && link.slot != kNone) {
+    Log::Warning("two RigidBody components on " + body.gameObject().Name() +
+                 ": only the first carries its colliders");
+    return;
+  }
+  link = ObjectBody{object.generation, slot};
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+  const uint32_t slot = body._physicsSlot;
+  if (slot == RigidBody::kUnregistered) return;
+  const ObjectId object = _bodies[slot].object;
+  ObjectBody& link = _bodyOfObject[object.index];
+  if (link.generation == object.generation && link.slot == slot) link = ObjectBody{};
+  _bodies[slot] = BodySlot{};
+  _freeBodies.push_back(slot);
+  body._physicsSlot = RigidBody::kUnregistered;
+}
+
+// ---- queries -------------------------------------------------------------------------
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance, QueryTriggers triggers) const {
+  const float length = glm::length(direction);
+  if (!(length > 0)) {
+    Log::Warning("Raycast needs a direction that is not zero");
+    return std::nullopt;
+  }
+  const Vec3 unit = direction / length;
+  std::optional<RaycastHit> best;
+  for (const ColliderSlot& slot : _colliders) {
+    auto* collider = slot.collider.IsNull() ? nullptr : Resolve<Collider>(slot.collider);
+    if (!collider || MarkedForRemoval(*collider)) continue;
+    if (collider->isTrigger && triggers == QueryTriggers::Ignore) continue;
+    const std::optional<RayHit> hit =
+        RayShape(origin, unit, maxDistance, collider->ComputeWorldShape());
+    if (hit && (!best || hit->distance < best->distance)) {
+      best = RaycastHit{collider, origin + unit * hit->distance, hit->normal, hit->distance};
+    }
+  }
+  return best;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Bounds& box, QueryTriggers triggers) const {
+  std::vector<Collider*> out;
+  const WorldShape query = WorldShape::Box(box);
+  for (const ColliderSlot& slot : _colliders) {
+    auto* collider = slot.collider.IsNull() ? nullptr : Resolve<Collider>(slot.collider);
+    if (!collider || MarkedForRemoval(*collider)) continue;
+    if (collider->isTrigger && triggers == QueryTriggers::Ignore) continue;
+    if (ShapesOverlap(query, collider->ComputeWorldShape())) out.push_back(collider);
+  }
+  return out;
+}
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/Transform.h"
+#include "platform/World.h"
+
+namespace engine {
+
+RigidBody* Collider::AttachedRigidBody() const { return World::Current().physics().BodyOf(*this); }
+
+Collider::Pose Collider::WorldPose() const {
+  Pose pose;
+  for (const Transform* t = &transform(); t; t = t->Parent()) {
+    glm::mat3 local = glm::mat3_cast(t->LocalRotation());
+    const Vec3 scale = t->LocalScale();
+    for (int i = 0; i < 3; ++i) local[i] *= scale[i];
+    pose.offset = local * pose.offset + t->LocalPosition();
+    pose.linear = local * pose.linear;
+  }
+  return pose;
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+  return ShapesOverlap(ComputeWorldShape(), other.ComputeWorldShape());
+}
+
+void Collider::OnEnable() { World::Current().physics().Add(*this); }
+
+void Collider::OnDisable() { World::Current().physics().Remove(*this); }
+
+// Still alive here, so the other side of each pair gets its exit with a valid collider.
+void Collider::OnDestroy() { World::Current().physics().EndPairsOf(*this); }
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "platform/physics/TriggerReporter.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace engine {
+namespace {
+
+inline bool Before(const TriggerPair& x, const TriggerPair& y) {
+  return x.a.Key() != y.a.Key() ? x.a.Key() < y.a.Key() : x.b.Key() < y.b.Key();
+}
+
+bool Same(const TriggerPair& x, const TriggerPair& y) { return x.a == y.a && x.b == y.b; }
+
+bool Involves(const TriggerPair& pair, std::span<const ObjectId> colliders) {
+  for (const ObjectId& id : colliders) {
+    if (pair.a == id || pair.b == id) return true;
+  }
+  return false;
+}
+
+Collider* ResolveCollider(ObjectId id) { return static_cast<Collider*>(ResolveObject(id)); }
+
+struct DepthScope {
+  explicit DepthScope(int& depth) : depth(depth) { ++depth; }
+  ~DepthScope() { --depth; }
+  int& depth;
+};
+
+}  // namespace
+
+void TriggerReporter::Report(std::vector<TriggerPair>& found,
+                             std::span<const ObjectId> turnedSolid) {
+  assert(_depth == 0 && "PhysicsWorld::Step called from inside a trigger report");
+  std::sort(found.begin(), found.end(),
+            [](const TriggerPair& x, const TriggerPair& y) { return Before(x, y); });
+  _next.clear();
+  _events.clear();
+  size_t i = 0;
+  size_t j = 0;
+  while (i < _pairs.size() || j < found.size()) {
+    if (i < _pairs.size() && _pairs[i].ended) {
+      ++i;
+    } else if (j == found.size() || (i < _pairs.size() && Before(_pairs[i], found[j]))) {
+      if (_pairs[i].entered) _events.push_back({Kind::Exit, 0, _pairs[i]});
+      ++i;
+    } else if (i == _pairs.size() || !Same(_pairs[i], found[j])) {
+      _events.push_back({Kind::Enter, uint32_t(_next.size()), {}});
+      _next.push_back(found[j++]);
+    } else if (Involves(_pairs[i], turnedSolid)) {
+      // A collected candle's collider stopped being a trigger: its pairs end here, and
+      // those that still count (the other side is a trigger) begin again.
+      if (_pairs[i].entered) _events.push_back({Kind::Exit, 0, _pairs[i]});
+      ++i;
+      _events.push_back({Kind::Enter, uint32_t(_next.size()), {}});
+      _next.push_back(found[j++]);
+    } else {
+      TriggerPair pair = found[j++];
+      pair.entered = _pairs[i++].entered;
+      _events.push_back({Kind::Stay, uint32_t(_next.size()), {}});
+      _next.push_back(pair);
+    }
+  }
+  found.clear();
+  _pairs.swap(_next);
+
+  {
+    // Handlers never resize _pairs while this runs: early exits only mark pairs ended.
+    DepthScope scope(_depth);
+    for (const Kind kind : {Kind::Exit, Kind::Enter, Kind::Stay}) {
+      for (size_t e = 0; e < _events.size(); ++e) {
+        if (_events[e].kind != kind) continue;
+        if (kind == Kind::Exit) {
+          DeliverPair(kind, _events[e].pair);
+          continue;
+        }
+        TriggerPair& pair = _pairs[_events[e].index];
+        if (pair.ended) continue;
+        if (!ResolveCollider(pair.a) || !ResolveCollider(pair.b)) {
+          pair.ended = true;  // a side was removed before it was ever told
+          continue;
+        }
+        if (kind == Kind::Enter) {
+          pair.entered = true;
+        } else if (!pair.entered) {
+          continue;
+        }
+        DeliverPair(kind, TriggerPair(pair));
+      }
+    }
+  }
+  DropEnded();
+}
+
+void TriggerReporter::EndPairsOf(ObjectId collider) {
+  {
+    DepthScope scope(_depth);
+    for (size_t k = 0; k < _pairs.size(); ++k) {
+      TriggerPair& pair = _pairs[k];
+      if (pair.ended || (pair.a != collider && pair.b != collider)) continue;
+      pair.ended = true;
+      if (pair.entered) DeliverPair(Kind::Exit, TriggerPair(pair));
+    }
+  }
+  DropEnded();
+}
+
+void TriggerReporter::DropEnded() {
+  if (_depth > 0) return;
+  std::erase_if(_pairs, [](const TriggerPair& p) { return p.ended; });
+}
+
+void TriggerReporter::DeliverPair(Kind kind, const TriggerPair& pair) {
+  DeliverSide(kind, pair.a, pair.bodyObjectA, pair.b);
+  DeliverSide(kind, pair.b, pair.bodyObjectB, pair.a);
+}
+
+void TriggerReporter::DeliverSide(Kind kind, ObjectId self, ObjectId bodyObject, ObjectId other) {
+  Collider* collider = ResolveCollider(self);
+  if (!collider) return;
+  const ObjectId owner = collider->gameObject().Id();
+  DeliverToObject(kind, owner, other);
+  if (!bodyObject.IsNull() && bodyObject != owner) DeliverToObject(kind, bodyObject, other);
+}
+
+void TriggerReporter::DeliverToObject(Kind kind, ObjectId objectId, ObjectId otherId) {
+  auto* object = static_cast<GameObject*>(ResolveObject(objectId));
+  Collider* other = ResolveCollider(otherId);
+  bool playing = object && object->ActiveInHierarchy() && !object->IsDestroyed();
+  for (size_t i = 0; playing && other && i < object->Components().size(); ++i) {
+    Component& component = *object->Components()[i];
+    if (!component.Enabled() || component.IsDestroyed()) continue;
+    switch (kind) {
+      case Kind::Enter:
+        component.OnTriggerEnter(*other);
+        break;
+      case Kind::Stay:
+        component.OnTriggerStay(*other);
+        break;
+      case Kind::Exit:
+        component.OnTriggerExit(*other);
+        break;
+    }
+    // The handler may have removed, switched off or added anything: look everything up
+    // again before the next call.
+    object = static_cast<GameObject*>(ResolveObject(objectId));
+    other = ResolveCollider(otherId);
+    playing = object && object->ActiveInHierarchy() && !object->IsDestroyed();
+  }
+}
+
+}  // namespace engine
