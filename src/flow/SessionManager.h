@@ -34,6 +34,10 @@ class UpgradeManager;
 struct SaveData;
 
 namespace engine {
+class Text3D;
+}
+
+namespace engine {
 }
 
 class SessionManager : public Singleton<SessionManager> {

@@ -52,7 +52,7 @@ void LevelLoader::InitLevelSequence() {
   std::string remote = RemoteConfig::GetInstance().Get("new_level_sequence", "");
   std::optional<LevelSequenceData> chosen;
   if (!remote.empty()) {
-    chosen = LevelSequenceData::FromJsonText(remote);
+    chosen = LevelSequenceData::FromJsonText(remote, "remote \"new_level_sequence\"");
     std::string why = "it does not parse";
     if (!chosen || !IsUsableSequence(chosen->levelSequence, _uniqueLevelCount, &why)) {
       // A bad remote value must not strand the player: fall back to the shipped file.

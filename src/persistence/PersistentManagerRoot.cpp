@@ -20,3 +20,5 @@ void PersistentManagerRoot::Start() {
   loader->InitLevelSequence();
   if (isUsingPreloadScene) loader->LoadCurrentLevel();
 }
+
+LevelLoader* PersistentManagerRoot::GetLevelLoader() const { return levelLoader.Get(); }

@@ -20,7 +20,7 @@ class PersistentManagerRoot : public engine::Component {
   void Start() override;
 
   SaveSystem& GetSaveSystem() const { return *_saveSystem; }
-  LevelLoader* GetLevelLoader() const { return levelLoader.Get(); }
+  LevelLoader* GetLevelLoader() const;
 
  private:
   // Shared so a copy of the root (a template instantiated twice) never owns it twice.

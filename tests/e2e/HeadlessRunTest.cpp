@@ -105,9 +105,10 @@ TEST(HeadlessRunTest, ASecondLaunchResumesWhereTheSaveFileSays) {
 TEST(HeadlessRunTest, ScriptedStartWithoutSteeringStillReachesTheFinish) {
   testsupport::TempDataDirectory data;
   testsupport::WriteText(data.Path() / "script.jsonl",
-                         "# press start once the scene is up\n"
+                         "# the first load shows the loading screen for 4 s\n"
                          "{\"t\": 0.5, \"press\": \"StartButton\"}\n"
-                         "{\"t\": 15, \"press\": \"BusinessPassedButton\"}\n");
+                         "{\"t\": 5, \"press\": \"StartButton\"}\n"
+                         "{\"t\": 20, \"press\": \"BusinessPassedButton\"}\n");
   RunOutput run = RunGame("--headless --until card --input-script " +
                           (data.Path() / "script.jsonl").string() + " --data-dir " +
                           data.Path().string());

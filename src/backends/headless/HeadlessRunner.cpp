@@ -5,6 +5,7 @@
 #include "flow/EventManager.h"
 #include "flow/SessionManager.h"
 #include "flow/publisher/Kestrine.h"
+#include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/SaveSystemManager.h"
