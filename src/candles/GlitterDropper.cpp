@@ -1,0 +1,24 @@
+#include "candles/GlitterDropper.h"
+
+#include "candles/CollectableCandle.h"
+#include "candles/ProcessedList.h"
+#include "flow/GameSettings.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "ui/SoundManager.h"
+
+void GlitterDropper::OnTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  CollectableCandle* candle = other.gameObject().GetComponent<CollectableCandle>();
+  if (!candle || ListHas(_processedCandles, *candle)) return;
+  const float amount = candle->AddTexture(candleTexture);
+  _processedCandles.emplace_back(*candle);
+  gainText.AddToText(amount);
+  SoundManager::PlayAtPitch("Glitter", 1);
+}
+
+void GlitterDropper::Update() {
+  gainText.Tick(gameSettings ? gameSettings->priceAdditionTextDisappearDuration : 0,
+                engine::Time::DeltaTime());
+}
