@@ -65,7 +65,9 @@ void CollectableCandle::EnsureStarted() {
   }
 }
 
-engine::RigidBody* CollectableCandle::Body() const { return _myRb.Get(); }
+engine::RigidBody* CollectableCandle::Body() const {
+  return _myRb ? _myRb.Get() : gameObject().GetComponent<engine::RigidBody>();
+}
 
 Material* CollectableCandle::WaxMaterial() const {
   engine::MeshRenderer* renderer = _meshRenderer.Get();
