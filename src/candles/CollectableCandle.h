@@ -65,6 +65,13 @@ class CollectableCandle : public engine::Component {
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
+  /// Joins the chain as if collected: right after `touched` when addToEnd is false and
+  /// `touched` is a chain candle, else at the front end. Counts its price in the total.
+  void JoinChain(const engine::Ref<engine::RigidBody>& touched = {});
+  /// Authoring only (templates and track builders, before play): takes a candle type's
+  /// scale, growth and rolling without looking anything up in the scene.
+  void AuthorCandleData(const CandleData& data);
+
   // ---- stations ---------------------------------------------------------------------
   /// Wax pool: one more layer of `color`, grown over scaleTweenDuration.
   float AddColorLayer(const engine::Color& color);
