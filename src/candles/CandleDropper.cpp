@@ -2,6 +2,7 @@
 
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
+#include "candles/StationSettings.h"
 #include "flow/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -24,6 +25,7 @@ engine::Material* WaxSlot(engine::MeshRenderer* renderer) {
 }  // namespace
 
 void CandleDropper::OnEnable() {
+  TakeSceneSettings(gameSettings);
   if (!_subscribed) {
     ColorPaletteManager::OnColorPaletteChanged.Add(this, &CandleDropper::LoadColorPalette);
     _subscribed = true;
@@ -55,11 +57,16 @@ void CandleDropper::LoadColorPalette() {
 
 void CandleDropper::LoadPoolColors() {
   _processedCandles.clear();
-  if (engine::Material* wax = WaxSlot(meshRenderer.Get())) wax->SetColor("WaxColor", color);
+  // The lit look draws the wax through its main colour as well.
+  if (engine::Material* wax = WaxSlot(meshRenderer.Get())) {
+    wax->SetColor("WaxColor", color);
+    wax->SetMainColor(color);
+  }
   if (engine::Material* basin = WaxSlot(poolRenderer.Get())) {
     basin->SetColor("DarkColor", darkColor);
     basin->SetColor("MainColor", color);
     basin->SetColor("WaveColor", waveColor);
+    basin->SetMainColor(color);
   }
   for (const auto& splash : particleSystems) {
     if (engine::ParticleEffect* effect = splash.Get()) effect->settings.startColor = color;

@@ -28,6 +28,7 @@ class GlitterDropper : public engine::Component {
 
   void SetTexture(std::shared_ptr<engine::Texture> texture) { candleTexture = std::move(texture); }
 
+  void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

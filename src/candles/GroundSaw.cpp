@@ -1,9 +1,11 @@
 #include "candles/GroundSaw.h"
 
+#include "candles/StationSettings.h"
 #include "flow/GameSettings.h"
 #include "platform/Time.h"
 
 void GroundSaw::Start() {
+  TakeSceneSettings(gameSettings);
   _startPosition = transform().Position();
   _currentSwingDirection = sawSwingDirection;
 }

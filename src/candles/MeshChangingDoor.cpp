@@ -2,12 +2,15 @@
 
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
+#include "candles/StationSettings.h"
 #include "candles/ShapeGiverTweener.h"
 #include "flow/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "ui/SoundManager.h"
+
+void MeshChangingDoor::Start() { TakeSceneSettings(gameSettings); }
 
 void MeshChangingDoor::OnTriggerEnter(engine::Collider& other) {
   const engine::GameObject& object = other.gameObject();

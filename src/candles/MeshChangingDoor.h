@@ -27,6 +27,7 @@ class MeshChangingDoor : public engine::Component {
   engine::Ref<ShapeGiverTweener> shapeGiverTweener;
   const GameSettings* gameSettings = nullptr;  // lives for the process
 
+  void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

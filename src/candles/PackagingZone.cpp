@@ -2,11 +2,14 @@
 
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
+#include "candles/StationSettings.h"
 #include "flow/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "ui/SoundManager.h"
+
+void PackagingZone::Start() { TakeSceneSettings(gameSettings); }
 
 void PackagingZone::OnTriggerEnter(engine::Collider& other) {
   const engine::GameObject& object = other.gameObject();

@@ -19,6 +19,7 @@ class PackagingZone : public engine::Component {
   StationGainText gainText;
   const GameSettings* gameSettings = nullptr;  // lives for the process
 
+  void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
