@@ -15,6 +15,7 @@ namespace testsupport {
 class StationFixture : public RunFixture {
  protected:
   StationFixture() {
+    RegisterCoreTrackObjects();
     RegisterStationTrackObjects();
     SoundManager::ClearHistory();
   }
