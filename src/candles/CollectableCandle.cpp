@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "candles/CandleFactory.h"
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
 #include "flow/GameSettings.h"
@@ -354,9 +355,9 @@ void CollectableCandle::OpenWick(int wickIndex) {
     wick->SetMainColor(c);
   }
   CloseWicks();
-  if (engine::GameObject* model = wickObjects[static_cast<size_t>(wickIndex)].Get()) {
-    model->SetActive(true);
-  }
+  engine::GameObject* model = wickObjects[static_cast<size_t>(wickIndex)].Get();
+  if (!model) model = CandleFactory::AddWickModel(*this, wickIndex);
+  if (model) model->SetActive(true);
 }
 
 void CollectableCandle::CloseWicks() {

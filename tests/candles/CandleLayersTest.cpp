@@ -179,21 +179,23 @@ TEST_F(CandleLayersTest, CandleTypeOnlyAppliesToACandleThatHasNotGrown) {
 
 TEST_F(CandleLayersTest, WickModelsReplaceThePlainWick) {
   CollectableCandle& c = AddChainCandle();
+  auto shown = [&c](size_t i) { return c.wickObjects[i] && c.wickObjects[i]->ActiveSelf(); };
+  ASSERT_EQ(c.wickObjects.size(), 4u);
   c.OpenWick(2);
   EXPECT_FLOAT_EQ(Renderer(c).SharedMaterial(1)->MainColor().a, 0);
-  for (size_t i = 1; i < c.wickObjects.size(); ++i) {
-    EXPECT_EQ(c.wickObjects[i]->ActiveSelf(), i == 2) << i;
-  }
+  for (size_t i = 1; i < c.wickObjects.size(); ++i) EXPECT_EQ(shown(i), i == 2) << i;
+  EXPECT_EQ(c.wickObjects[2]->transform().Parent(), &c.transform());
   c.OpenWick(1);
-  EXPECT_FALSE(c.wickObjects[2]->ActiveSelf());
+  EXPECT_FALSE(shown(2));
   {
     engine::LogCapture log;
     c.OpenWick(9);
     EXPECT_TRUE(log.Contains("wick 9", engine::LogLevel::Warning));
   }
-  EXPECT_TRUE(c.wickObjects[1]->ActiveSelf());
+  EXPECT_TRUE(shown(1));
   c.CloseWicks();
-  EXPECT_FALSE(c.wickObjects[1]->ActiveSelf());
+  EXPECT_FALSE(shown(1));
+  EXPECT_TRUE(c.wickObjects[1]);  // made once, hidden since
   // Only this candle's wick material went clear.
   EXPECT_FLOAT_EQ(CandleAssets::PlainWickMaterial()->MainColor().a, 1);
 }
