@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "candles/CandleTrackObjects.h"
-#include "candles/CollectableCandle.h"
 #include "candles/CandleAssets.h"
 #include "candles/CandleFactory.h"
+#include "candles/CandleTrackObjects.h"
+#include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
 #include "flow/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
@@ -31,7 +31,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class SweepingFinger final : public engine::InputSource {
  public:
   void Poll(double realTime, engine::InputState& state) override {
-    if (state.touches.empty()) state.touches.push_back({0, {540, 400}, {0, 0}, engine::TouchPhase::Began});
+    if (state.touches.empty())
+      state.touches.push_back({0, {540, 400}, {0, 0}, engine::TouchPhase::Began});
     const float dx = 12.0f * std::cos(float(realTime) * 6.0f);
     state.touches[0].deltaPosition = {dx, 0};
     state.touches[0].position.x += dx;
@@ -68,8 +69,8 @@ LevelTemplateData LongLevel(bool withPickups) {
 
 struct RunScene {
   engine::World world;
-  GameSettings settings = GameSettings::LoadFromFile(std::string(CANDLES_ASSET_DIR) +
-                                                     "/tuning/game_settings.json");
+  GameSettings settings =
+      GameSettings::LoadFromFile(std::string(CANDLES_ASSET_DIR) + "/tuning/game_settings.json");
   SweepingFinger finger;
   engine::RigidBody* runnerBody = nullptr;
   FrontStackMovementManager* stack = nullptr;

@@ -32,8 +32,8 @@ void AddVisual(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
 CollectableCandle& Build(GameObject& object, const CandleData& data, const std::string& meshName) {
   object.SetTag("CollectableCandle");
   AddVisual(object, CandleAssets::CandleMesh(meshName),
-            {CandleAssets::SharedWaxMaterial(), data.wickMaterial ? data.wickMaterial
-                                                                  : CandleAssets::PlainWickMaterial()});
+            {CandleAssets::SharedWaxMaterial(),
+             data.wickMaterial ? data.wickMaterial : CandleAssets::PlainWickMaterial()});
   engine::RigidBody& body = object.AddComponent<engine::RigidBody>();
   body.isKinematic = true;
   body.useGravity = false;

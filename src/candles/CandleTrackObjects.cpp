@@ -56,8 +56,8 @@ int ClusterColumns(int count) { return static_cast<int>(std::ceil(std::sqrt(doub
 std::string ValidateCandle(const nlohmann::json& params) { return CheckBool(params, "addToEnd"); }
 
 std::string ValidateRow(const nlohmann::json& params) {
-  for (const std::string& bad :
-       {CheckRange(params, kRowCount), CheckRange(params, kRowSpacing), CheckBool(params, "along")}) {
+  for (const std::string& bad : {CheckRange(params, kRowCount), CheckRange(params, kRowSpacing),
+                                 CheckBool(params, "along")}) {
     if (!bad.empty()) return bad;
   }
   const int count = params.value("count", kRowDefaultCount);
@@ -69,7 +69,8 @@ std::string ValidateRow(const nlohmann::json& params) {
 }
 
 std::string ValidateCluster(const nlohmann::json& params) {
-  for (const std::string& bad : {CheckRange(params, kClusterCount), CheckRange(params, kClusterSpacing)}) {
+  for (const std::string& bad :
+       {CheckRange(params, kClusterCount), CheckRange(params, kClusterSpacing)}) {
     if (!bad.empty()) return bad;
   }
   const int count = params.value("count", kClusterDefaultCount);

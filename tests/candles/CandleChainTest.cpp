@@ -5,8 +5,8 @@
 #include "platform/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
-#include "platform/render/ParticleEffect.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
 #include "support/RunFixture.h"
 
 namespace {

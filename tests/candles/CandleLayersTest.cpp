@@ -79,7 +79,8 @@ TEST_F(CandleLayersTest, ShapeIsPaidOnceGlitterEveryTimePackagingEveryTime) {
   CollectableCandle& c = AddChainCandle();
   EXPECT_FLOAT_EQ(c.SetMesh(CandleAssets::CandleMesh("candle_star")), 30);
   EXPECT_FLOAT_EQ(c.SetMesh(CandleAssets::CandleMesh("candle_heart")), 0);
-  EXPECT_EQ(c.gameObject().GetComponent<engine::MeshFilter>()->SharedMesh()->Name(), "candle_heart");
+  EXPECT_EQ(c.gameObject().GetComponent<engine::MeshFilter>()->SharedMesh()->Name(),
+            "candle_heart");
   auto gold = CandleAssets::GlitterTexture("glitter_gold");
   EXPECT_FLOAT_EQ(c.AddTexture(gold), 20);
   EXPECT_FLOAT_EQ(c.AddTexture(CandleAssets::GlitterTexture("glitter_rainbow")), 20);
