@@ -9,6 +9,7 @@
 #include "levelend/BusinessController.h"
 #include "levelend/LevelEndWall.h"
 #include "liveops/AdvertisementManager.h"
+#include "liveops/CustomEventManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "persistence/SaveData.h"
@@ -130,7 +131,7 @@ engine::Routine SessionManager::InterstitialRoutine(int newScore, int firstScore
 
 void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
   _levelEndCardShown = true;
-  GetCurrentLevel(true, CurrentCandleMode());
+  GetCurrentLevel(true, CustomEventManager::CurrentCandleMode());
   SoundManager::Play("Win", 1.0f);
   // No item offer runs until the item catalogues arrive, so the card shows the earnings only.
   WinCanvasArgs args;
