@@ -107,12 +107,11 @@ TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing)
   EventManager::OnRetryClicked();
   ASSERT_TRUE(StepUntil([&] { return !first && SessionManager::Instance(); }));
   Step(2);
-  for (size_t count : {EventManager::SessionLost.ListenerCount(),
-                       EventManager::CoinCollected.ListenerCount(),
-                       EventManager::LevelCompleted.ListenerCount(),
-                       EventManager::NextClicked.ListenerCount(),
-                       EventManager::RetryClicked.ListenerCount(),
-                       EventManager::UpgradePurchased.ListenerCount()}) {
+  for (size_t count :
+       {EventManager::SessionLost.ListenerCount(), EventManager::CoinCollected.ListenerCount(),
+        EventManager::LevelCompleted.ListenerCount(), EventManager::NextClicked.ListenerCount(),
+        EventManager::RetryClicked.ListenerCount(),
+        EventManager::UpgradePurchased.ListenerCount()}) {
     EXPECT_EQ(count, 1u);
   }
   EXPECT_EQ(SaveFile(), before);
@@ -135,7 +134,8 @@ TEST_F(SessionTest, InterstitialOnNextIsRequestedAndTheNextLevelLoadsInTheSameFr
   RunToCard();
   presses.Press(GameScenes::kNextButton);
   Step(1);
-  EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(), VNAdvertisementManager::Ad::Interstitial);
+  EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(),
+            VNAdvertisementManager::Ad::Interstitial);
   LevelLoader* loader = engine::World::Current().FindObjectOfType<LevelLoader>();
   ASSERT_NE(loader, nullptr);
   EXPECT_TRUE(loader->IsLoading());
