@@ -79,7 +79,8 @@ const std::vector<std::pair<std::string, Factory>>& ShapeFactories() {
       {"candle_heart", [] { return Prism(FitToUnitRadius(mb::HeartOutline(2)), 40, "heart"); }},
       {"candle_twisted", [] { return Prism(mb::StarOutline(8, 0.82f, 1), 50, "twisted"); }},
       {"candle_shell", [] { return Prism(mb::StarOutline(12, 0.88f, 1), 60, "shell"); }},
-      {"candle_pineapple", [] { return Prism(mb::RegularPolygonOutline(8, 1, 22.5f), 10, "pineapple"); }},
+      {"candle_pineapple",
+       [] { return Prism(mb::RegularPolygonOutline(8, 1, 22.5f), 10, "pineapple"); }},
   };
   return factories;
 }
@@ -255,12 +256,12 @@ std::vector<CandleData> DefaultCandleData() {
   };
   // Round candles roll; the flat-sided shapes would bump along, so they slide.
   return {
-      make(true, {0.6f, 0.5f, 0.5f}, {0.98f, 0.95f, 0.86f, 1}),   // pillar
-      make(false, {0.6f, 0.5f, 0.5f}, {0.99f, 0.9f, 0.6f, 1}),    // star
-      make(false, {0.6f, 0.5f, 0.5f}, {0.98f, 0.72f, 0.78f, 1}),  // heart
-      make(true, {0.65f, 0.5f, 0.5f}, {0.85f, 0.9f, 0.98f, 1}),   // twisted
-      make(true, {0.55f, 0.5f, 0.5f}, {0.99f, 0.88f, 0.8f, 1}),   // shell
-      make(false, {0.6f, 0.55f, 0.55f}, {0.98f, 0.85f, 0.4f, 1}), // pineapple
+      make(true, {0.6f, 0.5f, 0.5f}, {0.98f, 0.95f, 0.86f, 1}),    // pillar
+      make(false, {0.6f, 0.5f, 0.5f}, {0.99f, 0.9f, 0.6f, 1}),     // star
+      make(false, {0.6f, 0.5f, 0.5f}, {0.98f, 0.72f, 0.78f, 1}),   // heart
+      make(true, {0.65f, 0.5f, 0.5f}, {0.85f, 0.9f, 0.98f, 1}),    // twisted
+      make(true, {0.55f, 0.5f, 0.5f}, {0.99f, 0.88f, 0.8f, 1}),    // shell
+      make(false, {0.6f, 0.55f, 0.55f}, {0.98f, 0.85f, 0.4f, 1}),  // pineapple
   };
 }
 

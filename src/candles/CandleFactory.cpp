@@ -32,8 +32,8 @@ void AddVisual(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
 CollectableCandle& Build(GameObject& object, const CandleData& data, const std::string& meshName) {
   object.SetTag("CollectableCandle");
   AddVisual(object, CandleAssets::CandleMesh(meshName),
-            {CandleAssets::SharedWaxMaterial(), data.wickMaterial ? data.wickMaterial
-                                                                  : CandleAssets::PlainWickMaterial()});
+            {CandleAssets::SharedWaxMaterial(),
+             data.wickMaterial ? data.wickMaterial : CandleAssets::PlainWickMaterial()});
   engine::RigidBody& body = object.AddComponent<engine::RigidBody>();
   body.isKinematic = true;
   body.useGravity = false;
@@ -60,14 +60,8 @@ CollectableCandle& Build(GameObject& object, const CandleData& data, const std::
   ribbon.transform().SetLocalScale(Vec3(0.01f));
   candle.cylinderRibbon = ribbon;
 
-  candle.wickObjects.emplace_back();  // the plain wick is drawn by material 1
-  for (size_t i = 1; i < std::size(kWickModels); ++i) {
-    GameObject& wick = Child(kWickModels[i], object);
-    AddVisual(wick, CandleAssets::WickMesh(kWickModels[i]), {CandleAssets::PlainWickMaterial()});
-    wick.transform().SetLocalPosition(Vec3(-1.25f, 0, 0));
-    wick.SetActive(false);
-    candle.wickObjects.emplace_back(wick);
-  }
+  // Slot 0 is the plain wick, drawn by material 1; the models are made when first shown.
+  candle.wickObjects.resize(std::size(kWickModels));
 
   GameObject& drips = Child("MeltDrips", object);
   engine::ParticleEffect& effect = drips.AddComponent<engine::ParticleEffect>();
@@ -87,6 +81,20 @@ CollectableCandle& Build(GameObject& object, const CandleData& data, const std::
 
   candle.AuthorCandleData(data);
   return candle;
+}
+
+GameObject* AddWickModel(CollectableCandle& candle, int wickIndex) {
+  if (wickIndex <= 0 || static_cast<size_t>(wickIndex) >= std::size(kWickModels)) return nullptr;
+  const char* name = kWickModels[wickIndex];
+  GameObject& wick = Child(name, candle.gameObject());
+  AddVisual(wick, CandleAssets::WickMesh(name), {CandleAssets::PlainWickMaterial()});
+  wick.transform().SetLocalPosition(Vec3(-1.25f, 0, 0));
+  wick.SetActive(false);
+  if (candle.wickObjects.size() <= static_cast<size_t>(wickIndex)) {
+    candle.wickObjects.resize(static_cast<size_t>(wickIndex) + 1);
+  }
+  candle.wickObjects[static_cast<size_t>(wickIndex)] = wick;
+  return &wick;
 }
 
 }  // namespace CandleFactory

@@ -22,4 +22,9 @@ inline constexpr const char* kWickModels[] = {"", "wick_classic", "wick_braided"
 CollectableCandle& Build(engine::GameObject& object, const CandleData& data,
                          const std::string& meshName = "candle_pillar");
 
+/// The wick model `wickIndex` as a hidden child of the candle, made the first time a candle
+/// shows it (most candles never do, and a level holds hundreds). Null for the plain wick
+/// and for indices without a model.
+engine::GameObject* AddWickModel(CollectableCandle& candle, int wickIndex);
+
 }  // namespace CandleFactory

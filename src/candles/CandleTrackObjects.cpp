@@ -56,8 +56,8 @@ int ClusterColumns(int count) { return static_cast<int>(std::ceil(std::sqrt(doub
 std::string ValidateCandle(const nlohmann::json& params) { return CheckBool(params, "addToEnd"); }
 
 std::string ValidateRow(const nlohmann::json& params) {
-  for (const std::string& bad :
-       {CheckRange(params, kRowCount), CheckRange(params, kRowSpacing), CheckBool(params, "along")}) {
+  for (const std::string& bad : {CheckRange(params, kRowCount), CheckRange(params, kRowSpacing),
+                                 CheckBool(params, "along")}) {
     if (!bad.empty()) return bad;
   }
   const int count = params.value("count", kRowDefaultCount);
@@ -69,7 +69,8 @@ std::string ValidateRow(const nlohmann::json& params) {
 }
 
 std::string ValidateCluster(const nlohmann::json& params) {
-  for (const std::string& bad : {CheckRange(params, kClusterCount), CheckRange(params, kClusterSpacing)}) {
+  for (const std::string& bad :
+       {CheckRange(params, kClusterCount), CheckRange(params, kClusterSpacing)}) {
     if (!bad.empty()) return bad;
   }
   const int count = params.value("count", kClusterDefaultCount);
@@ -86,9 +87,9 @@ const CandleData& TrackCandleData() {
 }
 
 // A group's candles read their scale as their own; the group itself stays unscaled.
-void KeepUnscaled(engine::GameObject& object, const TrackObjectSpec& spec) {
-  if (spec.scale != engine::Vec3(1)) {
-    engine::Log::Warning(spec.kind + ": a scale is ignored, candles keep their own size");
+void KeepUnscaled(engine::GameObject& object, const TrackObjectSpec& entry) {
+  if (entry.scale != engine::Vec3(1)) {
+    engine::Log::Warning(entry.kind + ": a scale is ignored, candles keep their own size");
     object.transform().SetLocalScale(engine::Vec3(1));
   }
 }
@@ -100,26 +101,26 @@ void AddCandleAt(engine::GameObject& group, const engine::Vec3& local, int index
   CandleFactory::Build(object, TrackCandleData());
 }
 
-void BuildCandle(engine::GameObject& object, const TrackObjectSpec& spec) {
+void BuildCandle(engine::GameObject& object, const TrackObjectSpec& entry) {
   CollectableCandle& candle = CandleFactory::Build(object, TrackCandleData());
-  candle.addToEnd = spec.params.value("addToEnd", true);
+  candle.addToEnd = entry.params.value("addToEnd", true);
 }
 
-void BuildRow(engine::GameObject& object, const TrackObjectSpec& spec) {
-  KeepUnscaled(object, spec);
-  const int count = spec.params.value("count", kRowDefaultCount);
-  const float spacing = spec.params.value("spacing", kRowDefaultSpacing);
-  const bool along = spec.params.value("along", false);
+void BuildRow(engine::GameObject& object, const TrackObjectSpec& entry) {
+  KeepUnscaled(object, entry);
+  const int count = entry.params.value("count", kRowDefaultCount);
+  const float spacing = entry.params.value("spacing", kRowDefaultSpacing);
+  const bool along = entry.params.value("along", false);
   for (int i = 0; i < count; ++i) {
     const float offset = along ? i * spacing : (i - (count - 1) * 0.5f) * spacing;
     AddCandleAt(object, along ? engine::Vec3(0, 0, offset) : engine::Vec3(offset, 0, 0), i);
   }
 }
 
-void BuildCluster(engine::GameObject& object, const TrackObjectSpec& spec) {
-  KeepUnscaled(object, spec);
-  const int count = spec.params.value("count", kClusterDefaultCount);
-  const float spacing = spec.params.value("spacing", kClusterDefaultSpacing);
+void BuildCluster(engine::GameObject& object, const TrackObjectSpec& entry) {
+  KeepUnscaled(object, entry);
+  const int count = entry.params.value("count", kClusterDefaultCount);
+  const float spacing = entry.params.value("spacing", kClusterDefaultSpacing);
   const int columns = ClusterColumns(count);
   const int rows = (count + columns - 1) / columns;
   for (int i = 0; i < count; ++i) {

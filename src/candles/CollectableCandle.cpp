@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "candles/CandleFactory.h"
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
 #include "flow/GameSettings.h"
@@ -39,9 +40,7 @@ void CollectableCandle::Start() { EnsureStarted(); }
 void CollectableCandle::EnsureStarted() {
   if (_started) return;
   _started = true;
-  engine::World& world = engine::World::Current();
   _frontStackMovementManager = FrontStackMovementManager::Instance();
-  _feedbackManager = world.FindObjectOfType<FeedbackManager>();
   _priceManager = PriceManager::Instance();
   // Track candles are built before any scene exists; they take the scene's tuning asset.
   if (!gameSettings && _frontStackMovementManager) {
@@ -84,7 +83,10 @@ void CollectableCandle::ChangePrice(float amount) {
   _price += amount;
 }
 
-void CollectableCandle::Haptic(HapticTypes type) const {
+void CollectableCandle::Haptic(HapticTypes type) {
+  // Looked up on first use: a level holds hundreds of candles, most never buzz.
+  if (!_feedbackManager)
+    _feedbackManager = engine::World::Current().FindObjectOfType<FeedbackManager>();
   if (_feedbackManager) _feedbackManager->PlayHaptic(type);
 }
 
@@ -97,7 +99,8 @@ bool CollectableCandle::CheckCollected() const {
 void CollectableCandle::OnTriggerEnter(engine::Collider& other) {
   EnsureStarted();
   engine::GameObject& otherObject = other.gameObject();
-  if (collectable && (otherObject.CompareTag("CollectedCandle") || otherObject.CompareTag("Player"))) {
+  if (collectable &&
+      (otherObject.CompareTag("CollectedCandle") || otherObject.CompareTag("Player"))) {
     JoinChain(other.AttachedRigidBody());
     return;
   }
@@ -245,7 +248,8 @@ void CollectableCandle::CheckLayer() {
   if (!wax) return;
   const std::vector<float>& values = _candleData.candleLayerValues;
   if (!values.empty()) {
-    const size_t index = std::min(static_cast<size_t>(std::max(0, _currentLayer)), values.size() - 1);
+    const size_t index =
+        std::min(static_cast<size_t>(std::max(0, _currentLayer)), values.size() - 1);
     wax->SetVector("_Layer", Vec4(values[index], 0, 0, 0));
   }
   wax->SetVector("_Scale", Vec4(transform().LocalScale().z, 0, 0, 0));
@@ -277,7 +281,8 @@ void CollectableCandle::RepairMelting() {
   // The bound is one second, not the melt time: a pool never leaves more than that.
   _meltedDuration = engine::Clamp(_meltedDuration - repair, 0.0f, 1.0f);
   const float total = gameSettings ? gameSettings->totalMeltDuration : 0;
-  if (Material* wax = WaxMaterial()) wax->SetFloat("MeltAmount", total > 0 ? _meltedDuration / total : 0);
+  if (Material* wax = WaxMaterial())
+    wax->SetFloat("MeltAmount", total > 0 ? _meltedDuration / total : 0);
 }
 
 float CollectableCandle::SetMesh(std::shared_ptr<engine::Mesh> newMesh) {
@@ -354,9 +359,9 @@ void CollectableCandle::OpenWick(int wickIndex) {
     wick->SetMainColor(c);
   }
   CloseWicks();
-  if (engine::GameObject* model = wickObjects[static_cast<size_t>(wickIndex)].Get()) {
-    model->SetActive(true);
-  }
+  engine::GameObject* model = wickObjects[static_cast<size_t>(wickIndex)].Get();
+  if (!model) model = CandleFactory::AddWickModel(*this, wickIndex);
+  if (model) model->SetActive(true);
 }
 
 void CollectableCandle::CloseWicks() {
@@ -377,8 +382,10 @@ void CollectableCandle::GetCandleData(const CandleData& _targetCandleData) {
   p.y = _candleData.inGameYPos;
   transform().SetLocalPosition(p);
   engine::MeshRenderer* renderer = _meshRenderer.Get();
-  if (renderer && _candleData.wickMaterial) renderer->SetSharedMaterial(1, _candleData.wickMaterial);
-  if (Material* wax = WaxMaterial()) wax->SetColor("Color_1", _candleData.eventCandleBaseStartColor);
+  if (renderer && _candleData.wickMaterial)
+    renderer->SetSharedMaterial(1, _candleData.wickMaterial);
+  if (Material* wax = WaxMaterial())
+    wax->SetColor("Color_1", _candleData.eventCandleBaseStartColor);
   if (engine::GameObject* ribbon = cylinderRibbon.Get()) {
     ribbon->transform().SetLocalPosition(_candleData.targetRibbonPosition);
   }

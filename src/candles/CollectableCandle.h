@@ -58,7 +58,7 @@ class CollectableCandle : public engine::Component {
   std::shared_ptr<engine::Material> wickMaterial;
   engine::Ref<engine::ParticleEffect> horizontalMeltingParticleSystem;
   float drownAmountMultiplierByYScale = 1.2f;
-  std::array<engine::Color, kMaxLayers + 1> colors{};  // slot n: layer n; slot 0 unused
+  std::array<engine::Color, kMaxLayers + 1> colors{};        // slot n: layer n; slot 0 unused
   std::vector<engine::Ref<engine::GameObject>> wickObjects;  // 0 stands for the plain wick
   engine::Ref<engine::MeshRenderer> _meshRenderer;
 
@@ -139,7 +139,7 @@ class CollectableCandle : public engine::Component {
   void RepairMelting();
   void ChangePrice(float amount);
   float Multiplied(float amount) const;
-  void Haptic(HapticTypes type) const;
+  void Haptic(HapticTypes type);
   void EnsureStarted();
 
   engine::Ref<FeedbackManager> _feedbackManager;

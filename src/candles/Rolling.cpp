@@ -18,7 +18,6 @@ using engine::Vec3;
 engine::Quat Rolling::VerticalRotation() { return engine::EulerToQuat(Vec3(0, 0, -90)); }
 
 void Rolling::Awake() {
-  _feedbackManager = engine::World::Current().FindObjectOfType<FeedbackManager>();
   _mRigidbody = gameObject().GetComponent<engine::RigidBody>();
   _playerMovementController = PlayerMovementController::Instance();
 }
@@ -33,9 +32,8 @@ void Rolling::FixedUpdate() {
   // A wheel of that diameter rolling at the runner's speed.
   const float rate = diameter != 0 ? speed * 360.0f / (diameter * glm::pi<float>()) : 0.0f;
   m_EulerAngleVelocity = Vec3(rate, 0, 0);
-  m_ShakingEulerAngleVelocity =
-      Vec3(rate, gameSettings ? gameSettings->shakingYVelocity : 0.0f,
-           gameSettings ? gameSettings->shakingZVelocity : 0.0f);
+  m_ShakingEulerAngleVelocity = Vec3(rate, gameSettings ? gameSettings->shakingYVelocity : 0.0f,
+                                     gameSettings ? gameSettings->shakingZVelocity : 0.0f);
   if (!_rolling) return;
   engine::RigidBody* body = _mRigidbody.Get();
   if (!body) return;
@@ -81,6 +79,9 @@ void Rolling::SetVertical() {
     }
   }
   _vertical = true;
+  // Looked up on first use: most candles never stand up.
+  if (!_feedbackManager)
+    _feedbackManager = engine::World::Current().FindObjectOfType<FeedbackManager>();
   if (_feedbackManager) _feedbackManager->PlayHaptic(HapticTypes::LightImpact);
 }
 

@@ -26,9 +26,9 @@ class Rolling : public engine::Component {
   static constexpr float kVerticalNoiseDensity = 13.15f;
 
   bool lockRoll = false;
-  engine::Vec3 m_EulerAngleVelocity{0};          // degrees per second
-  engine::Vec3 m_ShakingEulerAngleVelocity{0};   // degrees per second
-  const GameSettings* gameSettings = nullptr;    // lives for the process
+  engine::Vec3 m_EulerAngleVelocity{0};         // degrees per second
+  engine::Vec3 m_ShakingEulerAngleVelocity{0};  // degrees per second
+  const GameSettings* gameSettings = nullptr;   // lives for the process
   float speedMultiplier = 1;
   float smoothTime = 0.5f;  // seconds of the quarter turn to upright
   engine::Ref<engine::MeshRenderer> meshRenderer;

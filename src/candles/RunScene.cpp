@@ -29,8 +29,7 @@ void BuildRunScene(const RunSceneParts& parts) {
   frontStack->playerRigidbody = runnerBody;
   frontStack->gameSettings = parts.settings;
   frontStack->playerMovementController = movement;
-  frontStack->cameraDistanceController =
-      parts.camera.AddComponent<CameraDistanceController>();
+  frontStack->cameraDistanceController = parts.camera.AddComponent<CameraDistanceController>();
   frontStack->yOffsets.assign(kChainOffsetSlots, 0.0f);
 
   CandleManager& candles = parts.managers.AddComponent<CandleManager>();

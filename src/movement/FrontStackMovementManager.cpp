@@ -39,9 +39,8 @@ void FrontStackMovementManager::Awake() {
 void FrontStackMovementManager::Refresh() {
   if (stackable.empty() || _levelEndTween) return;
   auto offsetAt = [this](size_t i) { return i < yOffsets.size() ? yOffsets[i] : 0.0f; };
-  stackableVelocity[0] =
-      MoveRigidbodyTowardsPosition(stackable[0], playerRigidbody, stackableVelocity[0],
-                                   offsetAt(0));
+  stackableVelocity[0] = MoveRigidbodyTowardsPosition(stackable[0], playerRigidbody,
+                                                      stackableVelocity[0], offsetAt(0));
   for (size_t i = 1; i < stackable.size(); ++i) {
     stackableVelocity[i] = MoveRigidbodyTowardsPosition(stackable[i], stackable[i - 1],
                                                         stackableVelocity[i], offsetAt(i));
@@ -63,7 +62,8 @@ Vec2 FrontStackMovementManager::MoveRigidbodyTowardsPosition(const Body& main, c
   if (rolling && !rolling->GetVertical()) {
     restingHeight = a;
   } else {
-    const engine::MeshRenderer* renderer = mainBody->gameObject().GetComponent<engine::MeshRenderer>();
+    const engine::MeshRenderer* renderer =
+        mainBody->gameObject().GetComponent<engine::MeshRenderer>();
     if (!renderer) return velocity;
     // Repeated every frame this settles the bottom of the box at yOffset / 2.
     const float bottom = renderer->WorldBounds().Min().y;
@@ -153,6 +153,8 @@ void FrontStackMovementManager::RemoveCandle(Body candleToRemove) {
 
 void FrontStackMovementManager::BreakAfter(Body candleToBreakAfter) {
   if (candleToBreakAfter.Id().IsNull()) return;
+  if (!_feedbackManager)
+    _feedbackManager = engine::World::Current().FindObjectOfType<FeedbackManager>();
   if (_feedbackManager) _feedbackManager->PlayHaptic(HapticTypes::Warning);
   const int k = FindStackable(candleToBreakAfter);
   if (k >= 0) {

@@ -67,11 +67,10 @@ void PlayerMovementController::Update() {
       StartSidewaysMove(engine::Clamp(0.0f, gameSettings->minPlayerX, gameSettings->maxPlayerX));
     } else if (!IsZero(_inputSinceLastMovement)) {
       const float width = std::max(1.0f, engine::Input::ScreenSize().x);
-      const float target =
-          engine::Clamp(_targetXOffset + _inputSinceLastMovement.x / width *
-                                             gameSettings->controllerSensitivity *
-                                             kFullWidthDragUnits,
-                        gameSettings->minPlayerX, gameSettings->maxPlayerX);
+      const float target = engine::Clamp(_targetXOffset + _inputSinceLastMovement.x / width *
+                                                              gameSettings->controllerSensitivity *
+                                                              kFullWidthDragUnits,
+                                         gameSettings->minPlayerX, gameSettings->maxPlayerX);
       _inputSinceLastMovement = engine::Vec2(0);
       StartSidewaysMove(target);
     }

@@ -4,7 +4,7 @@
 
 void SwerveInputManager::RegisterFirstInput() {
   _firstInputPosition = engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position
-                                                         : engine::Input::MousePosition();
+                                                        : engine::Input::MousePosition();
 }
 
 engine::Vec2 SwerveInputManager::GetDisplacement() const {

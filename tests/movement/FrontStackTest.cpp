@@ -45,9 +45,8 @@ TEST_F(FrontStackTest, ASwerveBendsTheChainWithTheDampedLagAndTheSideLimit) {
   runnerBody->transform().SetPosition({3, 0, 0});  // the runner jumps 3 units at once
   // Worked out by hand: the 2D smoothing toward the candle behind (T 0.08, S 60), then no
   // more than 0.8 sideways from it.
-  const float expected[3][3] = {{2.2f, 1.4f, 0.6f},
-                                {2.479234f, 1.679234f, 0.879234f},
-                                {2.661057f, 1.889409f, 1.089409f}};
+  const float expected[3][3] = {
+      {2.2f, 1.4f, 0.6f}, {2.479234f, 1.679234f, 0.879234f}, {2.661057f, 1.889409f, 1.089409f}};
   for (int frame = 0; frame < 3; ++frame) {
     Step();
     for (int i = 0; i < 3; ++i) {
@@ -214,7 +213,8 @@ TEST_F(FrontStackTest, UprightCandlesRestOnTheirRenderersBottom) {
   chain[0]->FixRotationVertical();
   stack->yOffsets[0] = 0.4f;
   Step(120);
-  const float bottom = chain[0]->gameObject().GetComponent<engine::MeshRenderer>()->WorldBounds().Min().y;
+  const float bottom =
+      chain[0]->gameObject().GetComponent<engine::MeshRenderer>()->WorldBounds().Min().y;
   EXPECT_NEAR(bottom, 0.2f, 1e-3f);
 }
 

@@ -36,7 +36,8 @@ class DragInput final : public engine::InputSource {
       state.touches.clear();
       return;
     }
-    if (state.touches.empty()) state.touches.push_back({0, {540, 400}, {0, 0}, engine::TouchPhase::Began});
+    if (state.touches.empty())
+      state.touches.push_back({0, {540, 400}, {0, 0}, engine::TouchPhase::Began});
     engine::Touch& t = state.touches[0];
     t.deltaPosition = _pending;
     t.position += _pending;
