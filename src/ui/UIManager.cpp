@@ -17,9 +17,13 @@ void UIManager::SetShown(const engine::Ref<engine::GameObject>& screen, bool sho
 
 void UIManager::SetLevelNumber(int levelNumber) {
   _levelText = "LEVEL " + std::to_string(levelNumber);
+  if (engine::Text* label = levelLabel.Get()) label->SetText(_levelText);
 }
 
-void UIManager::SetCoin(int coin) { _coinText = std::to_string(coin) + " $"; }
+void UIManager::SetCoin(int coin) {
+  _coinText = std::to_string(coin) + " $";
+  if (engine::Text* label = coinLabel.Get()) label->SetText(_coinText);
+}
 
 void UIManager::StartSwerveTutorial() { SetShown(swerveTutorial, true); }
 void UIManager::StopSwerveTutorial() { SetShown(swerveTutorial, false); }
@@ -36,6 +40,9 @@ void UIManager::CloseBusinessUI() { SetShown(businessUI, false); }
 void UIManager::ShowWinCanvas(const WinCanvasArgs& args) {
   _lastWinCanvas = args;
   ++_winCanvasShown;
+  if (engine::Text* label = winEarningsLabel.Get()) {
+    label->SetText("+" + std::to_string(args.achievedScore) + " $");
+  }
   SetShown(winCanvas, true);
 }
 
