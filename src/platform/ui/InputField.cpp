@@ -102,6 +102,7 @@ bool InputField::Changed(const std::string& before) {
 void InputField::Refresh() {
   if (Text* shown = textComponent.Get()) {
     shown->richText = false;  // a typed "<b>" stays "<b>"
+    shown->wrap = false;      // one line
     shown->SetText(_text);
   }
   if (GameObject* hint = placeholder.Get()) hint->SetActive(_text.empty());
