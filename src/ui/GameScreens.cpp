@@ -90,7 +90,7 @@ void DressHud(GameObject& canvas, UIManager& ui) {
   RectOf(hud).Stretch();
 
   GameObject& level = Node("LevelLabel", hud);
-  RectOf(level).Anchor({0.5f, 1}, {460, 110}, {0, -90});
+  RectOf(level).Anchor({0, 1}, {400, 110}, {40, -90});
   Panel(level, Color{0, 0, 0, 0.35f}, false);
   ui.levelLabel = Label(level, "Text", ui.LevelText().c_str(), 60, Color{1, 1, 1, 1});
 
@@ -114,7 +114,7 @@ void DressStartMenu(GameObject& menu) {
     RectOf(*start).Stretch();
     Picture(*start, nullptr, Color{1, 1, 1, 0}, true);
     Text& prompt = Label(*start, "Prompt", "TAP TO START", 96, Color{1, 1, 1, 1});
-    RectOf(prompt.gameObject()).Anchor({0.5f, 0.36f}, {900, 150});
+    RectOf(prompt.gameObject()).Anchor({0.5f, 0.42f}, {900, 150});
     Breathe(prompt.gameObject(), 1.08f, 0.7f);
   }
 }
