@@ -73,7 +73,7 @@ Text& Label(GameObject& parent, const char* name, const char* text, float size, 
 // A coloured button face with a caption; the object keeps its name and its Button.
 void DressButton(GameObject& button, const char* caption, Color color) {
   Panel(button, color, true);
-  Label(button, "Caption", caption, 72, Color{1, 1, 1, 1});
+  Label(button, "Caption", (std::string("<b>") + caption + "</b>").c_str(), 72, Color{1, 1, 1, 1});
 }
 
 // Breathes between 1 and `scale`, for as long as the object lives.
@@ -103,7 +103,7 @@ void DressHud(GameObject& canvas, UIManager& ui) {
   Picture(coin, GameSprites::Coin(), Color{1, 1, 1, 1});
   Text& amount = Label(money, "Text", ui.CoinText().c_str(), 60, Color{1, 1, 1, 1});
   RectOf(amount.gameObject()).Stretch({110, 0}, {24, 0});
-  amount.alignment = engine::TextAnchor::MiddleRight;
+  amount.alignment = engine::UITextAnchor::MiddleRight;
   ui.coinLabel = amount;
 }
 
@@ -113,7 +113,7 @@ void DressStartMenu(GameObject& menu) {
     // The whole screen starts the run; only the prompt shows.
     RectOf(*start).Stretch();
     Picture(*start, nullptr, Color{1, 1, 1, 0}, true);
-    Text& prompt = Label(*start, "Prompt", "TAP TO START", 96, Color{1, 1, 1, 1});
+    Text& prompt = Label(*start, "Prompt", "<b>TAP TO START</b>", 96, Color{1, 1, 1, 1});
     RectOf(prompt.gameObject()).Anchor({0.5f, 0.42f}, {900, 150});
     Breathe(prompt.gameObject(), 1.08f, 0.7f);
   }
@@ -159,7 +159,7 @@ GameObject& Card(GameObject& screen, const char* title, Vec2 size, const char* b
   GameObject& card = Node("Card", screen);
   RectOf(card).Anchor({0.5f, 0.5f}, size);
   Panel(card, kCard, true);
-  Text& heading = Label(card, "Title", title, 88, kInk);
+  Text& heading = Label(card, "Title", (std::string("<b>") + title + "</b>").c_str(), 80, kInk);
   RectOf(heading.gameObject()).Anchor({0.5f, 1}, {size.x - 80, 140}, {0, -60});
   heading.gameObject().GetComponent<RectTransform>()->pivot = {0.5f, 1};
   if (GameObject* button = Find(screen, buttonName)) {

@@ -2,8 +2,6 @@
 
 #include <stb/stb_easy_font.h>
 
-#include <mutex>
-
 #include "platform/ui/UIQuadBuilder.h"
 
 namespace engine {
@@ -23,13 +21,13 @@ char SegmentFont::Printable(char32_t codePoint) {
   return codePoint >= 32 && codePoint < 127 ? static_cast<char>(codePoint) : '?';
 }
 
-float SegmentFont::Advance(char32_t codePoint, float size) const {
+float SegmentFont::Advance(char32_t codePoint, float size, bool) const {
   if (codePoint == U'\n') return 0;
   return _advance[static_cast<unsigned char>(Printable(codePoint))] * size / kUnitsPerEm;
 }
 
-void SegmentFont::AppendGlyph(char32_t codePoint, const Vec2& pen, float size, const Color& color,
-                              int clip, UIDrawList& out) const {
+void SegmentFont::AppendGlyph(char32_t codePoint, const Vec2& pen, float size, bool bold,
+                              const Color& color, int clip, UIDrawList& out) const {
   char text[2] = {Printable(codePoint), 0};
   if (text[0] == ' ') return;
   // Four vertices of 16 bytes per quad; no printable glyph needs more than a few dozen.
@@ -42,27 +40,9 @@ void SegmentFont::AppendGlyph(char32_t codePoint, const Vec2& pen, float size, c
     const Vec2 min(pen.x + v0[0] * unit, pen.y + (kBaseline - v2[1]) * unit);
     const Vec2 max(pen.x + v2[0] * unit, pen.y + (kBaseline - v0[1]) * unit);
     AppendUIQuad(out, min, max, Vec2(0), Vec2(1), color, nullptr, clip);
+    // No bold face: bold strokes are drawn a hair wider.
+    if (bold) AppendUIQuad(out, min, max + Vec2(size * 0.05f, 0), Vec2(0), Vec2(1), color, nullptr, clip);
   }
-}
-
-namespace {
-std::mutex g_fontMutex;
-std::shared_ptr<UIFont> g_default;
-}  // namespace
-
-std::shared_ptr<UIFont> UIFont::Fallback() {
-  static const std::shared_ptr<UIFont> fallback = std::make_shared<SegmentFont>();
-  return fallback;
-}
-
-std::shared_ptr<UIFont> UIFont::Default() {
-  std::lock_guard lock(g_fontMutex);
-  return g_default ? g_default : Fallback();
-}
-
-void UIFont::SetDefault(std::shared_ptr<UIFont> font) {
-  std::lock_guard lock(g_fontMutex);
-  g_default = std::move(font);
 }
 
 }  // namespace engine

@@ -9,11 +9,11 @@ class SegmentFont final : public UIFont {
   SegmentFont();
 
   std::string_view Name() const override { return "segments"; }
-  float Advance(char32_t codePoint, float size) const override;
+  float Advance(char32_t codePoint, float size, bool bold) const override;
   float Ascent(float size) const override { return size * 0.8f; }
   float LineHeight(float size) const override { return size * 1.2f; }
-  void AppendGlyph(char32_t codePoint, const Vec2& pen, float size, const Color& color, int clip,
-                   UIDrawList& out) const override;
+  void AppendGlyph(char32_t codePoint, const Vec2& pen, float size, bool bold, const Color& color,
+                   int clip, UIDrawList& out) const override;
 
  private:
   static char Printable(char32_t codePoint);

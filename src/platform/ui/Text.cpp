@@ -39,7 +39,7 @@ float Text::PreferredWidth() const {
         line = 0;
         continue;
       }
-      line += f.Advance(cp, size);
+      line += f.Advance(cp, size, false);
       width = std::max(width, line);
     }
   };
@@ -60,7 +60,8 @@ Vec2 Text::CaretPoint() const {
   }
   const Glyph& last = _layout.glyphs.back();
   const UIFont& f = font ? *font : *UIFont::Default();
-  const Vec2 end(last.pen.x + f.Advance(last.codePoint, last.size), last.pen.y + 0.3f * last.size);
+  const Vec2 end(last.pen.x + f.Advance(last.codePoint, last.size, last.bold),
+                 last.pen.y + 0.3f * last.size);
   return end - rect.Center();
 }
 
@@ -92,7 +93,7 @@ const Text::Layout& Text::LayoutFor(const UIRect& rect) const {
   };
   std::vector<Item> items;
   auto add = [&](std::string_view s, float size, const Color& c, bool bold) {
-    for (char32_t cp : DecodeUtf8(s)) items.push_back({cp, size, c, bold, f.Advance(cp, size)});
+    for (char32_t cp : DecodeUtf8(s)) items.push_back({cp, size, c, bold, f.Advance(cp, size, bold)});
   };
   if (richText) {
     for (const TextRun& run : RichText::Parse(_text, color, fontSize)) {
@@ -193,9 +194,7 @@ void Text::Populate(const UINode& node, int clip, UIDrawList& out) const {
     c.a *= node.alpha;
     const Vec2 pen = node.frame.ToScreen(g.pen);
     const float size = g.size * pixelsPerUnit;
-    f.AppendGlyph(g.codePoint, pen, size, c, clip, out);
-    // Bold without a bold face: the glyph again, a hair to the right.
-    if (g.bold) f.AppendGlyph(g.codePoint, pen + Vec2(size * 0.05f, 0), size, c, clip, out);
+    f.AppendGlyph(g.codePoint, pen, size, g.bold, c, clip, out);
   }
 }
 

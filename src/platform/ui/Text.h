@@ -12,7 +12,7 @@
 
 namespace engine {
 
-enum class TextAnchor {
+enum class UITextAnchor {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight
@@ -40,7 +40,7 @@ class Text final : public Graphic {
   Text(const Text& other);
 
   float fontSize = 48;  // canvas units per em
-  TextAnchor alignment = TextAnchor::MiddleCenter;
+  UITextAnchor alignment = UITextAnchor::MiddleCenter;
   bool richText = true;
   bool wrap = true;
   float lineSpacing = 1;
@@ -75,7 +75,7 @@ class Text final : public Graphic {
   mutable bool _layoutRich = true;
   mutable bool _layoutWrap = true;
   mutable float _layoutSpacing = 1;
-  mutable TextAnchor _layoutAlignment = TextAnchor::MiddleCenter;
+  mutable UITextAnchor _layoutAlignment = UITextAnchor::MiddleCenter;
   mutable std::shared_ptr<UIFont> _layoutFont;
 };
 
