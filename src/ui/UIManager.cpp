@@ -41,7 +41,10 @@ void UIManager::ShowWinCanvas(const WinCanvasArgs& args) {
   _lastWinCanvas = args;
   ++_winCanvasShown;
   if (engine::Text* label = winEarningsLabel.Get()) {
-    label->SetText("+" + std::to_string(args.achievedScore) + " $");
+    std::string earned = "+";  // built in steps: g++ 12 warns falsely on a chain of +
+    earned += std::to_string(args.achievedScore);
+    earned += " $";
+    label->SetText(earned);
   }
   SetShown(winCanvas, true);
 }

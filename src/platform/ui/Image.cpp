@@ -142,7 +142,10 @@ void Image::PopulateRadial(const UIRect& r, const Color& c, int clip, UIDrawList
       const float nx = dir.x * (ny / dir.y);
       if (nx > -1 && nx < 1) cuts[count++] = centre.x + nx * half.x;
     }
-    std::sort(cuts.begin(), cuts.begin() + static_cast<long>(count));
+    // At most five cuts: an insertion sort (std::sort here trips a false bounds warning).
+    for (size_t i = 1; i < count; ++i) {
+      for (size_t k = i; k > 0 && cuts[k - 1] > cuts[k]; --k) std::swap(cuts[k - 1], cuts[k]);
+    }
     float runStart = 0;
     bool inRun = false;
     for (size_t i = 0; i + 1 < count; ++i) {
