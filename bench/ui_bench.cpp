@@ -22,7 +22,8 @@ struct BusyScreen {
     for (int i = 0; i < 60; ++i) {
       engine::GameObject& card = world.CreateGameObject("Card", &canvas.transform());
       card.AddComponent<engine::RectTransform>().Anchor(
-          {0.5f, 0.5f}, {300, 160}, {static_cast<float>((i % 3) * 320 - 320), static_cast<float>((i / 3) * 90 - 900)});
+          {0.5f, 0.5f}, {300, 160},
+          {static_cast<float>((i % 3) * 320 - 320), static_cast<float>((i / 3) * 90 - 900)});
       auto& panel = card.AddComponent<engine::Image>();
       panel.sprite = engine::ProceduralSprites::RoundedPanel();
       panel.type = engine::ImageType::Sliced;

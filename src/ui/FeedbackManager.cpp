@@ -7,13 +7,20 @@
 namespace {
 engine::HapticKind KindOf(HapticTypes type) {
   switch (type) {
-    case HapticTypes::Selection: return engine::HapticKind::Selection;
-    case HapticTypes::Success: return engine::HapticKind::Success;
-    case HapticTypes::Warning: return engine::HapticKind::Warning;
-    case HapticTypes::LightImpact: return engine::HapticKind::LightImpact;
-    case HapticTypes::MediumImpact: return engine::HapticKind::MediumImpact;
-    case HapticTypes::RigidImpact: return engine::HapticKind::RigidImpact;
-    case HapticTypes::SoftImpact: return engine::HapticKind::SoftImpact;
+    case HapticTypes::Selection:
+      return engine::HapticKind::Selection;
+    case HapticTypes::Success:
+      return engine::HapticKind::Success;
+    case HapticTypes::Warning:
+      return engine::HapticKind::Warning;
+    case HapticTypes::LightImpact:
+      return engine::HapticKind::LightImpact;
+    case HapticTypes::MediumImpact:
+      return engine::HapticKind::MediumImpact;
+    case HapticTypes::RigidImpact:
+      return engine::HapticKind::RigidImpact;
+    case HapticTypes::SoftImpact:
+      return engine::HapticKind::SoftImpact;
   }
   return engine::HapticKind::Selection;
 }

@@ -129,9 +129,10 @@ void DressTutorial(GameObject& tutorial) {
   RectOf(hand).pivot = {0.4f, 0.85f};
   Picture(hand, GameSprites::Hand(), Color{1, 1, 1, 1});
   engine::Ref<RectTransform> handRect = RectOf(hand);
-  engine::DOFloat(-220, 220, 0.9f, [handRect](float x) {
-    if (RectTransform* rt = handRect.Get()) rt->anchoredPosition.x = x;
-  })
+  engine::DOFloat(-220, 220, 0.9f,
+                  [handRect](float x) {
+                    if (RectTransform* rt = handRect.Get()) rt->anchoredPosition.x = x;
+                  })
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo)
       .SetUpdate(true)
@@ -172,8 +173,8 @@ GameObject& Card(GameObject& screen, const char* title, Vec2 size, const char* b
 }
 
 void DressWinCard(GameObject& screen, UIManager& ui) {
-  GameObject& card = Card(screen, "LEVEL COMPLETE!", {900, 1060}, GameScenes::kNextButton,
-                          "NEXT", kGreen);
+  GameObject& card =
+      Card(screen, "LEVEL COMPLETE!", {900, 1060}, GameScenes::kNextButton, "NEXT", kGreen);
   GameObject& crystal = Node("Crystal", card);
   RectOf(crystal).Anchor({0.5f, 0.5f}, {300, 300}, {0, 110});
   Picture(crystal, GameSprites::Crystal(), Color{1, 1, 1, 1});
@@ -186,8 +187,8 @@ void DressWinCard(GameObject& screen, UIManager& ui) {
 }
 
 void DressFailCard(GameObject& screen) {
-  GameObject& card = Card(screen, "LEVEL FAILED", {900, 820}, GameScenes::kRetryButton, "RETRY",
-                          kOrange);
+  GameObject& card =
+      Card(screen, "LEVEL FAILED", {900, 820}, GameScenes::kRetryButton, "RETRY", kOrange);
   Text& line = Label(card, "Message", "The chain broke. Try again!", 56, kInk);
   RectOf(line.gameObject()).Anchor({0.5f, 0.5f}, {760, 200}, {0, 40});
 }

@@ -23,20 +23,21 @@ Color Over(const Color& under, const Color& top, float coverage) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> GameSprites::Crystal() {
-  static const auto sprite = engine::ProceduralSprites::Make("Crystal", 128, 128, [](const Vec2& p) {
-    // A gem: a wide crown over a pointed pavilion, with lighter facets on the left.
-    const Vec2 c(64, 64);
-    const float crown = Sdf::RoundedBox(p, c + Vec2(0, 26), Vec2(44, 14), 6);
-    const float body = Sdf::Star(p, c + Vec2(0, 10), 58, 2, 0.78f);
-    const float shape = std::min(crown, std::max(body, p.y - 88));
-    Color out{0, 0, 0, 0};
-    out = Over(out, Color{0.93f, 0.36f, 0.62f, 1}, Sdf::Coverage(shape));
-    const float leftFacet = std::max(shape + 3, p.x - 64 + (88 - p.y) * 0.35f);
-    out = Over(out, Color{1.0f, 0.62f, 0.8f, 1}, Sdf::Coverage(leftFacet));
-    const float shine = Sdf::Capsule(p, Vec2(40, 80), Vec2(52, 84), 3);
-    out = Over(out, Color{1, 1, 1, 0.9f}, Sdf::Coverage(shine));
-    return out;
-  });
+  static const auto sprite =
+      engine::ProceduralSprites::Make("Crystal", 128, 128, [](const Vec2& p) {
+        // A gem: a wide crown over a pointed pavilion, with lighter facets on the left.
+        const Vec2 c(64, 64);
+        const float crown = Sdf::RoundedBox(p, c + Vec2(0, 26), Vec2(44, 14), 6);
+        const float body = Sdf::Star(p, c + Vec2(0, 10), 58, 2, 0.78f);
+        const float shape = std::min(crown, std::max(body, p.y - 88));
+        Color out{0, 0, 0, 0};
+        out = Over(out, Color{0.93f, 0.36f, 0.62f, 1}, Sdf::Coverage(shape));
+        const float leftFacet = std::max(shape + 3, p.x - 64 + (88 - p.y) * 0.35f);
+        out = Over(out, Color{1.0f, 0.62f, 0.8f, 1}, Sdf::Coverage(leftFacet));
+        const float shine = Sdf::Capsule(p, Vec2(40, 80), Vec2(52, 84), 3);
+        out = Over(out, Color{1, 1, 1, 0.9f}, Sdf::Coverage(shine));
+        return out;
+      });
   return sprite;
 }
 
@@ -58,9 +59,9 @@ std::shared_ptr<engine::Sprite> GameSprites::Hand() {
     // Palm, a raised index finger and three folded fingers, outlined dark.
     const float palm = Sdf::RoundedBox(p, {66, 52}, {36, 34}, 18);
     const float index = Sdf::Capsule(p, {52, 80}, {52, 142}, 12);
-    const float folded = std::min({Sdf::Capsule(p, {74, 80}, {76, 92}, 11),
-                                   Sdf::Capsule(p, {92, 74}, {94, 86}, 10),
-                                   Sdf::Capsule(p, {30, 58}, {20, 80}, 10)});
+    const float folded =
+        std::min({Sdf::Capsule(p, {74, 80}, {76, 92}, 11), Sdf::Capsule(p, {92, 74}, {94, 86}, 10),
+                  Sdf::Capsule(p, {30, 58}, {20, 80}, 10)});
     const float hand = std::min({palm, index, folded});
     Color out{0, 0, 0, 0};
     out = Over(out, Color{0.2f, 0.12f, 0.1f, 1}, Sdf::Coverage(hand - 4));

@@ -2,9 +2,9 @@
 
 #include "platform/audio/SoundSynth.h"
 
-using engine::SoundSynth::Render;
 using engine::SynthNote;
 using engine::Waveform;
+using engine::SoundSynth::Render;
 
 namespace {
 
@@ -43,22 +43,27 @@ std::shared_ptr<engine::AudioClip> MoldClip() {
 
 // Wrapping paper, then a tap on the box.
 std::shared_ptr<engine::AudioClip> PackageClip() {
-  return Render("Package", {{0, 0.16f, 2600, 1400, Waveform::Noise, 0.4f, 0.01f, 10},
-                            {0.12f, 0.12f, 520, 0, Waveform::Triangle, 0.5f, 0.002f, 22}}, 22050,
-                3);
+  return Render("Package",
+                {{0, 0.16f, 2600, 1400, Waveform::Noise, 0.4f, 0.01f, 10},
+                 {0.12f, 0.12f, 520, 0, Waveform::Triangle, 0.5f, 0.002f, 22}},
+                22050, 3);
 }
 
 // A turn: air rushing past, rising and falling.
 std::shared_ptr<engine::AudioClip> RotateClip() {
-  return Render("Rotate", {{0, 0.16f, 300, 2400, Waveform::Noise, 0.45f, 0.1f, 0},
-                           {0.16f, 0.14f, 2400, 400, Waveform::Noise, 0.45f, 0.001f, 6}}, 22050, 5);
+  return Render("Rotate",
+                {{0, 0.16f, 300, 2400, Waveform::Noise, 0.45f, 0.1f, 0},
+                 {0.16f, 0.14f, 2400, 400, Waveform::Noise, 0.45f, 0.001f, 6}},
+                22050, 5);
 }
 
 // The till: two bell strikes over a coin rattle.
 std::shared_ptr<engine::AudioClip> SellClip() {
-  return Render("Sell", {{0, 0.08f, 5000, 0, Waveform::Noise, 0.25f, 0.001f, 30},
-                         {0.02f, 0.6f, 1319, 0, Waveform::Sine, 0.45f, 0.002f, 6, 3},
-                         {0.14f, 0.7f, 1760, 0, Waveform::Sine, 0.45f, 0.002f, 5, 3}}, 22050, 9);
+  return Render("Sell",
+                {{0, 0.08f, 5000, 0, Waveform::Noise, 0.25f, 0.001f, 30},
+                 {0.02f, 0.6f, 1319, 0, Waveform::Sine, 0.45f, 0.002f, 6, 3},
+                 {0.14f, 0.7f, 1760, 0, Waveform::Sine, 0.45f, 0.002f, 5, 3}},
+                22050, 9);
 }
 
 // Level complete: a rising major arpeggio landing on a held chord.
@@ -66,8 +71,8 @@ std::shared_ptr<engine::AudioClip> WinClip() {
   std::vector<SynthNote> notes;
   const float arpeggio[] = {523.25f, 659.25f, 783.99f, 1046.5f};
   for (int i = 0; i < 4; ++i) {
-    notes.push_back({0.11f * static_cast<float>(i), 0.35f, arpeggio[i], 0, Waveform::Triangle,
-                     0.4f, 0.004f, 5, 0});
+    notes.push_back({0.11f * static_cast<float>(i), 0.35f, arpeggio[i], 0, Waveform::Triangle, 0.4f,
+                     0.004f, 5, 0});
   }
   for (float f : {523.25f, 659.25f, 783.99f}) {
     notes.push_back({0.44f, 0.8f, f, 0, Waveform::Sine, 0.25f, 0.01f, 3, 2});

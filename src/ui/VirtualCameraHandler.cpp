@@ -3,8 +3,8 @@
 #include "platform/Log.h"
 
 float VirtualCameraHandler::ChangeCameraTo(int cameraToSwitchIndex) {
-  const bool known = cameraToSwitchIndex >= 0 &&
-                     cameraToSwitchIndex < static_cast<int>(virtualCameras.size());
+  const bool known =
+      cameraToSwitchIndex >= 0 && cameraToSwitchIndex < static_cast<int>(virtualCameras.size());
   engine::VirtualCamera* camera =
       known ? virtualCameras[static_cast<size_t>(cameraToSwitchIndex)].Get() : nullptr;
   if (!camera) {

@@ -48,8 +48,9 @@ TEST(SoundSynthTest, NotesMixIntoOneClipThatFadesOut) {
       "Chord", {{0, 0.3f, 523, 0, engine::Waveform::Sine, 0.9f, 0.005f, 0, 3},
                 {0.1f, 0.4f, 660, 0, engine::Waveform::Noise, 0.9f}});
   EXPECT_NEAR(clip->Duration(), 0.5f, 0.001f);
-  const auto loudest = std::max_element(clip->samples.begin(), clip->samples.end(),
-                                        [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
+  const auto loudest =
+      std::max_element(clip->samples.begin(), clip->samples.end(),
+                       [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
   EXPECT_GT(std::abs(*loudest), 8000);
   EXPECT_LT(std::abs(clip->samples.back()), 200);
 }
@@ -74,7 +75,8 @@ class SoundManagerTest : public testing::Test {
 };
 
 TEST_F(SoundManagerTest, EveryNamedSoundOfTheGameExistsAndPlays) {
-  for (const char* name : {"Candle", "Pool", "Glitter", "Mold", "Package", "Rotate", "Sell", "Win"}) {
+  for (const char* name :
+       {"Candle", "Pool", "Glitter", "Mold", "Package", "Rotate", "Sell", "Win"}) {
     SoundManager::Play(name);
     EXPECT_TRUE(SoundManager::IsPlaying(name)) << name;
     EXPECT_EQ(Requests().back().clip, name);
@@ -140,7 +142,7 @@ TEST_F(HapticsTest, PulsesReachTheDeviceOnlyWithTheSwitchOn) {
   settings.hapticEnabled = false;
   feedback->PlayHaptic(HapticTypes::Warning);
   EXPECT_EQ(Pulses(), (std::vector<engine::HapticKind>{engine::HapticKind::RigidImpact,
-                                                        engine::HapticKind::Selection}));
+                                                       engine::HapticKind::Selection}));
   EXPECT_EQ(feedback->Played().size(), 3u);
   EXPECT_TRUE(log.Contains("haptic: rigid impact", engine::LogLevel::Debug));
 }
@@ -153,8 +155,9 @@ TEST_F(HapticsTest, WallLayersGiveAtMostOnePulsePerCooldown) {
   }
   EXPECT_GE(Pulses().size(), 4u);
   EXPECT_LE(Pulses().size(), 5u);
-  EXPECT_TRUE(std::all_of(Pulses().begin(), Pulses().end(),
-                          [](engine::HapticKind k) { return k == engine::HapticKind::LightImpact; }));
+  EXPECT_TRUE(std::all_of(Pulses().begin(), Pulses().end(), [](engine::HapticKind k) {
+    return k == engine::HapticKind::LightImpact;
+  }));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(HitTestTest, WhatTheHitTestSkips) {
     void (*undo)(GameObject& front);
   };
   const Case cases[] = {
-      {"inactive", [](GameObject& f) { f.SetActive(false); }, [](GameObject& f) { f.SetActive(true); }},
+      {"inactive", [](GameObject& f) { f.SetActive(false); },
+       [](GameObject& f) { f.SetActive(true); }},
       {"graphic off", [](GameObject& f) { f.GetComponent<engine::Image>()->SetEnabled(false); },
        [](GameObject& f) { f.GetComponent<engine::Image>()->SetEnabled(true); }},
       {"not a raycast target",

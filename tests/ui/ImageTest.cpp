@@ -10,7 +10,9 @@ namespace {
 
 class ImageTest : public UIFixture {
  protected:
-  const engine::UIDrawList& Draw() { return engine::UISystem::Current().BuildDrawList({1080, 1920}); }
+  const engine::UIDrawList& Draw() {
+    return engine::UISystem::Current().BuildDrawList({1080, 1920});
+  }
   // The area all quads cover (they never overlap here).
   static float Area(const engine::UIDrawList& list) {
     float area = 0;
@@ -61,7 +63,7 @@ TEST_F(ImageTest, FilledImagesCoverTheirShare) {
   image.fillAmount = 0.625f;  // on to the bottom-left diagonal
   const auto& most = Draw();
   EXPECT_NEAR(Area(most), 0.625f * 200 * 200, 300);
-  EXPECT_TRUE(Covers(most, {470, 880}));   // below the diagonal: reached
+  EXPECT_TRUE(Covers(most, {470, 880}));    // below the diagonal: reached
   EXPECT_FALSE(Covers(most, {450, 890}));   // just past it
   EXPECT_FALSE(Covers(most, {460, 1040}));  // top-left: not yet
   image.fillClockwise = false;

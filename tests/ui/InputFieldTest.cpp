@@ -56,9 +56,10 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersNotBytes) {
     const char* kept;
   };
   const Case cases[] = {
-      {5, "h\xC3\xA9llo w\xC3\xB6rld", "h\xC3\xA9llo"},                // é is two bytes
-      {3, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E!", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},  // 日本語
-      {2, "\xF0\x9F\x95\xAF\xF0\x9F\x95\xAFx", "\xF0\x9F\x95\xAF\xF0\x9F\x95\xAF"},        // 🕯🕯
+      {5, "h\xC3\xA9llo w\xC3\xB6rld", "h\xC3\xA9llo"},  // é is two bytes
+      {3, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E!",
+       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},                                      // 日本語
+      {2, "\xF0\x9F\x95\xAF\xF0\x9F\x95\xAFx", "\xF0\x9F\x95\xAF\xF0\x9F\x95\xAF"},  // 🕯🕯
       {4, "ab\xFF\xC3z", "abz"},  // malformed bytes are not characters
   };
   field->ActivateInputField();
@@ -81,7 +82,9 @@ TEST_F(InputFieldTest, MarkUpIsShownExactlyAsTyped) {
   EXPECT_FALSE(text->richText);
   EXPECT_EQ(text->VisibleText(), "<b>Big</b> <color=red>Wax");
   engine::UISystem::Current().BuildDrawList({1080, 1920});
-  const auto& glyphs = text->LayoutFor(text->gameObject().GetComponent<engine::RectTransform>()->Frame().rect).glyphs;
+  const auto& glyphs =
+      text->LayoutFor(text->gameObject().GetComponent<engine::RectTransform>()->Frame().rect)
+          .glyphs;
   ASSERT_EQ(glyphs.size(), 25u);
   EXPECT_EQ(glyphs[0].codePoint, U'<');
   EXPECT_FALSE(glyphs[1].bold);

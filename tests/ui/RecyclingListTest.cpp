@@ -4,10 +4,10 @@
 #include <map>
 
 #include "UIFixture.h"
-#include "platform/ui/RecyclingListView.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/Time.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RecyclingListView.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace uitest {
 namespace {
@@ -94,7 +94,8 @@ TEST_F(RecyclingListTest, OnlyRowsInViewExistAndScrollingRebindsThem) {
   EXPECT_EQ(rows->made, 5) << "rows 5 and 6 reuse rows 0 and 1";
   EXPECT_EQ(list->GetCellViewAtDataIndex(0), nullptr);
   // Row 3 sits 300 units below the content top, which is 250 above the viewport top.
-  const engine::UIRect viewport = list->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+  const engine::UIRect viewport =
+      list->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
   const engine::UIRect row3 =
       list->GetCellViewAtDataIndex(3)->GetComponent<engine::RectTransform>()->ScreenRect();
   EXPECT_FLOAT_EQ(row3.max.y, viewport.max.y - 50);

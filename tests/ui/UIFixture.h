@@ -52,7 +52,8 @@ class UIFixture : public testing::Test {
     world.Step(0.02f);
   }
   void Press(const std::string& control) {
-    script.Add({world.clock().unscaledTime + 0.01, engine::ScriptedEvent::Kind::Press, control, {}});
+    script.Add(
+        {world.clock().unscaledTime + 0.01, engine::ScriptedEvent::Kind::Press, control, {}});
     world.SetInputSource(&script);
     world.Step(0.02f);
   }

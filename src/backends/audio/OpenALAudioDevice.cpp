@@ -59,7 +59,8 @@ class OpenALAudioDevice final : public engine::AudioDevice {
   }
 
   void Stop(VoiceId voice) override {
-    auto it = std::find_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.id == voice; });
+    auto it =
+        std::find_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.id == voice; });
     if (it == _voices.end()) return;
     alSourceStop(it->source);
     alDeleteSources(1, &it->source);
@@ -159,8 +160,7 @@ std::unique_ptr<engine::AudioDevice> CreateDevice() {
     alcCloseDevice(device);
     return nullptr;
   }
-  engine::Log::Info(std::string("audio: OpenAL on ") +
-                    alcGetString(device, ALC_DEVICE_SPECIFIER));
+  engine::Log::Info(std::string("audio: OpenAL on ") + alcGetString(device, ALC_DEVICE_SPECIFIER));
   return std::make_unique<OpenALAudioDevice>(device, context);
 }
 

@@ -25,7 +25,8 @@ std::shared_ptr<AudioClip> SoundSynth::Render(std::string name, const std::vecto
     float lowPass = 0;
     for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
       const double t = static_cast<double>(i) / rate;
-      const double progress = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0;
+      const double progress =
+          count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0;
       // Exponential glide sounds even to the ear.
       const double freq = n.frequency * std::pow(glideTo / n.frequency, progress);
       phase += freq / rate;
@@ -55,7 +56,8 @@ std::shared_ptr<AudioClip> SoundSynth::Render(std::string name, const std::vecto
         }
       }
       float envelope = n.attack > 0 && t < n.attack ? static_cast<float>(t / n.attack) : 1.0f;
-      if (t >= n.attack && n.decay > 0) envelope *= static_cast<float>(std::exp(-(t - n.attack) * n.decay));
+      if (t >= n.attack && n.decay > 0)
+        envelope *= static_cast<float>(std::exp(-(t - n.attack) * n.decay));
       const double left = static_cast<double>(count - i) / rate;
       if (left < 0.01) envelope *= static_cast<float>(left / 0.01);
       mix[first + i] += value * envelope * n.gain;

@@ -13,15 +13,15 @@ namespace engine {
 enum class Waveform { Sine, Triangle, Square, Noise };
 
 struct SynthNote {
-  float start = 0;          // seconds into the clip
-  float duration = 0.2f;    // seconds, envelope included
-  float frequency = 440;    // Hz at the start (for noise: the filter's cutoff)
-  float frequencyEnd = 0;   // Hz at the end; 0: no glide
+  float start = 0;         // seconds into the clip
+  float duration = 0.2f;   // seconds, envelope included
+  float frequency = 440;   // Hz at the start (for noise: the filter's cutoff)
+  float frequencyEnd = 0;  // Hz at the end; 0: no glide
   Waveform wave = Waveform::Sine;
-  float gain = 0.5f;        // peak, 0..1
-  float attack = 0.005f;    // seconds to the peak
-  float decay = 8;          // exponential fall after the peak, per second; 0: none
-  int overtones = 0;        // extra partials at 2x, 3x, ... with falling gains (chimes)
+  float gain = 0.5f;      // peak, 0..1
+  float attack = 0.005f;  // seconds to the peak
+  float decay = 8;        // exponential fall after the peak, per second; 0: none
+  int overtones = 0;      // extra partials at 2x, 3x, ... with falling gains (chimes)
 };
 
 namespace SoundSynth {

@@ -8,13 +8,20 @@ namespace engine {
 
 std::string_view HapticKindName(HapticKind kind) {
   switch (kind) {
-    case HapticKind::Selection: return "selection";
-    case HapticKind::Success: return "success";
-    case HapticKind::Warning: return "warning";
-    case HapticKind::LightImpact: return "light impact";
-    case HapticKind::MediumImpact: return "medium impact";
-    case HapticKind::RigidImpact: return "rigid impact";
-    case HapticKind::SoftImpact: return "soft impact";
+    case HapticKind::Selection:
+      return "selection";
+    case HapticKind::Success:
+      return "success";
+    case HapticKind::Warning:
+      return "warning";
+    case HapticKind::LightImpact:
+      return "light impact";
+    case HapticKind::MediumImpact:
+      return "medium impact";
+    case HapticKind::RigidImpact:
+      return "rigid impact";
+    case HapticKind::SoftImpact:
+      return "soft impact";
   }
   return "unknown";
 }
@@ -25,7 +32,8 @@ void LoggingHapticDevice::Play(HapticKind kind) {
 
 void RecordingHapticDevice::Play(HapticKind kind) {
   LoggingHapticDevice::Play(kind);
-  if (_played.size() >= kMaxRecorded) _played.erase(_played.begin(), _played.begin() + kMaxRecorded / 2);
+  if (_played.size() >= kMaxRecorded)
+    _played.erase(_played.begin(), _played.begin() + kMaxRecorded / 2);
   _played.push_back(kind);
 }
 

@@ -71,8 +71,7 @@ void EventSystem::PointerMove(const Vec2& position) {
   if (position == _event.position) return;
   _event.delta = position - _event.position;
   _event.position = position;
-  if (!_dragging && _dragTarget &&
-      glm::length(position - _event.pressPosition) > dragThreshold) {
+  if (!_dragging && _dragTarget && glm::length(position - _event.pressPosition) > dragThreshold) {
     _dragging = true;
     if (UIPointerHandler* h = AsHandler(_pressTarget)) h->OnPointerUp(_event);
     _pressTarget.Reset();

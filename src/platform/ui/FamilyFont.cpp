@@ -37,8 +37,8 @@ void FamilyFont::AppendGlyph(char32_t codePoint, const Vec2& pen, float size, bo
   face.FlushAtlas();  // a glyph baked just now reaches its page texture before drawing
   const auto& pages = face.Pages();
   if (static_cast<size_t>(glyph.page) >= pages.size()) return;
-  AppendUIQuad(out, pen + glyph.boxMin * size, pen + glyph.boxMax * size, glyph.uvMin,
-               glyph.uvMax, color, pages[static_cast<size_t>(glyph.page)], clip);
+  AppendUIQuad(out, pen + glyph.boxMin * size, pen + glyph.boxMax * size, glyph.uvMin, glyph.uvMax,
+               color, pages[static_cast<size_t>(glyph.page)], clip);
 }
 
 #else  // built without the font facility: the segment font stays the default

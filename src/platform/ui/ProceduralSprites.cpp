@@ -56,8 +56,8 @@ std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int
   auto texture = std::make_shared<Texture>(name, width, height, Color{0, 0, 0, 0});
   texture->wrap = TextureWrap::Clamp;
   std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4);
-  static constexpr Vec2 kSamples[4] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f},
-                                       {0.75f, 0.75f}};
+  static constexpr Vec2 kSamples[4] = {
+      {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       // Average premultiplied, so edges do not darken against transparent pixels.
@@ -68,7 +68,8 @@ std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int
       }
       sum *= 0.25f;
       const Vec3 straight = sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0);
-      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+      const size_t i =
+          (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
       rgba[i + 0] = static_cast<uint8_t>(std::lround(Clamp01(straight.x) * 255));
       rgba[i + 1] = static_cast<uint8_t>(std::lround(Clamp01(straight.y) * 255));
       rgba[i + 2] = static_cast<uint8_t>(std::lround(Clamp01(straight.z) * 255));
@@ -86,12 +87,13 @@ std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int
 std::shared_ptr<Sprite> ProceduralSprites::RoundedPanel() {
   static const std::shared_ptr<Sprite> sprite = [] {
     constexpr float kRadius = 24;
-    return Make("RoundedPanel", 64, 64,
-                [](const Vec2& p) {
-                  const float d = Sdf::RoundedBox(p, Vec2(32), Vec2(31), kRadius);
-                  return Color{1, 1, 1, Sdf::Coverage(d)};
-                },
-                Vec4(28));
+    return Make(
+        "RoundedPanel", 64, 64,
+        [](const Vec2& p) {
+          const float d = Sdf::RoundedBox(p, Vec2(32), Vec2(31), kRadius);
+          return Color{1, 1, 1, Sdf::Coverage(d)};
+        },
+        Vec4(28));
   }();
   return sprite;
 }

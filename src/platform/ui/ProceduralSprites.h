@@ -25,8 +25,7 @@ namespace ProceduralSprites {
 /// A `width` x `height` picture whose pixel (x, y) (bottom-left origin, centres at +0.5)
 /// is `shade`'s colour, averaged over four samples per pixel.
 std::shared_ptr<Sprite> Make(std::string name, int width, int height,
-                             const std::function<Color(const Vec2&)>& shade,
-                             Vec4 border = Vec4(0));
+                             const std::function<Color(const Vec2&)>& shade, Vec4 border = Vec4(0));
 /// White panel with round corners, for nine-slice images (tint it with the image colour).
 std::shared_ptr<Sprite> RoundedPanel();
 /// White disc.

@@ -44,9 +44,7 @@ UIRect RectTransform::RectIn(const UIRect& parentRect) const {
   return {at - pivot * size, at + (Vec2(1) - pivot) * size};
 }
 
-UIRect RectTransform::ScreenRect() const {
-  return Frame().ScreenRect();
-}
+UIRect RectTransform::ScreenRect() const { return Frame().ScreenRect(); }
 
 UIFrame RectTransform::Frame() const {
   std::vector<GameObject*> chain;

@@ -105,7 +105,8 @@ void RecyclingListView::RefreshVisible() {
     rt->anchorMin = Vec2(0, 1);
     rt->anchorMax = Vec2(1, 1);
     rt->pivot = Vec2(0.5f, 1);
-    rt->sizeDelta = Vec2(0, _offsets[static_cast<size_t>(index) + 1] - _offsets[static_cast<size_t>(index)]);
+    rt->sizeDelta =
+        Vec2(0, _offsets[static_cast<size_t>(index) + 1] - _offsets[static_cast<size_t>(index)]);
     rt->anchoredPosition = Vec2(0, -_offsets[static_cast<size_t>(index)]);
     _active.push_back(std::move(cell));
   }
@@ -138,8 +139,8 @@ GameObject& RecyclingListView::GetRecycledCell(const GameObject& cellTemplate) {
   }
   ScrollRect* scroll = Scroll();
   RectTransform* content = scroll ? scroll->content.Get() : nullptr;
-  GameObject& made = World::Current().Instantiate(
-      cellTemplate, content ? &content->transform() : &transform());
+  GameObject& made =
+      World::Current().Instantiate(cellTemplate, content ? &content->transform() : &transform());
   _handedOut = {-1, Ref<GameObject>(made), templateId};
   return made;
 }

@@ -35,13 +35,14 @@ void SegmentFont::AppendGlyph(char32_t codePoint, const Vec2& pen, float size, b
   const int quads = stb_easy_font_print(0, 0, text, nullptr, buffer, sizeof(buffer));
   const float unit = size / kUnitsPerEm;
   for (int q = 0; q < quads; ++q) {
-    const float* v0 = buffer + q * 16;       // top-left (y grows downwards)
-    const float* v2 = buffer + q * 16 + 8;   // bottom-right
+    const float* v0 = buffer + q * 16;      // top-left (y grows downwards)
+    const float* v2 = buffer + q * 16 + 8;  // bottom-right
     const Vec2 min(pen.x + v0[0] * unit, pen.y + (kBaseline - v2[1]) * unit);
     const Vec2 max(pen.x + v2[0] * unit, pen.y + (kBaseline - v0[1]) * unit);
     AppendUIQuad(out, min, max, Vec2(0), Vec2(1), color, nullptr, clip);
     // No bold face: bold strokes are drawn a hair wider.
-    if (bold) AppendUIQuad(out, min, max + Vec2(size * 0.05f, 0), Vec2(0), Vec2(1), color, nullptr, clip);
+    if (bold)
+      AppendUIQuad(out, min, max + Vec2(size * 0.05f, 0), Vec2(0), Vec2(1), color, nullptr, clip);
   }
 }
 

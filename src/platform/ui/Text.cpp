@@ -93,7 +93,8 @@ const Text::Layout& Text::LayoutFor(const UIRect& rect) const {
   };
   std::vector<Item> items;
   auto add = [&](std::string_view s, float size, const Color& c, bool bold) {
-    for (char32_t cp : DecodeUtf8(s)) items.push_back({cp, size, c, bold, f.Advance(cp, size, bold)});
+    for (char32_t cp : DecodeUtf8(s))
+      items.push_back({cp, size, c, bold, f.Advance(cp, size, bold)});
   };
   if (richText) {
     for (const TextRun& run : RichText::Parse(_text, color, fontSize)) {

@@ -15,10 +15,9 @@ class UIEvent {
  public:
   template <class T>
   void AddListener(T& target, void (T::*method)(Args...)) {
-    _listeners.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                          [method](Component& c, Args... args) {
-                            (static_cast<T&>(c).*method)(args...);
-                          }});
+    _listeners.push_back(
+        {Ref<Component>(static_cast<Component*>(&target)),
+         [method](Component& c, Args... args) { (static_cast<T&>(c).*method)(args...); }});
   }
   void RemoveAllListeners() { _listeners.clear(); }
   size_t ListenerCount() const { return _listeners.size(); }
