@@ -18,6 +18,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
     return false;
   }
   if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
+  engine::DataDirectory::CheckWritable();  // the game plays on either way
 
   RemoteConfig& remote = RemoteConfig::GetInstance();
   remote.Clear();

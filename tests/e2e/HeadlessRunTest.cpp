@@ -19,12 +19,12 @@ struct RunOutput {
   std::string stdoutText;
 };
 
-RunOutput RunGame(const std::string& args) {
+RunOutput RunGame(const std::string& args, bool withStderr = false) {
   const char* exe = std::getenv("CANDLES_EXE");
   EXPECT_NE(exe, nullptr) << "CANDLES_EXE names the game executable (set by CTest)";
   RunOutput out;
   if (!exe) return out;
-  std::string command = std::string(exe) + " " + args + " 2>/dev/null";
+  std::string command = std::string(exe) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
   std::array<char, 4096> buffer{};
@@ -114,6 +114,22 @@ TEST(HeadlessRunTest, ScriptedStartWithoutSteeringStillReachesTheFinish) {
                           data.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
   EXPECT_EQ(LastJsonLine(run.stdoutText)["level"], 2);
+}
+
+TEST(HeadlessRunTest, AnUnwritableDataDirectoryIsReportedOnceAndTheGamePlaysOn) {
+  testsupport::TempDataDirectory data;
+  const auto notAFolder = data.Path() / "file";
+  testsupport::WriteText(notAFolder, "x");
+  RunOutput run = RunGame("--headless --autoplay --until card --data-dir " + notAFolder.string(),
+                          /*withStderr=*/true);
+  EXPECT_EQ(run.exitCode, 0);
+  size_t errors = 0;
+  for (size_t at = run.stdoutText.find("[error]"); at != std::string::npos;
+       at = run.stdoutText.find("[error]", at + 1)) {
+    ++errors;
+  }
+  EXPECT_EQ(errors, 1u) << run.stdoutText;
+  EXPECT_EQ(LastJsonLine(run.stdoutText)["level"], 2) << "the level still advances in memory";
 }
 
 TEST(HeadlessRunTest, BadCommandLinesFailClearly) {
