@@ -3,7 +3,9 @@
 #include <fstream>
 #include <memory>
 
+#include "candles/CandleTrackObjects.h"
 #include "candles/PriceManager.h"
+#include "candles/RunScene.h"
 #include "flow/FinishLine.h"
 #include "flow/GameSettings.h"
 #include "flow/HighScoreManager.h"
@@ -179,6 +181,9 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& tutorial = Child("SwerveTutorial", canvas);
   tutorial.SetActive(false);
   ui.swerveTutorial = tutorial;
+
+  // The run: runner motion, front stack, price tag, candle types, starting chain.
+  BuildRunScene({runner, managers, cameraObject, tutorial, settings});
   GameObject& businessUI = Child("BusinessUI", canvas);
   ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session, &SessionManager::BusinessPassed);
   businessUI.SetActive(false);
@@ -223,6 +228,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
 void GameScenes::Register(const GameContent& content) {
   World& world = World::Current();
   RegisterCoreTrackObjects();
+  RegisterCandleTrackObjects();
   std::vector<Ref<GameObject>> levels;
   for (const LevelTemplateData& level : content.levels) {
     levels.emplace_back(TrackObjectRegistry::BuildTemplate(level));

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "flow/EventManager.h"
+#include "movement/SwerveTutorial.h"
 #include "platform/Log.h"
 
 void UIManager::OnEnable() {
@@ -25,8 +26,18 @@ void UIManager::SetCoin(int coin) {
   if (engine::Text* label = coinLabel.Get()) label->SetText(_coinText);
 }
 
-void UIManager::StartSwerveTutorial() { SetShown(swerveTutorial, true); }
-void UIManager::StopSwerveTutorial() { SetShown(swerveTutorial, false); }
+void UIManager::StartSwerveTutorial() {
+  SetShown(swerveTutorial, true);
+  if (auto* hand = swerveTutorial ? swerveTutorial->GetComponent<SwerveTutorial>() : nullptr) {
+    hand->StartTutorialTween();
+  }
+}
+void UIManager::StopSwerveTutorial() {
+  if (auto* hand = swerveTutorial ? swerveTutorial->GetComponent<SwerveTutorial>() : nullptr) {
+    hand->StopTutorialTween();
+  }
+  SetShown(swerveTutorial, false);
+}
 
 void UIManager::HideUpgradeUI() {
   SetShown(preLevelMenu, false);
