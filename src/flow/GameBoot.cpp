@@ -1,5 +1,6 @@
 #include "flow/GameBoot.h"
 
+#include "candles/CandleTrackObjects.h"
 #include "flow/GameSettings.h"
 #include "flow/publisher/RemoteConfig.h"
 #include "flow/publisher/VNAdvertisementManager.h"
@@ -40,6 +41,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   _content.levelSequenceFile = std::filesystem::exists(sequence) ? sequence.string() : "";
 
   RegisterCoreTrackObjects();
+  RegisterCandleTrackObjects();
   _content.levels.clear();
   _levelProblems.clear();
   for (const auto& file : ListLevelFiles(_assetDir / "levels")) {

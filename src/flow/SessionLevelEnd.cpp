@@ -72,14 +72,13 @@ engine::Routine SessionManager::LevelCompletedRoutine() {
   engine::DOFloat(0.0f, totalHeight, settings.levelEndRaiseDuration,
                   [=](float raisedHeight) {
                     if (tower) {
-                      tower->transform().SetPosition(towerStart +
-                                                     engine::Vec3(0, raisedHeight, 0));
+                      tower->transform().SetPosition(towerStart + engine::Vec3(0, raisedHeight, 0));
                     }
                     if (wall) wall->ActivateLayerAtHeight(raisedHeight + towerStart.y);
                     int shown = 0;
                     if (totalHeight > 0) {
-                      shown = std::max(0, engine::RoundToInt(double(raisedHeight) / totalHeight *
-                                                             newScore));
+                      shown = std::max(
+                          0, engine::RoundToInt(double(raisedHeight) / totalHeight * newScore));
                     }
                     if (counter) counter->SetText(std::to_string(shown));
                     if (wall) wall->PlaceHighScoreIndicator(raisedHeight);

@@ -96,7 +96,8 @@ void LevelLoader::ReloadLevel() { StartCoroutine(LoadLevelASyncRoutine()); }
 
 engine::Routine LevelLoader::LoadLevelASyncRoutine() {
   engine::World& world = engine::World::Current();
-  std::shared_ptr<engine::AsyncOperation> op = world.scenes().LoadSceneAsync(numberOfNoneLevelScene);
+  std::shared_ptr<engine::AsyncOperation> op =
+      world.scenes().LoadSceneAsync(numberOfNoneLevelScene);
   if (!op) co_return;
   _loading = true;
   if (!_firstOpen) {

@@ -493,7 +493,8 @@ void World::ProcessSceneLoad() {
   if (!op) return;
   if (op->_framesLeft > 0) {
     op->_framesLeft -= 1;
-    op->_progress = 0.9f * (1.0f - float(op->_framesLeft) / float(std::max(1, _scenes._loadFrames)));
+    op->_progress =
+        0.9f * (1.0f - float(op->_framesLeft) / float(std::max(1, _scenes._loadFrames)));
     return;
   }
   op->_progress = 0.9f;

@@ -52,8 +52,12 @@ TEST_F(LevelLoaderTest, TemplatesInOrderThenTheSequenceWithoutItsLastElement) {
     bool useThousand;
     int expected;
   };
-  for (Case c : {Case{40, 40, true, 40}, {40, 41, true, thousand[40]}, {40, 1000, true, thousand[0]},
-                 {40, 999, true, thousand[998]}, {1, 7, true, 1}, {5, 9, false, 1}}) {
+  for (Case c : {Case{40, 40, true, 40},
+                 {40, 41, true, thousand[40]},
+                 {40, 1000, true, thousand[0]},
+                 {40, 999, true, thousand[998]},
+                 {1, 7, true, 1},
+                 {5, 9, false, 1}}) {
     LevelLoader& loader = MakeLoader(c.templates);
     if (c.useThousand) {
       RemoteConfig::GetInstance().Set("new_level_sequence",
@@ -65,15 +69,16 @@ TEST_F(LevelLoaderTest, TemplatesInOrderThenTheSequenceWithoutItsLastElement) {
     loader.InitLevelSequence();
     record->levelNumber = c.level;
     loader.CalculateLevel();
-    EXPECT_EQ(record->lastPlayedUniqueLevel, c.expected) << c.templates << " templates, level " << c.level;
+    EXPECT_EQ(record->lastPlayedUniqueLevel, c.expected)
+        << c.templates << " templates, level " << c.level;
     EXPECT_EQ(loader.levelNumberToLoad, c.expected);
   }
 }
 
 TEST_F(LevelLoaderTest, ABadRemoteSequenceFallsBackInsteadOfStrandingThePlayer) {
   LevelLoader& loader = MakeLoader(5);
-  for (const char* bad : {"{\"levelSequence\":[1,2", "{\"levelSequence\":[1,9,3]}",
-                          "{\"levelSequence\":[4]}"}) {
+  for (const char* bad :
+       {"{\"levelSequence\":[1,2", "{\"levelSequence\":[1,9,3]}", "{\"levelSequence\":[4]}"}) {
     RemoteConfig::GetInstance().Set("new_level_sequence", bad);
     engine::LogCapture log;
     loader.InitLevelSequence();

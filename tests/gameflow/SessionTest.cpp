@@ -5,7 +5,9 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "candles/PriceManager.h"
 #include "flow/EventManager.h"
 #include "flow/GameBoot.h"
 #include "flow/GameScenes.h"
@@ -85,17 +87,21 @@ class SessionTest : public testing::Test {
 };
 
 TEST_F(SessionTest, LevelEndWithoutABetterScoreShowsTheMarkerAndSavesTheNextLevel) {
+  // A stored best no chain of level 1 can reach.
+  testsupport::WriteText(data.Path() / "Saves" / "app_data.dat", R"({"playerHighScore": 100000})");
   Boot();
   SessionManager* session = SessionManager::Instance();
   EXPECT_TRUE(session->IsWaitingForStartInput());
   RunToCard();
-  // A chain worth 0 equals the stored best of 0: no new best, the marker's view instead.
+  // No new best: the marker's view instead of confetti; the tower counts up to the chain.
   auto* raiser = engine::World::Current().FindObjectOfType<CameraRaiser>();
   ASSERT_NE(raiser, nullptr);
   EXPECT_EQ(raiser->LiveCamera(), "highscore");
   EXPECT_EQ(engine::World::Current().FindObjectOfType<ConfettiHandler>()->Pops(), 0);
   auto* counter = engine::World::Current().FindGameObject("Count")->GetComponent<engine::Text3D>();
-  EXPECT_EQ(counter->Text(), "0");
+  const int chainWorth = engine::TruncateToInt(PriceManager::Instance()->GetRawPrice());
+  EXPECT_GT(chainWorth, 0);
+  EXPECT_EQ(counter->Text(), std::to_string(chainWorth));
   EXPECT_NE(SaveFile().find("\"levelNumber\":2"), std::string::npos);
   EXPECT_EQ(UIManager::Instance()->WinCanvasShownCount(), 1);
 }
@@ -104,17 +110,19 @@ TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing)
   Boot();
   engine::Ref<SessionManager> first(SessionManager::Instance());
   const std::string before = SaveFile();
+  auto counts = [] {
+    return std::vector<size_t>{
+        EventManager::SessionLost.ListenerCount(), EventManager::CoinCollected.ListenerCount(),
+        EventManager::LevelCompleted.ListenerCount(), EventManager::NextClicked.ListenerCount(),
+        EventManager::RetryClicked.ListenerCount(), EventManager::UpgradePurchased.ListenerCount()};
+  };
+  const std::vector<size_t> firstScene = counts();
+  // The session listens to each; the price tag also hears a lost level.
+  EXPECT_EQ(firstScene, (std::vector<size_t>{2, 1, 1, 1, 1, 1}));
   EventManager::OnRetryClicked();
   ASSERT_TRUE(StepUntil([&] { return !first && SessionManager::Instance(); }));
   Step(2);
-  for (size_t count : {EventManager::SessionLost.ListenerCount(),
-                       EventManager::CoinCollected.ListenerCount(),
-                       EventManager::LevelCompleted.ListenerCount(),
-                       EventManager::NextClicked.ListenerCount(),
-                       EventManager::RetryClicked.ListenerCount(),
-                       EventManager::UpgradePurchased.ListenerCount()}) {
-    EXPECT_EQ(count, 1u);
-  }
+  EXPECT_EQ(counts(), firstScene);
   EXPECT_EQ(SaveFile(), before);
 }
 
@@ -135,7 +143,8 @@ TEST_F(SessionTest, InterstitialOnNextIsRequestedAndTheNextLevelLoadsInTheSameFr
   RunToCard();
   presses.Press(GameScenes::kNextButton);
   Step(1);
-  EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(), VNAdvertisementManager::Ad::Interstitial);
+  EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(),
+            VNAdvertisementManager::Ad::Interstitial);
   LevelLoader* loader = engine::World::Current().FindObjectOfType<LevelLoader>();
   ASSERT_NE(loader, nullptr);
   EXPECT_TRUE(loader->IsLoading());
