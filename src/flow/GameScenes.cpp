@@ -183,7 +183,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   ui.swerveTutorial = tutorial;
 
   // The run: runner motion, front stack, price tag, candle types, starting chain.
-  BuildRunScene({runner, managers, cameraObject, tutorial, settings});
+  BuildRunScene({runner, managers, movementCamera.gameObject(), tutorial, settings});
   GameObject& businessUI = Child("BusinessUI", canvas);
   ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session, &SessionManager::BusinessPassed);
   businessUI.SetActive(false);
