@@ -92,7 +92,7 @@ void CandleDropper::OnTriggerEnter(engine::Collider& other) {
     candle->DrownCandleInPool();
     _processedCandles.emplace_back(*candle);
     gainText.AddToText(amount);
-    SoundManager::PlayAtPitch("Pool", 1);
+    SoundManager::Play("Pool", 1);
     ++_drowned;
   } else if (candle->CheckCollected()) {
     // Through this pool once more: dipped again, but no second layer.

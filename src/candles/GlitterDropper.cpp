@@ -18,7 +18,7 @@ void GlitterDropper::OnTriggerEnter(engine::Collider& other) {
   const float amount = candle->AddTexture(candleTexture);
   _processedCandles.emplace_back(*candle);
   gainText.AddToText(amount);
-  SoundManager::PlayAtPitch("Glitter", 1);
+  SoundManager::Play("Glitter", 1);
 }
 
 void GlitterDropper::Update() {

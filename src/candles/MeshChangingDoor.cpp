@@ -22,7 +22,7 @@ void MeshChangingDoor::OnTriggerEnter(engine::Collider& other) {
   if (ShapeGiverTweener* press = shapeGiverTweener.Get()) press->Press();
   candle->FixRotationVertical();
   _pitch += 0.1f;
-  SoundManager::PlayAtPitch("Mold", _pitch);
+  SoundManager::Play("Mold", _pitch);
 }
 
 void MeshChangingDoor::Update() {

@@ -19,7 +19,7 @@ void PackagingZone::OnTriggerEnter(engine::Collider& other) {
   _processedCandles.emplace_back(*candle);
   gainText.AddToText(candle->PackageCandle());
   _pitch += 0.1f;
-  SoundManager::PlayAtPitch("Package", _pitch);
+  SoundManager::Play("Package", _pitch);
 }
 
 void PackagingZone::Update() {

@@ -8,6 +8,7 @@
 #include "candles/CandleFactory.h"
 #include "candles/CandleMeltingZone.h"
 #include "candles/CollectableWick.h"
+#include "candles/CutterTrackObjects.h"
 #include "candles/Crusher.h"
 #include "candles/CrusherAnimation.h"
 #include "candles/GlitterDropper.h"
@@ -330,4 +331,5 @@ void RegisterStationTrackObjects() {
   TrackObjectRegistry::Register("melting_zone", KindOf(BuildMelting, ZoneParams(30)));
   TrackObjectRegistry::Register("turning_zone", KindOf(BuildTurning, ZoneParams(10)));
   TrackObjectRegistry::Register("mud", KindOf(BuildMud, ZoneParams(30)));
+  RegisterCutterTrackObjects();
 }

@@ -13,5 +13,5 @@ void VerticalTurningZone::OnTriggerEnter(engine::Collider& other) {
   if (!rolling || ListHas(_processedCandles, *rolling)) return;
   _processedCandles.emplace_back(*rolling);
   rolling->SetVertical();
-  SoundManager::PlayAtPitch("Rotate", 1);
+  SoundManager::Play("Rotate", 1);
 }

@@ -18,9 +18,13 @@ void UIManager::SetShown(const engine::Ref<engine::GameObject>& screen, bool sho
 
 void UIManager::SetLevelNumber(int levelNumber) {
   _levelText = "LEVEL " + std::to_string(levelNumber);
+  if (engine::Text* label = levelLabel.Get()) label->SetText(_levelText);
 }
 
-void UIManager::SetCoin(int coin) { _coinText = std::to_string(coin) + " $"; }
+void UIManager::SetCoin(int coin) {
+  _coinText = std::to_string(coin) + " $";
+  if (engine::Text* label = coinLabel.Get()) label->SetText(_coinText);
+}
 
 void UIManager::StartSwerveTutorial() {
   SetShown(swerveTutorial, true);
@@ -47,6 +51,12 @@ void UIManager::CloseBusinessUI() { SetShown(businessUI, false); }
 void UIManager::ShowWinCanvas(const WinCanvasArgs& args) {
   _lastWinCanvas = args;
   ++_winCanvasShown;
+  if (engine::Text* label = winEarningsLabel.Get()) {
+    std::string earned = "+";  // built in steps: g++ 12 warns falsely on a chain of +
+    earned += std::to_string(args.achievedScore);
+    earned += " $";
+    label->SetText(earned);
+  }
   SetShown(winCanvas, true);
 }
 

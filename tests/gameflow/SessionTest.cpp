@@ -154,6 +154,7 @@ TEST_F(SessionTest, GameSceneOpenedAloneMakesARootThatDoesNotLoadALevel) {
   std::string error;
   ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
   world = std::make_unique<engine::World>();
+  VNAdvertisementManager::Instance().Reset();  // a fresh network, as GameBoot::Start makes it
   GameScenes::Register(game.Content());
   world->LoadSceneNow(GameScenes::kGameScene);
   auto* root = world->FindObjectOfType<PersistentManagerRoot>();

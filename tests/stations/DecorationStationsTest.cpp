@@ -120,15 +120,19 @@ TEST_F(DecorationStationsTest, AWickPickupGivesEveryCandleItsWickOnceAndDisappea
   EXPECT_EQ(wick._meshFilter->SharedMesh(), CandleAssets::WickMesh("wick_braided"));
   Step();
   wick.OnTriggerEnter(ColliderOf(chained));
+  auto shown = [](CollectableCandle& candle, size_t wick) {
+    engine::GameObject* model = candle.wickObjects[wick].Get();
+    return model && model->ActiveSelf();
+  };
   for (CollectableCandle* candle : {&chained, &lying}) {
-    EXPECT_TRUE(candle->wickObjects[2]->ActiveSelf());
-    EXPECT_FALSE(candle->wickObjects[1]->ActiveSelf());
+    EXPECT_TRUE(shown(*candle, 2));
+    EXPECT_FALSE(shown(*candle, 1));
   }
   EXPECT_FALSE(wick.gameObject().ActiveSelf());
   // A pickup that is gone gives nothing more, not even once more in the same step.
   chained.OpenWick(1);
   wick.OnTriggerEnter(ColliderOf(chained));
-  EXPECT_TRUE(chained.wickObjects[1]->ActiveSelf());
+  EXPECT_TRUE(shown(chained, 1));
 }
 
 TEST_F(DecorationStationsTest, AWickIndexWithoutALookIsIgnored) {

@@ -17,6 +17,9 @@ class StationFixture : public RunFixture {
   StationFixture() {
     RegisterCoreTrackObjects();
     RegisterStationTrackObjects();
+    settings.soundEnabled = true;
+    SoundManager& sound = world.CreateGameObject("Sound").AddComponent<SoundManager>();
+    sound.gameSettings = &settings;
     SoundManager::ClearHistory();
   }
 
@@ -59,14 +62,9 @@ class StationFixture : public RunFixture {
   static std::vector<float> Pitches(const std::string& name) {
     std::vector<float> out;
     for (const SoundManager::Played& p : SoundManager::History()) {
-      if (p.name == name && !p.stopped) out.push_back(p.pitch);
+      if (p.name == name) out.push_back(p.pitch);
     }
     return out;
-  }
-  static int Stops(const std::string& name) {
-    int n = 0;
-    for (const SoundManager::Played& p : SoundManager::History()) n += p.name == name && p.stopped;
-    return n;
   }
 };
 

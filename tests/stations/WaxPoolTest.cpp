@@ -29,10 +29,12 @@ TEST_F(WaxPoolTest, AChainOfFiveGetsOneLayerEachAndThePoolAddsUpItsGain) {
   Go();
   float slowest = settings.initialPlayerSpeed;
   int dippedFrames = 0;
+  int bubblingFrames = 0;
   for (int frame = 0; frame < 180; ++frame) {
     Step();
     slowest = std::min(slowest, movement->GetSpeed());
     dippedFrames += stack->DrownedCount() > 0;
+    bubblingFrames += SoundManager::IsPlaying("Pool");
   }
   ASSERT_GT(runnerBody->Position().z, 40.0f) << "the whole chain has left the pool";
   for (CollectableCandle* candle : chain) {
@@ -53,7 +55,8 @@ TEST_F(WaxPoolTest, AChainOfFiveGetsOneLayerEachAndThePoolAddsUpItsGain) {
   EXPECT_FLOAT_EQ(movement->GetSpeed(), settings.initialPlayerSpeed);
   EXPECT_EQ(pool.Drowned(), 0);
   EXPECT_EQ(Pitches("Pool").size(), 5u);
-  EXPECT_GE(Stops("Pool"), 1);
+  EXPECT_GT(bubblingFrames, 0);
+  EXPECT_FALSE(SoundManager::IsPlaying("Pool"));  // stopped when the last candle left
 }
 
 TEST_F(WaxPoolTest, ACandleBackInAPoolItPassedIsDippedWithoutANewLayer) {

@@ -1,7 +1,7 @@
 #pragma once
-// A player for headless runs: presses start, steers the chain toward candles (then coins)
-// with a drag of the first finger, and leaves the level-end stores. It only sends input,
-// as a person would.
+// A player for headless runs: presses start, steers the chain toward candles and stations
+// and clear of hazards with a drag of the first finger (AutoplayLanes), and leaves the
+// level-end stores. It only sends input, as a person would.
 #include "platform/Input.h"
 #include "platform/Math.h"
 

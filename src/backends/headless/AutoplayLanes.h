@@ -1,0 +1,27 @@
+#pragma once
+// Where the autoplay bot steers: it looks down the track from the runner, sees what lies
+// across each lane (candles to pick up, stations that pay, hazards that cost), and picks the
+// lane worth most. Hazards count while any part of the chain could still meet them, so the
+// bot settles into a safe lane early and stays there until the chain has passed; goodies
+// count ahead of the chain's front, nearer ones more.
+#include <vector>
+
+#include "platform/Math.h"
+
+struct LaneFeature {
+  float x0, x1;  // across the track
+  float z0, z1;  // along it
+  float weight;  // positive: worth steering into; negative: to keep clear of
+  bool hazard;
+};
+
+class AutoplayLanes {
+ public:
+  /// What lies on the track now, read from the scene.
+  static std::vector<LaneFeature> Survey();
+  /// The best runner X in [minX, maxX] given the runner, the chain's front and the target
+  /// the runner steers to now (a close second is not worth a swerve).
+  static float Choose(const std::vector<LaneFeature>& features, const engine::Vec3& runner,
+                      float chainFrontZ, int chainLength, float currentTarget, float minX,
+                      float maxX);
+};
