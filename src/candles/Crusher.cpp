@@ -1,7 +1,10 @@
 #include "candles/Crusher.h"
 
+#include <string>
+
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -11,5 +14,8 @@ void Crusher::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("CollectedCandle")) return;
   FrontStackMovementManager* stack = frontStackMovementManager.Get();
   if (!stack) return;
-  stack->BreakAfter(engine::Ref<engine::RigidBody>(other.gameObject().GetComponent<engine::RigidBody>()));
+  const engine::Ref<engine::RigidBody> body(other.gameObject().GetComponent<engine::RigidBody>());
+  engine::Log::Debug("crusher hits chain candle " + std::to_string(stack->FindStackable(body)) +
+                     " of " + std::to_string(stack->GetStackableCount()));
+  stack->BreakAfter(body);
 }

@@ -1,5 +1,7 @@
 #include "candles/KnifeSliceableAsync.h"
 
+#include <string>
+
 #include "candles/CollectableCandle.h"
 #include "candles/Rolling.h"
 #include "candles/StationSettings.h"
@@ -7,6 +9,7 @@
 #include "flow/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
@@ -95,6 +98,8 @@ void KnifeSliceableAsync::OnSliceFinished(const engine::SliceResult& result) {
   const float ratio = result.BoundsVolumeRatio();
   engine::GameObject* kept = result.negativeObject.Get();
   engine::GameObject* severed = result.positiveObject.Get();
+  engine::Log::Debug("cut at z " + std::to_string(transform().Position().z) + ": kept part " +
+                     std::to_string(ratio) + " times the severed one");
   if (ratio < kKeepRatio && kept) {
     if (CollectableCandle* candle = kept->GetComponent<CollectableCandle>()) candle->LoseCandle();
   }

@@ -88,7 +88,7 @@ float AutoplayLanes::Choose(const std::vector<LaneFeature>& features, const engi
                             float chainFrontZ, int chainLength, float currentTarget, float minX,
                             float maxX) {
   // A long chain lags behind a swerve link by link: look further ahead for hazards.
-  const float hazardAhead = chainFrontZ + 12 + 0.6f * static_cast<float>(chainLength);
+  const float hazardAhead = chainFrontZ + 15 + 1.0f * static_cast<float>(chainLength);
   const float goodiesAhead = chainFrontZ + 30;
   float bestX = currentTarget;
   float bestScore = -std::numeric_limits<float>::max();
