@@ -5,7 +5,10 @@
 #include "platform/render/Text3D.h"
 
 std::string StationGainText::Format(float addedAmount) {
-  return "+" + std::to_string(engine::RoundToInt(addedAmount)) + "$";
+  std::string text = "+";
+  text += std::to_string(engine::RoundToInt(addedAmount));
+  text += '$';
+  return text;
 }
 
 void StationGainText::AddToText(float amount) {

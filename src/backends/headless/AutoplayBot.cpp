@@ -45,10 +45,10 @@ void AutoplayBot::Poll(double realTime, engine::InputState& state) {
     return;
   }
   _businessShownAt = -1;
-  Steer(state);
+  Steer(state, realTime);
 }
 
-void AutoplayBot::Steer(engine::InputState& state) {
+void AutoplayBot::Steer(engine::InputState& state, double realTime) {
   PlayerMovementController* runner = PlayerMovementController::Instance();
   const engine::Vec2 centre = state.screenSize * 0.5f;
   if (!runner || !runner->IsMoving() || runner->GetSpeed() <= 0 || !runner->gameSettings) {
@@ -59,7 +59,7 @@ void AutoplayBot::Steer(engine::InputState& state) {
     return;
   }
   const engine::Vec3 at = runner->transform().Position();
-  const float targetX = ChooseTargetX(at);
+  const float targetX = ChooseTargetX(at, realTime);
   if (!_fingerDown) {
     engine::ApplyInputEvent({0, engine::ScriptedEvent::Kind::TouchDown, "", centre}, state);
     _fingerDown = true;
@@ -78,7 +78,7 @@ void AutoplayBot::Steer(engine::InputState& state) {
       {0, engine::ScriptedEvent::Kind::TouchMove, "", finger + engine::Vec2(step, 0)}, state);
 }
 
-float AutoplayBot::ChooseTargetX(const engine::Vec3& runnerAt) const {
+float AutoplayBot::ChooseTargetX(const engine::Vec3& runnerAt, double realTime) {
   // Candles are taken by the chain's front, which runs ahead of the runner; hazards meet
   // every candle of the chain.
   float front = runnerAt.z;
@@ -94,6 +94,6 @@ float AutoplayBot::ChooseTargetX(const engine::Vec3& runnerAt) const {
   const float current = runner ? runner->TargetXOffset() : 0.0f;
   const float minX = settings ? settings->minPlayerX : -4.5f;
   const float maxX = settings ? settings->maxPlayerX : 4.5f;
-  return AutoplayLanes::Choose(AutoplayLanes::Survey(), runnerAt, front, length, current, minX,
+  return AutoplayLanes::Choose(_lanes.Features(realTime), runnerAt, front, length, current, minX,
                                maxX);
 }
