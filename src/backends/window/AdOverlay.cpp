@@ -29,6 +29,12 @@ bool AdOverlay::CoversScreen() {
   return ads.CurrentAd() != Ad::None || ads.IsBannerFullScreen();
 }
 
+float AdOverlay::VideoSecondsLeft() {
+  const VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
+  if (ads.CurrentAd() != Ad::Rewarded) return 0;
+  return std::max(0.0f, ads.SecondsLeft() - EndCardSeconds(ads.Simulation().adDuration));
+}
+
 void AdOverlay::Rect(engine::UIDrawList& list, Vec2 min, Vec2 max, const Color& color) {
   engine::UIQuad quad;
   quad.min = min;
@@ -112,13 +118,16 @@ void AdOverlay::Build(engine::UIDrawList& list) {
 
     if (rewarded) {
       // Progress of the video along the bottom of the card.
-      const float done = engine::Clamp01(1 - left / duration);
+      const float video = duration - EndCardSeconds(duration);
+      const float videoLeft = VideoSecondsLeft();
+      const float done = video > 0 ? engine::Clamp01(1 - videoLeft / video) : 1;
       const Vec2 barMin(mid.x - 240 * u, mid.y - 250 * u),
           barMax(mid.x + 240 * u, barMin.y + 18 * u);
       Rect(list, barMin, barMax, Color{1, 1, 1, 0.45f});
       Rect(list, barMin, {barMin.x + (barMax.x - barMin.x) * done, barMax.y}, kAccent);
-      if (left > 0) {
-        Label(list, "Reward in " + Countdown(left), {mid.x, barMin.y - 45 * u}, 32, kWhite, true);
+      if (videoLeft > 0) {
+        Label(list, "Reward in " + Countdown(videoLeft), {mid.x, barMin.y - 45 * u}, 32, kWhite,
+              true);
         Button(list, kSkipButton, "Skip", {mid.x - 130 * u, 90 * u}, {mid.x + 130 * u, 180 * u},
                kCalm);
       } else {
@@ -165,7 +174,7 @@ void AdOverlay::Activate(const std::string& name) {
     // A rewarded video closes only once its countdown has run out; before that the
     // player can only skip it.
     if (ads.CurrentAd() == Ad::Interstitial ||
-        (ads.CurrentAd() == Ad::Rewarded && ads.SecondsLeft() <= 0)) {
+        (ads.CurrentAd() == Ad::Rewarded && VideoSecondsLeft() <= 0)) {
       ads.CloseCurrentAd();
     }
   } else if (name == kSkipButton) {

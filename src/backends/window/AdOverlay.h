@@ -4,8 +4,12 @@
 // reports Skipped), and a close button once the countdown has run out (Finished); the banner
 // a strip at the bottom that opens a full-screen page when tapped.
 //
+// The simulated video ends by itself when its time is up, so the countdown runs to the start
+// of a short end card (the last EndCardSeconds of the ad) that carries the close button.
+//
 // Presses reach it from the mouse (Press) or by name from scripts (HandleControls):
 // "AdCloseButton", "AdSkipButton", "AdBanner", "AdBannerCloseButton".
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +40,10 @@ class AdOverlay {
   void HandleControls(const std::vector<std::string>& pressed);
   /// True while an ad or the banner's page covers the screen.
   static bool CoversScreen();
+  /// Seconds of a rewarded video left before its end card (0 once the card shows).
+  static float VideoSecondsLeft();
+  /// Length of a rewarded video's end card for an ad of `duration` seconds.
+  static float EndCardSeconds(float duration) { return std::min(1.0f, duration * 0.3f); }
 
  private:
   struct Hit {

@@ -60,7 +60,8 @@ bool Frustum::Intersects(const engine::Bounds& box) const {
 }
 
 void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
-                     const engine::Vec3& cameraPosition) {
+                     const engine::Vec3& cameraPosition, Pass pass) {
+  const bool casters = pass == Pass::ShadowCasters;
   _opaqueItems.clear();
   _transparentItems.clear();
   _models.clear();
@@ -68,6 +69,7 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
   _culled = 0;
   const Frustum frustum = Frustum::FromMatrix(viewProj);
   scene.Renderers().ForEach([&](engine::MeshRenderer& renderer) {
+    if (casters && !renderer.castShadows) return;
     const auto* filter = renderer.gameObject().GetComponent<engine::MeshFilter>();
     if (!filter || !filter->SharedMesh()) return;
     const std::shared_ptr<engine::Mesh>& mesh = filter->SharedMesh();
@@ -86,13 +88,14 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
     const auto& materials = renderer.SharedMaterials();
     for (size_t i = 0; i < subMeshes.size() && i < materials.size(); ++i) {
       const engine::Material* material = materials[i].get();
-      if (!material) continue;
-      Item item{material->RenderQueueValue(),
-                SurfaceKindOf(material->Shader()),
-                material,
+      if (!material || (casters && material->IsTransparent())) continue;
+      Item item{casters ? 0 : material->RenderQueueValue(),
+                casters ? SurfaceKind::Lit : SurfaceKindOf(material->Shader()),
+                casters ? nullptr : material,
                 mesh.get(),
                 &mesh,
                 uint32_t(i),
+                casters || renderer.receiveShadows,
                 distance,
                 modelIndex};
       (material->IsTransparent() ? _transparentItems : _opaqueItems).push_back(item);
@@ -100,7 +103,8 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
   });
 
   auto key = [](const Item& a) {
-    return std::make_tuple(a.queue, int(a.kind), a.material, a.meshKey, a.subMesh);
+    return std::make_tuple(a.queue, int(a.kind), a.material, a.meshKey, a.subMesh,
+                           a.receiveShadows);
   };
   std::sort(_opaqueItems.begin(), _opaqueItems.end(),
             [&key](const Item& a, const Item& b) { return key(a) < key(b); });
@@ -119,12 +123,13 @@ void DrawPlan::Batch(std::vector<Item>& items, std::vector<DrawBatch>& out) {
   for (const Item& item : items) {
     DrawBatch* last = out.empty() ? nullptr : &out.back();
     if (!last || last->material != item.material || last->mesh->get() != item.meshKey ||
-        last->subMesh != item.subMesh) {
+        last->subMesh != item.subMesh || last->receiveShadows != item.receiveShadows) {
       DrawBatch batch;
       batch.mesh = item.mesh;
       batch.material = item.material;
       batch.kind = item.kind;
       batch.subMesh = item.subMesh;
+      batch.receiveShadows = item.receiveShadows;
       batch.firstInstance = uint32_t(_instances.size());
       out.push_back(batch);
       last = &out.back();

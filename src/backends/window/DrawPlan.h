@@ -34,15 +34,21 @@ struct DrawBatch {
   const engine::Material* material = nullptr;
   SurfaceKind kind = SurfaceKind::Lit;
   uint32_t subMesh = 0;
+  bool receiveShadows = true;
   uint32_t firstInstance = 0;  // into DrawPlan::Instances()
   uint32_t instanceCount = 0;
 };
 
 class DrawPlan {
  public:
+  enum class Pass {
+    Camera,         // what a camera draws: opaque and transparent batches
+    ShadowCasters,  // depth from the sun: opaque sub-meshes of renderers that cast shadows,
+                    // batched by mesh alone (depth needs no material)
+  };
   /// Collects the enabled renderers that `viewProj` sees. Reuses its storage between frames.
   void Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
-             const engine::Vec3& cameraPosition);
+             const engine::Vec3& cameraPosition, Pass pass = Pass::Camera);
 
   const std::vector<DrawBatch>& Opaque() const { return _opaque; }
   const std::vector<DrawBatch>& Transparent() const { return _transparent; }
@@ -59,6 +65,7 @@ class DrawPlan {
     const engine::Mesh* meshKey;
     const std::shared_ptr<engine::Mesh>* mesh;
     uint32_t subMesh;
+    bool receiveShadows;
     float distance;
     uint32_t model;  // index into _models
   };

@@ -1,5 +1,7 @@
 #include "backends/window/TextBatcher.h"
 
+#include <algorithm>
+
 #include "platform/Transform.h"
 #include "platform/render/Text3D.h"
 
@@ -37,8 +39,9 @@ TextBatcher::Bucket& TextBatcher::BucketFor(const std::shared_ptr<engine::Textur
   return bucket;
 }
 
-void TextBatcher::Build(engine::RenderScene& scene, const Frustum& frustum, SpriteBuffer& out) {
+void TextBatcher::Build(engine::RenderScene& scene, const TextView& view, SpriteBuffer& out) {
   out.Clear();
+  _tooSmall = 0;
   for (Bucket& bucket : _buckets) bucket.vertices.clear();
   if (!_fonts) return;
   scene.Texts().ForEach([&](engine::Text3D& text) {
@@ -50,10 +53,23 @@ void TextBatcher::Build(engine::RenderScene& scene, const Frustum& frustum, Spri
     const engine::Vec2 centre = (layout.min + layout.max) * 0.5f;
     const engine::Vec2 half = (layout.max - layout.min) * 0.5f + engine::Vec2(16);
     const engine::Bounds local{engine::Vec3(centre, 0), engine::Vec3(half, 1)};
-    if (!frustum.Intersects(local.Transformed(model))) return;
+    const engine::Bounds world = local.Transformed(model);
+    if (!view.frustum.Intersects(world)) return;
     const engine::Vec3 origin(model[3]);
     const engine::Vec3 axisX(model[0]);
     const engine::Vec3 axisY(model[1]);
+    // The height of a line of the text's smallest run, on screen.
+    float smallest = 1e30f;
+    for (const engine::TextRun& run : text.Runs()) smallest = std::min(smallest, run.size);
+    float pixels = smallest * glm::length(axisY) * view.pixelsPerUnit;
+    if (!view.orthographic) {
+      const float depth = glm::dot(world.center - view.eye, view.forward);
+      pixels /= std::max(depth, 1e-3f);
+    }
+    if (pixels < kMinimumPixels) {
+      ++_tooSmall;
+      return;
+    }
     Bucket* bucket = nullptr;
     for (const engine::GlyphQuad& q : layout.quads) {
       if (!bucket || bucket->page != q.texture.get()) bucket = &BucketFor(q.texture);

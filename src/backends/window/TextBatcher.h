@@ -14,17 +14,32 @@
 
 namespace window {
 
+/// Where a camera looks from, for culling texts and skipping those too small to read.
+struct TextView {
+  Frustum frustum;
+  engine::Vec3 eye{0};
+  engine::Vec3 forward{0, 0, 1};
+  bool orthographic = false;
+  /// Screen pixels one world unit covers at distance 1 (perspective) or anywhere (ortho).
+  float pixelsPerUnit = 1;
+};
+
 class TextBatcher {
  public:
+  /// Texts whose letters would be shorter than this many pixels on screen are not drawn.
+  static constexpr float kMinimumPixels = 1.5f;
+
   explicit TextBatcher(std::shared_ptr<engine::FontFamily> fonts) : _fonts(std::move(fonts)) {}
 
-  /// Fills `out` (cleared first) with the texts `frustum` sees.
-  void Build(engine::RenderScene& scene, const Frustum& frustum, SpriteBuffer& out);
+  /// Fills `out` (cleared first) with the texts the view sees.
+  void Build(engine::RenderScene& scene, const TextView& view, SpriteBuffer& out);
   /// Forgets layouts of texts not seen for a while. Once a frame.
   void EndFrame();
 
   size_t CachedCount() const { return _cache.size(); }
   size_t LayoutsMade() const { return _layoutsMade; }
+  /// Texts left out of the last Build for being too small on screen.
+  size_t TooSmallCount() const { return _tooSmall; }
 
  private:
   struct Cached {
@@ -46,6 +61,7 @@ class TextBatcher {
   std::vector<Bucket> _buckets;
   uint64_t _frame = 0;
   size_t _layoutsMade = 0;
+  size_t _tooSmall = 0;
 };
 
 }  // namespace window

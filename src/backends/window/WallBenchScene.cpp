@@ -34,9 +34,10 @@ void BuildWallBenchScene(const WallBenchSize& size) {
   engine::SceneKit::AddCamera(cameraObject);
   engine::Camera& camera = *cameraObject.GetComponent<engine::Camera>();
   camera.farClip = 2000;
-  // From the wall's foot, looking up its face: the upper layers crowd towards the top.
-  cameraObject.transform().SetPosition({0, 3, -16});
-  cameraObject.transform().SetRotation(engine::LookRotation({0, 0.72f, 0.69f}));
+  // From the wall's foot, looking up its face with the top edge of the view just past the
+  // vertical: every layer is in view, the upper ones crowding towards the top.
+  cameraObject.transform().SetPosition({0, 2, -14});
+  cameraObject.transform().SetRotation(engine::EulerToQuat({-61, 0, 0}));
 
   engine::GameObject& ground = world.CreateGameObject("Ground");
   ground.transform().SetPosition({0, -0.5f, 0});
@@ -48,7 +49,7 @@ void BuildWallBenchScene(const WallBenchSize& size) {
   auto gold = WallMaterial("Gold", 2, {1, 0.8f, 0.3f, 1});
   const char* titles[] = {"Beginner", "Chandler", "Wax Artist", "Candle Star", "Wick Master"};
   engine::GameObject& wall = world.CreateGameObject("LevelEndWall");
-  const int reached = size.layers / 4;
+  const int reached = size.layers / 40;
   for (int i = 0; i < size.layers; ++i) {
     engine::GameObject& layer = world.CreateGameObject("Layer", &wall.transform());
     layer.transform().SetPosition({0, size.splitY * (float(i) + 0.5f), 0});

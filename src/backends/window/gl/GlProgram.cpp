@@ -27,7 +27,7 @@ GLuint Compile(GLenum stage, const std::string& source, std::string* log) {
 std::string GlslPrologue(GlslDialect dialect) {
   if (dialect == GlslDialect::Es300) {
     return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-           "precision mediump sampler2D;\n";
+           "precision mediump sampler2D;\nprecision mediump sampler2DShadow;\n";
   }
   return "#version 330 core\n";
 }

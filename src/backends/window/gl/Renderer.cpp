@@ -69,11 +69,13 @@ std::unique_ptr<Renderer> Renderer::Create(GlslDialect dialect, std::string* err
   r->_cache = std::make_unique<GpuCache>(r->_instanceBuffer);
   r->_spriteRenderer = std::make_unique<SpriteRenderer>();
   r->_texts = std::make_unique<TextBatcher>(engine::FontFamily::Default());
+  r->_shadow = std::make_unique<ShadowMap>();
   return r;
 }
 
 Renderer::~Renderer() {
   _cache.reset();
+  _shadow.reset();
   if (_sceneTarget.framebuffer) glDeleteFramebuffers(1, &_sceneTarget.framebuffer);
   if (_sceneTarget.color) glDeleteTextures(1, &_sceneTarget.color);
   if (_sceneTarget.depth) glDeleteRenderbuffers(1, &_sceneTarget.depth);
@@ -130,6 +132,9 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   world.renderScene().SortedCameras(_cameras);
+  // The sun casts shadows for the camera that shows the game.
+  _shadowCamera = engine::Camera::Main();
+  if (_shadowCamera && _shadowCamera->targetTexture) _shadowCamera = nullptr;
   for (engine::Camera* camera : _cameras) {
     if (camera->targetTexture) {
       const GpuRenderTarget& target = _cache->Target(camera->targetTexture);
@@ -147,6 +152,7 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawUi(ui, framebuffer);
   _texts->EndFrame();
+  _shadowCamera = nullptr;
 }
 
 FrameLighting Renderer::LightingFor(const engine::Camera& camera, const engine::Mat4& viewProj,
@@ -179,21 +185,23 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
   }
   const float aspect = size.x / size.y;
   const engine::Mat4 viewProj = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
-  const FrameLighting lighting = LightingFor(camera, viewProj, settings, time);
+  FrameLighting lighting = LightingFor(camera, viewProj, settings, time);
   const Frustum frustum = Frustum::FromMatrix(viewProj);
   engine::RenderScene& scene = engine::World::Current().renderScene();
 
+  if (&camera == _shadowCamera) {
+    DrawShadowCasters(camera, aspect);
+    lighting.shadowMap = _shadow->DepthTexture();
+    lighting.shadowMatrix = _shadow->ShadowMatrix();
+    lighting.shadowTexel = _shadow->TexelSize();
+    lighting.shadowTexelUv = 1.0f / float(ShadowMap::kSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
+  }
   _plan.Build(scene, viewProj, lighting.cameraPosition);
   _stats.visibleRenderers += _plan.VisibleCount();
   _stats.culledRenderers += _plan.CulledCount();
-  const auto& instances = _plan.Instances();
-  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(engine::Mat4)), nullptr,
-               GL_STREAM_DRAW);
-  if (!instances.empty()) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instances.size() * sizeof(engine::Mat4)),
-                    instances.data());
-  }
+  UploadInstances(_plan);
 
   // Front faces run clockwise on screen through our left-handed matrices (see Mesh.h).
   glEnable(GL_DEPTH_TEST);
@@ -213,7 +221,17 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
   DrawBatches(_plan.Transparent());
 
   glDisable(GL_CULL_FACE);
-  _texts->Build(scene, frustum, _sprites);
+  TextView textView;
+  textView.frustum = frustum;
+  textView.eye = lighting.cameraPosition;
+  textView.forward = camera.transform().Forward();
+  textView.orthographic = camera.orthographic;
+  textView.pixelsPerUnit =
+      camera.orthographic
+          ? size.y / (2 * std::max(camera.orthographicSize, 1e-4f))
+          : size.y / (2 * std::tan(glm::radians(engine::Clamp(camera.fieldOfView, 0.01f, 179.0f)) *
+                                   0.5f));
+  _texts->Build(scene, textView, _sprites);
   _stats.textQuads += _sprites.QuadCount();
   DrawSprites(_sprites, lighting);
   const Vec3 right = camera.transform().Right();
@@ -225,25 +243,68 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
   glDisable(GL_BLEND);
 }
 
+void Renderer::DrawInstanced(const GpuMesh& mesh, const engine::SubMesh& sub,
+                             const DrawBatch& batch) {
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  // The batch's run of model matrices feeds attributes 3..6, one matrix per instance.
+  const size_t offset = size_t(batch.firstInstance) * sizeof(engine::Mat4);
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
+                          reinterpret_cast<const void*>(offset + column * sizeof(engine::Vec4)));
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(size_t(sub.indexStart) * sizeof(uint32_t)),
+                          GLsizei(batch.instanceCount));
+  ++_stats.drawCalls;
+}
+
+void Renderer::UploadInstances(const DrawPlan& plan) {
+  const auto& instances = plan.Instances();
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(engine::Mat4)), nullptr,
+               GL_STREAM_DRAW);
+  if (!instances.empty()) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instances.size() * sizeof(engine::Mat4)),
+                    instances.data());
+  }
+}
+
+void Renderer::DrawShadowCasters(const engine::Camera& camera, float aspect) {
+  _shadow->Fit(camera, aspect, kTowardsSun);
+  engine::RenderScene& scene = engine::World::Current().renderScene();
+  _casters.Build(scene, _shadow->LightViewProj(), camera.transform().Position(),
+                 DrawPlan::Pass::ShadowCasters);
+  UploadInstances(_casters);
+  _shadow->BeginCasters();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // open meshes cast from both sides
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  _surfaces->BindCaster(_shadow->LightViewProj());
+  const int before = _stats.drawCalls;
+  for (const DrawBatch& batch : _casters.Opaque()) {
+    const GpuMesh* mesh = _cache->Mesh(*batch.mesh);
+    if (!mesh || batch.subMesh >= mesh->subMeshes.size()) continue;
+    const engine::SubMesh& sub = mesh->subMeshes[batch.subMesh];
+    if (sub.indexCount == 0) continue;
+    DrawInstanced(*mesh, sub, batch);
+  }
+  _stats.shadowDrawCalls += _stats.drawCalls - before;
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 void Renderer::DrawBatches(const std::vector<DrawBatch>& batches) {
   for (const DrawBatch& batch : batches) {
     const GpuMesh* mesh = _cache->Mesh(*batch.mesh);
     if (!mesh || batch.subMesh >= mesh->subMeshes.size()) continue;
     const engine::SubMesh& sub = mesh->subMeshes[batch.subMesh];
     if (sub.indexCount == 0) continue;
-    _surfaces->Bind(batch.kind, *batch.material, *mesh, *_cache);
-    glBindVertexArray(mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const size_t offset = size_t(batch.firstInstance) * sizeof(engine::Mat4);
-    for (GLuint column = 0; column < 4; ++column) {
-      glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
-                            reinterpret_cast<const void*>(offset + column * sizeof(engine::Vec4)));
-    }
-    glDrawElementsInstanced(
-        GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(size_t(sub.indexStart) * sizeof(uint32_t)),
-        GLsizei(batch.instanceCount));
-    ++_stats.drawCalls;
+    _surfaces->Bind(batch.kind, *batch.material, *mesh, batch.receiveShadows, *_cache);
+    DrawInstanced(*mesh, sub, batch);
   }
   glBindVertexArray(0);
 }

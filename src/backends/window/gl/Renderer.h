@@ -15,6 +15,7 @@
 #include "backends/window/TextBatcher.h"
 #include "backends/window/gl/GlProgram.h"
 #include "backends/window/gl/GpuCache.h"
+#include "backends/window/gl/ShadowMap.h"
 #include "backends/window/gl/SpriteRenderer.h"
 #include "backends/window/gl/SurfacePrograms.h"
 #include "platform/render/Camera.h"
@@ -25,6 +26,7 @@ namespace window {
 
 struct RenderStats {
   int drawCalls = 0;
+  int shadowDrawCalls = 0;  // included in drawCalls
   size_t visibleRenderers = 0;
   size_t culledRenderers = 0;
   size_t textQuads = 0;
@@ -54,6 +56,9 @@ class Renderer {
   void DrawCamera(engine::Camera& camera, GLuint framebuffer, const engine::Vec2& size,
                   const engine::RenderSettings& settings, float time);
   void DrawBatches(const std::vector<DrawBatch>& batches);
+  void UploadInstances(const DrawPlan& plan);
+  void DrawInstanced(const GpuMesh& mesh, const engine::SubMesh& sub, const DrawBatch& batch);
+  void DrawShadowCasters(const engine::Camera& camera, float aspect);
   void DrawSky(const engine::Camera& camera, float aspect, const engine::RenderSettings& settings);
   void DrawSprites(const SpriteBuffer& sprites, const FrameLighting& lighting);
   void DrawUi(const engine::UIDrawList& ui, const engine::Vec2& framebuffer);
@@ -71,8 +76,11 @@ class Renderer {
   GLuint _instanceBuffer = 0;
   GLuint _emptyVao = 0;
   GpuRenderTarget _sceneTarget;  // the screen at the render scale; unused at scale 1
+  std::unique_ptr<ShadowMap> _shadow;
+  const engine::Camera* _shadowCamera = nullptr;  // this frame's; not kept across frames
 
   DrawPlan _plan;
+  DrawPlan _casters;
   SpriteBuffer _sprites;
   SpriteBuffer _uiSprites;
   std::vector<engine::Camera*> _cameras;

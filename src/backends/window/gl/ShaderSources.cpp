@@ -86,6 +86,12 @@ uniform float uState;
 uniform vec3 uBoundsCenter;
 uniform vec3 uBoundsExtent;
 
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowOn;
+uniform float uShadowTexel;    // world units of a texel
+uniform float uShadowTexelUv;  // the same in the map's uvs
+
 layout(location = 0) out vec4 fragColor;
 
 vec3 Fog(vec3 color) {
@@ -96,12 +102,30 @@ vec3 Fog(vec3 color) {
 
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
+// How much of the sun reaches this point: four soft lookups in the sun's depth map, fading
+// to full sun at the edge of the shadowed stretch.
+float Sun(vec3 n) {
+  if (uShadowOn < 0.5) return 1.0;
+  vec4 s = uShadowMatrix * vec4(vWorldPos + n * (uShadowTexel * 1.5), 1.0);
+  vec3 c = s.xyz / s.w;
+  vec2 edge = abs(c.xy * 2.0 - 1.0);
+  float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
+  if (fade >= 1.0 || c.z >= 1.0) return 1.0;
+  float o = uShadowTexelUv * 0.75;
+  float lit = texture(uShadowMap, vec3(c.xy + vec2(-o, -o), c.z)) +
+              texture(uShadowMap, vec3(c.xy + vec2(o, -o), c.z)) +
+              texture(uShadowMap, vec3(c.xy + vec2(-o, o), c.z)) +
+              texture(uShadowMap, vec3(c.xy + vec2(o, o), c.z));
+  return mix(lit * 0.25, 1.0, fade);
+}
+
 // Wrapped diffuse reads softer than plain Lambert, which suits the toy-like scene.
 vec3 Shade(vec3 albedo, vec3 n, vec3 v, float gloss, float specular) {
   float ndl = dot(n, uLightDir);
-  float diffuse = max((ndl + 0.3) / 1.3, 0.0);
+  float sun = ndl > -0.3 ? Sun(n) : 1.0;
+  float diffuse = max((ndl + 0.3) / 1.3, 0.0) * sun;
   vec3 h = normalize(uLightDir + v);
-  float spec = pow(max(dot(n, h), 0.0), gloss) * specular * step(0.0, ndl);
+  float spec = pow(max(dot(n, h), 0.0), gloss) * specular * step(0.0, ndl) * sun;
   return albedo * (Ambient(n) + uLightColor * diffuse) + uLightColor * spec;
 }
 
@@ -187,6 +211,10 @@ void main() {
   fragColor = vec4(Fog(c), uColor.a * tex.a);
 #endif
 }
+)";
+
+const std::string_view kDepthFragment = R"(
+void main() {}
 )";
 
 const std::string_view kSkyVertex = R"(

@@ -20,6 +20,8 @@ namespace window::shaders {
 
 extern const std::string_view kSurfaceVertex;
 extern const std::string_view kSurfaceFragment;
+/// Depth only, for the sun's shadow map (with kSurfaceVertex).
+extern const std::string_view kDepthFragment;
 /// Sky gradient on a full-screen triangle at the far plane, with a sun glow.
 extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;

@@ -35,8 +35,12 @@ std::unique_ptr<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, std
     if (!program) return nullptr;
     program->BindSampler("uMainTex", 0);
     program->BindSampler("uGlitter", 1);
+    program->BindSampler("uShadowMap", 2);
     programs->_programs[i] = std::move(program);
   }
+  programs->_caster = GlProgram::Build("ShadowCaster", dialect, "", shaders::kSurfaceVertex,
+                                       shaders::kDepthFragment, error);
+  if (!programs->_caster) return nullptr;
   return programs;
 }
 
@@ -50,28 +54,46 @@ void SurfacePrograms::ApplyLighting(GlProgram& p, const FrameLighting& l) {
   glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(l.fogColor));
   glUniform3fv(p.Uniform("uFog"), 1, glm::value_ptr(l.fog));
   glUniform1f(p.Uniform("uTime"), l.time);
+  glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(l.shadowMatrix));
+  glUniform1f(p.Uniform("uShadowTexel"), l.shadowTexel);
+  glUniform1f(p.Uniform("uShadowTexelUv"), l.shadowTexelUv);
+}
+
+void SurfacePrograms::BindCaster(const engine::Mat4& lightViewProj) {
+  glUseProgram(_caster->Id());
+  glUniformMatrix4fv(_caster->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+  Invalidate();
 }
 
 void SurfacePrograms::BeginView(const FrameLighting& lighting) {
   _lighting = lighting;
   _lit.fill(false);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
+  glActiveTexture(GL_TEXTURE0);
   _current = nullptr;
   _material = nullptr;
   _mesh = nullptr;
 }
 
 void SurfacePrograms::Bind(SurfaceKind kind, const engine::Material& m, const GpuMesh& mesh,
-                           GpuCache& cache) {
+                           bool receiveShadows, GpuCache& cache) {
   GlProgram& p = *_programs[size_t(kind)];
   if (_current != &p) {
     glUseProgram(p.Id());
     _current = &p;
     _material = nullptr;
     _mesh = nullptr;
+    _receiving = -1;
     if (!_lit[size_t(kind)]) {
       ApplyLighting(p, _lighting);
       _lit[size_t(kind)] = true;
     }
+  }
+  const int receiving = receiveShadows && _lighting.shadowMap ? 1 : 0;
+  if (_receiving != receiving) {
+    glUniform1f(p.Uniform("uShadowOn"), float(receiving));
+    _receiving = receiving;
   }
   const bool candle = kind == SurfaceKind::Candle || kind == SurfaceKind::CandleUpright;
   if (_material != &m || _materialVersion != m.Version()) {

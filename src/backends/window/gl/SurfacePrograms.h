@@ -22,6 +22,11 @@ struct FrameLighting {
   engine::Vec4 fogColor{1};
   engine::Vec3 fog{0};  // start, end, on
   float time = 0;
+  // The sun's shadow map, when this view has one.
+  GLuint shadowMap = 0;
+  engine::Mat4 shadowMatrix{1};
+  float shadowTexel = 0.1f;
+  float shadowTexelUv = 1.0f / 1024;
 };
 
 class SurfacePrograms {
@@ -34,13 +39,16 @@ class SurfacePrograms {
   /// Another program was used: the next Bind makes its own current again.
   void Invalidate() {
     _current = nullptr;
+    _receiving = -1;
     _material = nullptr;
     _mesh = nullptr;
   }
   /// Makes `kind` current (with the view's lighting) and binds `material` and the mesh's
   /// extent to it. Cheap when nothing changed since the last call.
   void Bind(SurfaceKind kind, const engine::Material& material, const GpuMesh& mesh,
-            GpuCache& cache);
+            bool receiveShadows, GpuCache& cache);
+  /// The depth-only program for shadow casters, with `lightViewProj` set.
+  void BindCaster(const engine::Mat4& lightViewProj);
 
   /// The lighting uniforms onto any program that declares them (sprites use the fog).
   static void ApplyLighting(GlProgram& program, const FrameLighting& lighting);
@@ -49,6 +57,8 @@ class SurfacePrograms {
   SurfacePrograms() = default;
 
   std::array<std::unique_ptr<GlProgram>, size_t(SurfaceKind::Count)> _programs;
+  std::unique_ptr<GlProgram> _caster;
+  int _receiving = -1;  // the current program's shadow switch, -1 unknown
   std::array<bool, size_t(SurfaceKind::Count)> _lit{};
   FrameLighting _lighting;
   GlProgram* _current = nullptr;
