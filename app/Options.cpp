@@ -80,6 +80,7 @@ Usage: candles [flags]
   --screenshot FILE         with --frames: write the last frame as a PNG, then exit
   --frame-stats             print frame-time percentiles and draw calls per frame at exit
   --bench-wall              draw a test scene of the 1,000-layer score wall instead of the game
+  --showcase                draw a test scene with every look the window has instead of the game
   --help                    this text
   --version                 the game's version
 )";
@@ -131,7 +132,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--print-settings", &o.printSettings}, {"--validate-levels", &o.validateLevels},
       {"--help", &o.help},               {"--version", &o.version},
       {"--fullscreen", &o.fullscreen},   {"--frame-stats", &o.frameStats},
-      {"--bench-wall", &o.benchWall},
+      {"--bench-wall", &o.benchWall},    {"--showcase", &o.showcase},
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

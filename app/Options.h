@@ -32,6 +32,7 @@ struct Options {
   std::string screenshot;  // PNG of the last frame of a window run with --frames
   bool frameStats = false;
   bool benchWall = false;  // a test scene of the 1,000-layer score wall instead of the game
+  bool showcase = false;   // a test scene with every look the window draws
 
   /// Parses argv; on a wrong flag or value fills `error` and returns nothing.
   static std::optional<Options> Parse(int argc, char** argv, std::string* error);

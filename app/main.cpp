@@ -15,6 +15,7 @@
 #include "platform/World.h"
 
 #if CANDLES_HAS_WINDOW
+#include "backends/window/ShowcaseScene.h"
 #include "backends/window/WallBenchScene.h"
 #include "backends/window/WindowRunner.h"
 #endif
@@ -91,6 +92,7 @@ bool WindowWanted(const Options& o) {
 int RunWindow(const Options& o) {
 #if CANDLES_HAS_WINDOW
   window::WindowConfig config;
+  if (o.showcase) config.ui = window::DrawShowcaseUi;
   config.width = o.windowWidth;
   config.height = o.windowHeight;
   config.fullscreen = o.fullscreen;
@@ -127,15 +129,21 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetMinimumLevel(ParseLevel(o.logLevel));
-  if (o.benchWall) {
+  if (o.benchWall || o.showcase) {
+    // Test scenes of the renderer: no game, only something to draw.
     if (!WindowWanted(o)) {
-      std::fprintf(stderr, "candles: --bench-wall draws in a window; there is no display%s\n",
+      std::fprintf(stderr, "candles: %s draws in a window; there is no display%s\n",
+                   o.benchWall ? "--bench-wall" : "--showcase",
                    o.headless ? " with --headless" : "");
       return 2;
     }
 #if CANDLES_HAS_WINDOW
     engine::World world;
-    window::BuildWallBenchScene();
+    if (o.benchWall) {
+      window::BuildWallBenchScene();
+    } else {
+      window::BuildShowcaseScene();
+    }
     return RunWindow(o);
 #endif
   }

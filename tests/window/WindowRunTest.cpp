@@ -76,11 +76,22 @@ std::pair<float, float> HueSaturation(const std::array<float, 3>& c) {
   return {h * 60, d / hi};
 }
 
-TEST(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
-  const char* exe = std::getenv("CANDLES_EXE");
-  ASSERT_NE(exe, nullptr) << "CANDLES_EXE names the game executable (set by CTest)";
-  if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb to open a window on";
+class WindowRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    exe = std::getenv("CANDLES_EXE");
+    ASSERT_NE(exe, nullptr) << "CANDLES_EXE names the game executable (set by CTest)";
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb to open a window on";
+  }
+  // Runs the game in a window on a virtual display of its own.
+  RunOutput RunInWindow(const std::string& flags) {
+    return RunCommand(std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + exe + " " + flags);
+  }
 
+  const char* exe = nullptr;
+};
+
+TEST_F(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
   testsupport::TempDataDirectory dir;
   const auto script = dir.Path() / "drag.jsonl";
   // Start once the level is up, then steer right and back with one drag.
@@ -141,6 +152,36 @@ TEST(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
     sky += c[2] > c[0] + 0.08f;
   }
   EXPECT_GT(sky, top * 8 / 10);
+}
+
+TEST_F(WindowRunTest, ShowcaseDrawsThePreviewCameraAndBandedCandlesAtAReducedScale) {
+  testsupport::TempDataDirectory dir;
+  const auto shot = dir.Path() / "showcase.png";
+  RunOutput run =
+      RunInWindow("--showcase --window 360x640 --frames 30 --screenshot " + shot.string());
+  ASSERT_EQ(run.exitCode, 0);
+  Image image = Load(shot);
+  ASSERT_EQ(image.width, 360) << "the scene is drawn at 0.75 and scaled up to the window";
+  ASSERT_EQ(image.height, 640);
+
+  // The top-left corner shows the preview camera's picture: its cream background.
+  const auto [creamHue, creamSaturation] = HueSaturation({0.99f, 0.93f, 0.85f});
+  int cream = 0;
+  for (int y = 12; y < 110; y += 2) {
+    for (int x = 12; x < 110; x += 2) {
+      const auto [hue, saturation] = HueSaturation(image.At(x, y));
+      cream += std::fabs(hue - creamHue) < 10 && std::fabs(saturation - creamSaturation) < 0.06f;
+    }
+  }
+  EXPECT_GT(cream, 100) << "no preview picture in the corner";
+
+  // The row of lying candles shows many wax colours.
+  std::set<int> hues;
+  for (int x = 0; x < image.width; ++x) {
+    const auto [hue, saturation] = HueSaturation(image.At(x, int(image.height * 0.61f)));
+    if (saturation > 0.25f) hues.insert(int(hue / 30));
+  }
+  EXPECT_GE(hues.size(), 5u);
 }
 
 }  // namespace

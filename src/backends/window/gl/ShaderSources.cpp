@@ -178,7 +178,8 @@ void main() {
   vec3 c = Shade(albedo * 1.05, n, v, 36.0 + 40.0 * uMelt, 0.22 + 0.5 * uMelt);
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
   c += albedo * rim * 0.25;
-  vec2 guv = vec2(angle * 0.4775 * 1.5, vHeight * 1.5 * max(uScale, 0.25));
+  // One tile of glitter around the candle: sparkles of a few pixels at play distance.
+  vec2 guv = vec2(angle * 0.159155, vHeight * 0.6 * max(uScale, 0.25));
   vec4 g = texture(uGlitter, guv);
   float twinkle = 0.55 + 0.45 * sin(uTime * 5.0 + g.r * 40.0 + dot(v, n) * 25.0);
   c += g.rgb * g.a * twinkle * 1.1;
@@ -199,7 +200,7 @@ void main() {
     vec3 base = uColor.rgb;
     c = Shade(base, n, v, 28.0, 0.35) + base * 0.25;
   } else {
-    vec3 grey = vec3(0.66, 0.68, 0.72) * (0.85 + 0.15 * uColor.rgb);
+    vec3 grey = vec3(0.78, 0.79, 0.82) * (0.85 + 0.15 * uColor.rgb);
     c = Shade(grey, n, v, 12.0, 0.06);
   }
   c *= 1.0 - 0.28 * bevel;
