@@ -92,7 +92,8 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
   const std::map<std::string, Setter> withValue = {
       {"--dt", [&](const std::string& v) { return ParseFloat(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
       {"--seed", [&](const std::string& v) { return ParseInteger(v, o.seed); }},
-      {"--frames", [&](const std::string& v) { return ParseInteger(v, o.frames) && o.frames >= 0; }},
+      {"--frames",
+       [&](const std::string& v) { return ParseInteger(v, o.frames) && o.frames >= 0; }},
       {"--until",
        [&](const std::string& v) {
          o.until = v;
@@ -111,8 +112,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
          o.adReadyDelay = s;
          return true;
        }},
-      {"--interstitial", [&](const std::string& v) { return ParseAvailability(v, o.interstitialAvailable); }},
-      {"--rewarded", [&](const std::string& v) { return ParseAvailability(v, o.rewardedAvailable); }},
+      {"--interstitial",
+       [&](const std::string& v) { return ParseAvailability(v, o.interstitialAvailable); }},
+      {"--rewarded",
+       [&](const std::string& v) { return ParseAvailability(v, o.rewardedAvailable); }},
       {"--rewarded-result",
        [&](const std::string& v) {
          o.rewardedResult = v;
@@ -128,11 +131,16 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
        }},
   };
   const std::map<std::string, bool*> switches = {
-      {"--headless", &o.headless},       {"--autoplay", &o.autoplay},
-      {"--print-settings", &o.printSettings}, {"--validate-levels", &o.validateLevels},
-      {"--help", &o.help},               {"--version", &o.version},
-      {"--fullscreen", &o.fullscreen},   {"--frame-stats", &o.frameStats},
-      {"--bench-wall", &o.benchWall},    {"--showcase", &o.showcase},
+      {"--headless", &o.headless},
+      {"--autoplay", &o.autoplay},
+      {"--print-settings", &o.printSettings},
+      {"--validate-levels", &o.validateLevels},
+      {"--help", &o.help},
+      {"--version", &o.version},
+      {"--fullscreen", &o.fullscreen},
+      {"--frame-stats", &o.frameStats},
+      {"--bench-wall", &o.benchWall},
+      {"--showcase", &o.showcase},
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

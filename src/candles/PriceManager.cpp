@@ -1,6 +1,32 @@
 #include "candles/PriceManager.h"
 
+#include <string>
+
+#include "movement/FrontStackMovementManager.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/render/Text3D.h"
+
+void PriceManager::Start() {
+  if (!frontStackMovementManager) frontStackMovementManager = FrontStackMovementManager::Instance();
+  ShowPrice();
+}
+
+std::string PriceManager::PriceText(float totalPrice) {
+  return std::to_string(engine::RoundToInt(totalPrice)) + " $";
+}
+
+void PriceManager::ShowPrice() {
+  if (priceText) priceText->SetText(PriceText(_totalPrice));
+}
+
+void PriceManager::AddToPrice(float addedAmount, const engine::Ref<engine::RigidBody>& rb) {
+  FrontStackMovementManager* stack = frontStackMovementManager.Get();
+  if (!stack) stack = FrontStackMovementManager::Instance();
+  if (!stack || !stack->CheckStackable(rb)) return;
+  _totalPrice += addedAmount;
+  ShowPrice();
+}
 
 float PriceManager::GetPrice(const std::vector<int>& storesBought,
                              const std::vector<float>& storeMultipliers) const {

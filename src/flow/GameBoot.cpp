@@ -1,5 +1,6 @@
 #include "flow/GameBoot.h"
 
+#include "candles/CandleTrackObjects.h"
 #include "flow/GameSettings.h"
 #include "flow/publisher/RemoteConfig.h"
 #include "flow/publisher/VNAdvertisementManager.h"
@@ -18,6 +19,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
     return false;
   }
   if (!options.dataDir.empty()) engine::DataDirectory::Set(options.dataDir);
+  engine::DataDirectory::CheckWritable();  // the game plays on either way
 
   RemoteConfig& remote = RemoteConfig::GetInstance();
   remote.Clear();
@@ -39,6 +41,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   _content.levelSequenceFile = std::filesystem::exists(sequence) ? sequence.string() : "";
 
   RegisterCoreTrackObjects();
+  RegisterCandleTrackObjects();
   _content.levels.clear();
   _levelProblems.clear();
   for (const auto& file : ListLevelFiles(_assetDir / "levels")) {

@@ -10,10 +10,10 @@
 #include "flow/publisher/AdSimulation.h"
 
 struct BootOptions {
-  std::filesystem::path assetDir;  // empty: the folder the game was built with
-  std::filesystem::path dataDir;   // empty: the default data directory
+  std::filesystem::path assetDir;          // empty: the folder the game was built with
+  std::filesystem::path dataDir;           // empty: the default data directory
   std::filesystem::path remoteConfigFile;  // empty: remote_config.json in the data directory
-  std::optional<AdSimulation> ads;  // empty: from the remote configuration
+  std::optional<AdSimulation> ads;         // empty: from the remote configuration
   unsigned long long seed = 1;
 };
 

@@ -11,8 +11,8 @@ class GameEvent {
  public:
   template <class T>
   void Add(T* receiver, void (T::*method)(Args...)) {
-    _listeners.push_back(
-        {receiver, Key(method), [receiver, method](Args... args) { (receiver->*method)(args...); }});
+    _listeners.push_back({receiver, Key(method),
+                          [receiver, method](Args... args) { (receiver->*method)(args...); }});
   }
 
   /// Removes the last listener added with this pair; nothing when there is none.

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <memory>
 
+#include "candles/CandleTrackObjects.h"
 #include "candles/PriceManager.h"
+#include "candles/RunScene.h"
 #include "flow/FinishLine.h"
 #include "flow/GameSettings.h"
 #include "flow/HighScoreManager.h"
@@ -34,6 +36,9 @@
 #include "progression/UpgradeManager.h"
 #include "ui/CameraRig.h"
 #include "ui/FeedbackManager.h"
+#include "ui/GameCameras.h"
+#include "ui/GameScreens.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 using engine::GameObject;
@@ -142,13 +147,9 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   ConfettiHandler& confetti = managers.AddComponent<ConfettiHandler>();
   DynamicResolutionManager& resolution = managers.AddComponent<DynamicResolutionManager>();
   HighScoreManager& highScore = managers.AddComponent<HighScoreManager>();
-  static_cast<void>(feedback);
-
-  GameObject& cameraObject = world.CreateGameObject("Main Camera");
-  engine::SceneKit::AddCamera(cameraObject);
-  MovementCamera& movementCamera = cameraObject.AddComponent<MovementCamera>();
-  movementCamera.target = runner.transform();
-  CameraRaiser& raiser = cameraObject.AddComponent<CameraRaiser>();
+  // Vibration and sound follow the player's switches (ui/).
+  feedback.gameSettings = settings;
+  world.CreateGameObject("AudioManager").AddComponent<SoundManager>().gameSettings = settings;
   world.CreateGameObject("CameraTrackPoint").AddComponent<CameraTrackPoint>();
 
   // The level end: the street of stores (placed by the session), the wall and the tower.
@@ -161,6 +162,11 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   tower.transform().SetLocalPosition({0, 0, 6});
   engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
   engine::Text3D& towerCount = Child("Count", tower).AddComponent<engine::Text3D>();
+
+  // The camera rig: the real camera and the virtual cameras of the run and the level end.
+  GameCameras cameras = BuildGameCameras(runner, street, tower);
+  MovementCamera& movementCamera = *cameras.movementCamera;
+  CameraRaiser& raiser = *cameras.raiser;
 
   GameObject& sessionObject = world.CreateGameObject("SessionManager");
   SessionManager& session = sessionObject.AddComponent<SessionManager>();
@@ -175,6 +181,9 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& tutorial = Child("SwerveTutorial", canvas);
   tutorial.SetActive(false);
   ui.swerveTutorial = tutorial;
+
+  // The run: runner motion, front stack, price tag, candle types, starting chain.
+  BuildRunScene({runner, managers, movementCamera.gameObject(), tutorial, settings});
   GameObject& businessUI = Child("BusinessUI", canvas);
   ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session, &SessionManager::BusinessPassed);
   businessUI.SetActive(false);
@@ -189,6 +198,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   ButtonFor(GameScenes::kRetryButton, fail, failController, &FailCanvasController::OnRetryClicked);
   fail.SetActive(false);
   ui.failCanvas = fail;
+  DressGameScreens(canvas, ui);  // layout, pictures and texts of the screens (ui/)
 
   session.confettiHandler = confetti;
   session.playerMovementController = movement;
@@ -218,6 +228,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
 void GameScenes::Register(const GameContent& content) {
   World& world = World::Current();
   RegisterCoreTrackObjects();
+  RegisterCandleTrackObjects();
   std::vector<Ref<GameObject>> levels;
   for (const LevelTemplateData& level : content.levels) {
     levels.emplace_back(TrackObjectRegistry::BuildTemplate(level));

@@ -9,6 +9,7 @@
 #include "levelend/BusinessController.h"
 #include "levelend/LevelEndWall.h"
 #include "liveops/AdvertisementManager.h"
+#include "liveops/CustomEventManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "persistence/SaveData.h"
@@ -71,14 +72,13 @@ engine::Routine SessionManager::LevelCompletedRoutine() {
   engine::DOFloat(0.0f, totalHeight, settings.levelEndRaiseDuration,
                   [=](float raisedHeight) {
                     if (tower) {
-                      tower->transform().SetPosition(towerStart +
-                                                     engine::Vec3(0, raisedHeight, 0));
+                      tower->transform().SetPosition(towerStart + engine::Vec3(0, raisedHeight, 0));
                     }
                     if (wall) wall->ActivateLayerAtHeight(raisedHeight + towerStart.y);
                     int shown = 0;
                     if (totalHeight > 0) {
-                      shown = std::max(0, engine::RoundToInt(double(raisedHeight) / totalHeight *
-                                                             newScore));
+                      shown = std::max(
+                          0, engine::RoundToInt(double(raisedHeight) / totalHeight * newScore));
                     }
                     if (counter) counter->SetText(std::to_string(shown));
                     if (wall) wall->PlaceHighScoreIndicator(raisedHeight);
@@ -130,7 +130,7 @@ engine::Routine SessionManager::InterstitialRoutine(int newScore, int firstScore
 
 void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
   _levelEndCardShown = true;
-  GetCurrentLevel(true, CurrentCandleMode());
+  GetCurrentLevel(true, CustomEventManager::CurrentCandleMode());
   SoundManager::Play("Win", 1.0f);
   // No item offer runs until the item catalogues arrive, so the card shows the earnings only.
   WinCanvasArgs args;

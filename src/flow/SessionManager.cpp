@@ -32,10 +32,6 @@
 using engine::PlayerPrefs;
 using engine::World;
 
-Items::CandleTypes SessionManager::CurrentCandleMode() {
-  CustomEventManager* events = CustomEventManager::Instance();
-  return events ? events->currentCandleMode : Items::CandleTypes::CORE_LOOP;
-}
 
 // ---- creation and start ------------------------------------------------------------
 
@@ -179,7 +175,7 @@ void SessionManager::StartSession() {
     playerMovementController->SetSpeed(gameSettings->initialPlayerSpeed);
   }
   if (movementCamera) movementCamera->ShowThisCamera();
-  Kestrine::Event(Items::Name(CurrentCandleMode()) + "_level_started", level);
+  Kestrine::Event(Items::Name(CustomEventManager::CurrentCandleMode()) + "_level_started", level);
 }
 
 int SessionManager::GetCurrentLevel(bool forOffer, Items::CandleTypes candleType) const {
@@ -195,7 +191,7 @@ int SessionManager::GetCurrentLevel(bool forOffer, Items::CandleTypes candleType
 int SessionManager::GetLastLevel(bool forOffer) const {
   const int level = _saveData ? _saveData->levelNumber : 1;
   if (!forOffer) return level - 1;
-  const Items::CandleTypes mode = CurrentCandleMode();
+  const Items::CandleTypes mode = CustomEventManager::CurrentCandleMode();
   return PlayerPrefs::GetInt("Level_Played_" + Items::Name(mode),
                              mode == Items::CandleTypes::CORE_LOOP ? level - 1 : 1);
 }

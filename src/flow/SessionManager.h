@@ -93,7 +93,6 @@ class SessionManager : public Singleton<SessionManager> {
   const SessionData& GetSessionData() const { return _sessionData; }
 
  private:
-  static Items::CandleTypes CurrentCandleMode();
   void InitializeSession();
   void StartSession();
   void SaveRecord();

@@ -20,8 +20,8 @@ void AdvertisementManager::OnEnable() {
 }
 
 void AdvertisementManager::OnDisable() {
-  VNAdvertisementManager::OnVarnelAdsSdkInitializedEvent.Remove(
-      this, &AdvertisementManager::Initialized);
+  VNAdvertisementManager::OnVarnelAdsSdkInitializedEvent.Remove(this,
+                                                                &AdvertisementManager::Initialized);
 }
 
 void AdvertisementManager::Initialized() {

@@ -8,4 +8,10 @@ class CustomEventManager : public Singleton<CustomEventManager> {
 
  public:
   Items::CandleTypes currentCandleMode = Items::CandleTypes::CORE_LOOP;
+
+  /// The live instance's mode; the normal game when none lives.
+  static Items::CandleTypes CurrentCandleMode() {
+    CustomEventManager* events = Instance();
+    return events ? events->currentCandleMode : Items::CandleTypes::CORE_LOOP;
+  }
 };

@@ -22,11 +22,6 @@
 using engine::PlayerPrefs;
 
 namespace {
-Items::CandleTypes CurrentMode() {
-  CustomEventManager* events = CustomEventManager::Instance();
-  return events ? events->currentCandleMode : Items::CandleTypes::CORE_LOOP;
-}
-
 // A sequence is usable when it has room for the wrap-around and names only our templates.
 bool IsUsableSequence(const std::vector<int>& sequence, int templateCount, std::string* why) {
   if (sequence.size() < 2) {
@@ -101,7 +96,8 @@ void LevelLoader::ReloadLevel() { StartCoroutine(LoadLevelASyncRoutine()); }
 
 engine::Routine LevelLoader::LoadLevelASyncRoutine() {
   engine::World& world = engine::World::Current();
-  std::shared_ptr<engine::AsyncOperation> op = world.scenes().LoadSceneAsync(numberOfNoneLevelScene);
+  std::shared_ptr<engine::AsyncOperation> op =
+      world.scenes().LoadSceneAsync(numberOfNoneLevelScene);
   if (!op) co_return;
   _loading = true;
   if (!_firstOpen) {
@@ -147,7 +143,7 @@ void LevelLoader::LoadNextLevel() {
   } else {
     PlayerPrefs::SetInt("Session_Played_Level_Count", sessionCount + 1);
   }
-  const Items::CandleTypes mode = CurrentMode();
+  const Items::CandleTypes mode = CustomEventManager::CurrentCandleMode();
   if (mode != Items::CandleTypes::CORE_LOOP) PlayerPrefs::SetInt("Add_Custom_Level_Value", -1);
   const std::string playedKey = "Level_Played_" + Items::Name(mode);
   PlayerPrefs::SetInt(playedKey, PlayerPrefs::GetInt(playedKey, 1) + 1);

@@ -157,6 +157,12 @@ void SaveSystem::ReportWriteFailure(const std::string& error) {
     return;
   }
   _writeFailing = true;
-  engine::Log::Error("save file: " + error +
-                     "; progress is kept in memory and saved again with the next change");
+  const std::string line =
+      "save file: " + error + "; progress is kept in memory and saved again with the next change";
+  // An unwritable data directory has been reported once for everyone already.
+  if (engine::DataDirectory::KnownUnwritable()) {
+    engine::Log::Debug(line);
+  } else {
+    engine::Log::Error(line);
+  }
 }

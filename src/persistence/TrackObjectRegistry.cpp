@@ -29,6 +29,8 @@ engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& 
   track.transform().SetLocalPosition({0, -0.5f, length * 0.5f - 20.0f});
   engine::SceneKit::AddBox(track, size, engine::Color{0.93f, 0.74f, 0.62f, 1});
   engine::SceneKit::AddBoxCollider(track, size, false);
+  // A thin trigger skin on the surface: a knocked-off candle learns it has landed.
+  engine::SceneKit::AddBoxCollider(track, {size.x, 0.2f, size.z}, true, {0, 0.5f, 0});
 
   for (const TrackObjectSpec& spec : level.objects) {
     const Kind* kind = Find(spec.kind);

@@ -64,11 +64,11 @@ class Component : public Object {
 }  // namespace engine
 
 /// Declares the copy and type-name hooks of a component class. Put it first in the class.
-#define ENGINE_COMPONENT(Type)                                          \
- public:                                                                \
-  std::unique_ptr<engine::Component> Clone() const override {           \
-    return std::make_unique<Type>(*this);                               \
-  }                                                                     \
-  std::string_view TypeName() const override { return #Type; }          \
-                                                                        \
+#define ENGINE_COMPONENT(Type)                                 \
+ public:                                                       \
+  std::unique_ptr<engine::Component> Clone() const override {  \
+    return std::make_unique<Type>(*this);                      \
+  }                                                            \
+  std::string_view TypeName() const override { return #Type; } \
+                                                               \
  private:

@@ -20,8 +20,8 @@ class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;            // game or real seconds, by `wait`
-    int64_t suspendedFrame = 0;     // a wait never ends in the frame it started
+    double resumeAt = 0;         // game or real seconds, by `wait`
+    int64_t suspendedFrame = 0;  // a wait never ends in the frame it started
     std::function<bool()> condition;
 
     Routine get_return_object() {

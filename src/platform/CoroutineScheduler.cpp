@@ -64,12 +64,21 @@ void CoroutineScheduler::ResumeAfterUpdate(int64_t frame, double gameTime, doubl
     if (p.suspendedFrame >= frame) continue;
     bool ready = false;
     switch (p.wait) {
-      case WaitKind::NextFrame: ready = true; break;
-      case WaitKind::GameSeconds: ready = gameTime >= p.resumeAt - 1e-9; break;
-      case WaitKind::RealSeconds: ready = realTime >= p.resumeAt - 1e-9; break;
-      case WaitKind::Until: ready = !p.condition || p.condition(); break;
+      case WaitKind::NextFrame:
+        ready = true;
+        break;
+      case WaitKind::GameSeconds:
+        ready = gameTime >= p.resumeAt - 1e-9;
+        break;
+      case WaitKind::RealSeconds:
+        ready = realTime >= p.resumeAt - 1e-9;
+        break;
+      case WaitKind::Until:
+        ready = !p.condition || p.condition();
+        break;
       case WaitKind::None:
-      case WaitKind::EndOfFrame: break;
+      case WaitKind::EndOfFrame:
+        break;
     }
     // The condition may have stopped this very sequence (or its owner).
     if (ready && !_entries[i].killed) Resume(i);

@@ -75,8 +75,7 @@ Vec3 QuatToEuler(const Quat& q) {
     y = std::atan2(-m[0][2], m[0][0]);
     z = 0;
   }
-  return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
-          WrapDegrees(glm::degrees(z))};
+  return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
@@ -117,8 +116,8 @@ int TruncateToInt(double value) { return RoundToInt(std::trunc(value)); }
 
 int SaturatingAdd(int a, int b) {
   int64_t sum = int64_t(a) + int64_t(b);
-  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool IsFull(float fraction) { return std::fabs(1.0f - fraction) < 0.01f; }
@@ -136,8 +135,7 @@ float SmoothDamp(float c, float t, float& v, float smoothTime, float dt) {
   return out;
 }
 
-Vec2 SmoothDamp(const Vec2& c, const Vec2& t, Vec2& v, float smoothTime, float maxSpeed,
-                float dt) {
+Vec2 SmoothDamp(const Vec2& c, const Vec2& t, Vec2& v, float smoothTime, float maxSpeed, float dt) {
   Damping d = MakeDamping(smoothTime, dt);
   float maxChange = maxSpeed * std::max(0.0001f, smoothTime);
   Vec2 delta = c - t;

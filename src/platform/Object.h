@@ -57,8 +57,8 @@ class Ref {
   Ref(T* object) : _id(object ? static_cast<const Object*>(object)->Id() : ObjectId{}) {}
   Ref(T& object) : _id(static_cast<const Object&>(object).Id()) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : _id(detail::RemapForClone(other.Id())) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other)
+      : _id(detail::RemapForClone(other.Id())) {}
   Ref(const Ref& other) : _id(detail::RemapForClone(other._id)) {}
   Ref& operator=(const Ref& other) = default;
 

@@ -47,8 +47,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
         return fail("\"touch\" is \"down\", \"move\" or \"up\"");
       }
       bool needsPosition = e.kind != ScriptedEvent::Kind::TouchUp;
-      bool hasPosition = j.contains("x") && j["x"].is_number() && j.contains("y") &&
-                         j["y"].is_number();
+      bool hasPosition =
+          j.contains("x") && j["x"].is_number() && j.contains("y") && j["y"].is_number();
       if (needsPosition && !hasPosition) return fail("a touch needs numbers \"x\" and \"y\"");
       if (hasPosition) e.position = {j["x"].get<float>(), j["y"].get<float>()};
     } else {

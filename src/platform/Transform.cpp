@@ -26,8 +26,7 @@ Quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quat& world) {
-  _localRotation =
-      glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
+  _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
 }
 
 Vec3 Transform::LossyScale() const {

@@ -51,8 +51,25 @@ World::World()
 }
 
 World::~World() {
-  // Tear down in reverse creation order without running game hooks: the process is ending
-  // or a test is done, and nothing may outlive the world anyway.
+  // Everything is disabled and destroyed as a scene unload would do it, so components take
+  // back what they gave out (listeners on static events, registrations) before they go.
+  // Hooks may still create or destroy objects: walk a snapshot, and ignore what they queue.
+  std::vector<ObjectId> live;
+  live.reserve(_components.size());
+  for (Component* c : _components) {
+    if (c) live.push_back(c->Id());
+  }
+  for (ObjectId id : live) {
+    if (auto* c = static_cast<Component*>(Resolve(id))) NotifyDisable(*c);
+  }
+  for (ObjectId id : live) {
+    auto* c = static_cast<Component*>(Resolve(id));
+    if (c && c->_awoken && !c->_destroyNotified) {
+      c->_destroyNotified = true;
+      c->OnDestroy();
+    }
+  }
+  _destroyQueue.clear();
   _coroutines.StopAllOwnedBy({});
   _tweens.reset();
   _physics.reset();
@@ -493,7 +510,8 @@ void World::ProcessSceneLoad() {
   if (!op) return;
   if (op->_framesLeft > 0) {
     op->_framesLeft -= 1;
-    op->_progress = 0.9f * (1.0f - float(op->_framesLeft) / float(std::max(1, _scenes._loadFrames)));
+    op->_progress =
+        0.9f * (1.0f - float(op->_framesLeft) / float(std::max(1, _scenes._loadFrames)));
     return;
   }
   op->_progress = 0.9f;

@@ -48,8 +48,8 @@ class World {
   /// References inside the copied tree point at the copy's own objects; references outside
   /// stay. The copy is created and enabled at once; its start runs next frame.
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
-  GameObject& Instantiate(const GameObject& original, const Vec3& position,
-                          const Quat& rotation, Transform* parent = nullptr);
+  GameObject& Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                          Transform* parent = nullptr);
   /// Marks an object (with its children) or a component; removed at the end of the frame.
   void Destroy(Object& object);
   void DontDestroyOnLoad(GameObject& object);
@@ -152,6 +152,5 @@ class World {
 
   World* _previous = nullptr;
 };
-
 
 }  // namespace engine

@@ -1,8 +1,22 @@
 #include "ui/CameraRig.h"
 
-void MovementCamera::LateUpdate() {
-  if (!target) return;
-  transform().SetPosition(target->Position() + offset);
-  transform().SetRotation(engine::LookRotation(target->Position() + engine::Vec3(0, 0, 10) -
-                                               transform().Position()));
+#include "platform/tween/Tweens.h"
+
+void CameraRaiser::Switch(int index) {
+  static const char* const kNames[] = {"game", "raising", "highscore", "business"};
+  _live = kNames[index];
+  if (VirtualCameraHandler* handler = virtualCameraHandler.Get()) handler->ChangeCameraTo(index);
+}
+
+void CameraRaiser::RaiseCamera(float cameraRaiseAmount, float cameraRaiseDuration) {
+  engine::DOMove(transform(), transform().Position() + engine::Vec3(0, cameraRaiseAmount, 0),
+                 cameraRaiseDuration)
+      .SetEase(engine::Ease::Linear);
+}
+
+void MovementCamera::ShowThisCamera() {
+  _shown = true;
+  if (VirtualCameraHandler* handler = virtualCameraHandler.Get()) {
+    handler->ChangeCameraTo(VirtualCameraHandler::kGame);
+  }
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The level's cameras. Until the camera rig exists these keep which view is live and let
-// the running camera follow the runner, so a window can show the run.
+// The level's cameras: which of the virtual cameras is live.
 #include <string>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
+#include "ui/VirtualCameraHandler.h"
 
 class ConfettiHandler : public engine::Component {
   ENGINE_COMPONENT(ConfettiHandler)
@@ -19,32 +19,37 @@ class ConfettiHandler : public engine::Component {
   int _pops = 0;
 };
 
-/// Switches the level-end views: the store street, the rising tower, the best score.
+/// Switches the level-end views: the store street, the rising tower, the best score, and
+/// back to the running camera.
 class CameraRaiser : public engine::Component {
   ENGINE_COMPONENT(CameraRaiser)
 
  public:
-  void SwitchToBusinessCamera() { _live = "business"; }
-  void SwitchToRaisingCamera() { _live = "raising"; }
-  void SwitchToHighScoreCamera() { _live = "highscore"; }
-  void SwitchToGameCamera() { _live = "game"; }
+  engine::Ref<VirtualCameraHandler> virtualCameraHandler;
+
+  void SwitchToGameCamera() { Switch(VirtualCameraHandler::kGame); }
+  void SwitchToRaisingCamera() { Switch(VirtualCameraHandler::kRaising); }
+  void SwitchToHighScoreCamera() { Switch(VirtualCameraHandler::kHighScore); }
+  void SwitchToBusinessCamera() { Switch(VirtualCameraHandler::kBusiness); }
+  /// Moves this object (which the raising camera follows) up by `amount`, linearly.
+  void RaiseCamera(float cameraRaiseAmount, float cameraRaiseDuration);
+  /// "game", "raising", "highscore" or "business".
   const std::string& LiveCamera() const { return _live; }
 
  private:
+  void Switch(int index);
   std::string _live = "game";
 };
 
-/// The running camera: stays behind and above the runner.
+/// The running camera: the game's virtual camera, framing the runner from behind.
 class MovementCamera : public engine::Component {
   ENGINE_COMPONENT(MovementCamera)
 
  public:
-  engine::Ref<engine::Transform> target;
-  engine::Vec3 offset{0, 9, -14};
+  engine::Ref<VirtualCameraHandler> virtualCameraHandler;
 
-  void ShowThisCamera() { _shown = true; }
+  void ShowThisCamera();
   bool Shown() const { return _shown; }
-  void LateUpdate() override;
 
  private:
   bool _shown = false;

@@ -1,8 +1,11 @@
 #pragma once
-// Haptic feedback requests, gated by the vibration switch.
+// Haptic pulses, given through the device only while the vibration switch is on. Every
+// request is kept in Played() (given or not), so the flow can be checked headless.
 #include <vector>
 
 #include "platform/Component.h"
+
+struct GameSettings;
 
 enum class HapticTypes { Selection, Success, Warning, LightImpact, MediumImpact, RigidImpact, SoftImpact };
 
@@ -10,9 +13,14 @@ class FeedbackManager : public engine::Component {
   ENGINE_COMPONENT(FeedbackManager)
 
  public:
+  GameSettings* gameSettings = nullptr;
+
   void PlayHaptic(HapticTypes type);
+  /// A light pulse for a wall layer lighting up, at most one per wall-haptic cooldown.
+  void PlayWallLayerFeedback();
   const std::vector<HapticTypes>& Played() const { return _played; }
 
  private:
   std::vector<HapticTypes> _played;
+  double _lastWallHapticTime = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "flow/EventManager.h"
+#include "movement/SwerveTutorial.h"
 #include "platform/Log.h"
 
 void UIManager::OnEnable() {
@@ -17,12 +18,26 @@ void UIManager::SetShown(const engine::Ref<engine::GameObject>& screen, bool sho
 
 void UIManager::SetLevelNumber(int levelNumber) {
   _levelText = "LEVEL " + std::to_string(levelNumber);
+  if (engine::Text* label = levelLabel.Get()) label->SetText(_levelText);
 }
 
-void UIManager::SetCoin(int coin) { _coinText = std::to_string(coin) + " $"; }
+void UIManager::SetCoin(int coin) {
+  _coinText = std::to_string(coin) + " $";
+  if (engine::Text* label = coinLabel.Get()) label->SetText(_coinText);
+}
 
-void UIManager::StartSwerveTutorial() { SetShown(swerveTutorial, true); }
-void UIManager::StopSwerveTutorial() { SetShown(swerveTutorial, false); }
+void UIManager::StartSwerveTutorial() {
+  SetShown(swerveTutorial, true);
+  if (auto* hand = swerveTutorial ? swerveTutorial->GetComponent<SwerveTutorial>() : nullptr) {
+    hand->StartTutorialTween();
+  }
+}
+void UIManager::StopSwerveTutorial() {
+  if (auto* hand = swerveTutorial ? swerveTutorial->GetComponent<SwerveTutorial>() : nullptr) {
+    hand->StopTutorialTween();
+  }
+  SetShown(swerveTutorial, false);
+}
 
 void UIManager::HideUpgradeUI() {
   SetShown(preLevelMenu, false);
@@ -36,6 +51,12 @@ void UIManager::CloseBusinessUI() { SetShown(businessUI, false); }
 void UIManager::ShowWinCanvas(const WinCanvasArgs& args) {
   _lastWinCanvas = args;
   ++_winCanvasShown;
+  if (engine::Text* label = winEarningsLabel.Get()) {
+    std::string earned = "+";  // built in steps: g++ 12 warns falsely on a chain of +
+    earned += std::to_string(args.achievedScore);
+    earned += " $";
+    label->SetText(earned);
+  }
   SetShown(winCanvas, true);
 }
 

@@ -6,6 +6,7 @@
 #include "flow/GameEvent.h"
 #include "flow/Singleton.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Text.h"
 #include "ui/WinCanvasArgs.h"
 
 class UIManager : public Singleton<UIManager> {
@@ -17,6 +18,10 @@ class UIManager : public Singleton<UIManager> {
   engine::Ref<engine::GameObject> businessUI;
   engine::Ref<engine::GameObject> winCanvas;
   engine::Ref<engine::GameObject> failCanvas;
+  // Labels that draw the texts below, when the screens have them.
+  engine::Ref<engine::Text> levelLabel;
+  engine::Ref<engine::Text> coinLabel;
+  engine::Ref<engine::Text> winEarningsLabel;
 
   /// Raised when the pre-level menu hides at the start press.
   static inline GameEvent<> OnStartSession;

@@ -19,12 +19,12 @@ struct RunOutput {
   std::string stdoutText;
 };
 
-RunOutput RunGame(const std::string& args) {
+RunOutput RunGame(const std::string& args, bool withStderr = false) {
   const char* exe = std::getenv("CANDLES_EXE");
   EXPECT_NE(exe, nullptr) << "CANDLES_EXE names the game executable (set by CTest)";
   RunOutput out;
   if (!exe) return out;
-  std::string command = std::string(exe) + " " + args + " 2>/dev/null";
+  std::string command = std::string(exe) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
   std::array<char, 4096> buffer{};
@@ -93,6 +93,39 @@ TEST(HeadlessRunTest, AutoplayFinishesTheFirstLevelAndSavesTheNext) {
   EXPECT_EQ(FindEvent(events, "level_failed"), nullptr);
 }
 
+TEST(HeadlessRunTest, AutoplayPushesAChainOfCandlesToTheFinishAndSellsIt) {
+  testsupport::TempDataDirectory data;
+  RunOutput run = RunGame("--headless --autoplay --until card --data-dir " + data.Path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
+  nlohmann::json summary = LastJsonLine(run.stdoutText);
+  ASSERT_TRUE(summary.is_object()) << run.stdoutText;
+  // Level 1 lays out 36 candles past the starting one; the bot takes most of them.
+  const int chain = summary["chain"].get<int>();
+  EXPECT_GE(chain, 25) << run.stdoutText;
+  EXPECT_LE(chain, 37);
+  // Plain candles are worth 1 each, and the tag shows the sum.
+  EXPECT_DOUBLE_EQ(summary["price"].get<double>(), chain);
+  EXPECT_EQ(summary["priceTag"], std::to_string(chain) + " $");
+  // No store is bought yet, so the earnings are the chain's price.
+  EXPECT_EQ(summary["money"], chain);
+}
+
+TEST(HeadlessRunTest, WithoutSteeringTheChainTakesOnlyTheMiddleLane) {
+  testsupport::TempDataDirectory data;
+  testsupport::WriteText(data.Path() / "script.jsonl",
+                         "{\"t\": 5, \"press\": \"StartButton\"}\n"
+                         "{\"t\": 20, \"press\": \"BusinessPassedButton\"}\n");
+  RunOutput run = RunGame("--headless --until card --input-script " +
+                          (data.Path() / "script.jsonl").string() + " --data-dir " +
+                          data.Path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
+  nlohmann::json summary = LastJsonLine(run.stdoutText);
+  const int chain = summary["chain"].get<int>();
+  EXPECT_GT(chain, 1);
+  EXPECT_LT(chain, 25);
+  EXPECT_EQ(summary["priceTag"], std::to_string(chain) + " $");
+}
+
 TEST(HeadlessRunTest, ASecondLaunchResumesWhereTheSaveFileSays) {
   testsupport::TempDataDirectory data;
   const std::string dir = data.Path().string();
@@ -114,6 +147,22 @@ TEST(HeadlessRunTest, ScriptedStartWithoutSteeringStillReachesTheFinish) {
                           data.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
   EXPECT_EQ(LastJsonLine(run.stdoutText)["level"], 2);
+}
+
+TEST(HeadlessRunTest, AnUnwritableDataDirectoryIsReportedOnceAndTheGamePlaysOn) {
+  testsupport::TempDataDirectory data;
+  const auto notAFolder = data.Path() / "file";
+  testsupport::WriteText(notAFolder, "x");
+  RunOutput run = RunGame("--headless --autoplay --until card --data-dir " + notAFolder.string(),
+                          /*withStderr=*/true);
+  EXPECT_EQ(run.exitCode, 0);
+  size_t errors = 0;
+  for (size_t at = run.stdoutText.find("[error]"); at != std::string::npos;
+       at = run.stdoutText.find("[error]", at + 1)) {
+    ++errors;
+  }
+  EXPECT_EQ(errors, 1u) << run.stdoutText;
+  EXPECT_EQ(LastJsonLine(run.stdoutText)["level"], 2) << "the level still advances in memory";
 }
 
 TEST(HeadlessRunTest, BadCommandLinesFailClearly) {

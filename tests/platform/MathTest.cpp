@@ -13,8 +13,14 @@ TEST(MathTest, RoundsHalvesToEven) {
     double value;
     int expected;
   };
-  for (Case c : {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {12.5, 12}, {13.5, 14}, {2.4999, 2},
-                 {1e12, std::numeric_limits<int>::max()}, {-1e12, std::numeric_limits<int>::min()},
+  for (Case c : {Case{2.5, 2},
+                 {3.5, 4},
+                 {-2.5, -2},
+                 {12.5, 12},
+                 {13.5, 14},
+                 {2.4999, 2},
+                 {1e12, std::numeric_limits<int>::max()},
+                 {-1e12, std::numeric_limits<int>::min()},
                  {std::nan(""), 0}}) {
     EXPECT_EQ(RoundToInt(c.value), c.expected) << c.value;
   }

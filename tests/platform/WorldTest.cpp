@@ -56,13 +56,13 @@ TEST_F(WorldTest, LifecycleRunsInFrameOrder) {
   EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
   calls.clear();
   world.Step(0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"p.Start", "p.FixedUpdate", "p.Update",
-                                             "p.LateUpdate"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"p.Start", "p.FixedUpdate", "p.Update", "p.LateUpdate"}));
   calls.clear();
   world.Destroy(go);
   world.Step(0.0f);  // no fixed step in a zero-length frame
-  EXPECT_EQ(calls, (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable",
-                                             "p.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
 }
 
 TEST_F(WorldTest, DestroyedObjectStaysUsableUntilFrameEndThenRefsReadEmpty) {
@@ -110,8 +110,8 @@ TEST_F(WorldTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
   Probe& root = prefab.AddComponent<Probe>();
   Probe& inner = ribbon.AddComponent<Probe>();
   root.label = "root";
-  root.partner = inner;     // inside the template
-  root.link = outside;      // outside the template
+  root.partner = inner;  // inside the template
+  root.link = outside;   // outside the template
   inner.partner = root;
   prefab.transform().SetLocalPosition({1, 2, 3});
   ASSERT_TRUE(calls.empty()) << "templates never awaken";
@@ -125,7 +125,7 @@ TEST_F(WorldTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
   EXPECT_EQ(copyRoot->label, "root");
   EXPECT_EQ(copyRoot->partner.Get(), copyInner);  // the copy's own child
   EXPECT_EQ(copyInner->partner.Get(), copyRoot);
-  EXPECT_EQ(copyRoot->link.Get(), &outside);      // outside links stay
+  EXPECT_EQ(copyRoot->link.Get(), &outside);  // outside links stay
   EXPECT_EQ(copy.transform().Position(), Vec3(1, 2, 3));
   // Created and enabled inside the call, in tree order.
   EXPECT_EQ(calls, (std::vector<std::string>{"root.Awake", "root.OnEnable", "probe.Awake",

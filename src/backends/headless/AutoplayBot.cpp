@@ -1,13 +1,17 @@
 #include "backends/headless/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "candles/CollectableCandle.h"
 #include "candles/Coin.h"
 #include "flow/GameScenes.h"
 #include "flow/GameSettings.h"
 #include "flow/SessionManager.h"
+#include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -56,32 +60,56 @@ void AutoplayBot::Steer(engine::InputState& state) {
     return;
   }
   const engine::Vec3 at = runner->transform().Position();
-  // Aim for the nearest coin ahead; otherwise hold the middle of the track.
-  float targetX = 0;
-  float best = std::numeric_limits<float>::max();
-  for (Coin* coin : engine::World::Current().FindObjectsOfType<Coin>()) {
-    engine::Vec3 p = coin->transform().Position();
-    float ahead = p.z - at.z;
-    if (ahead > 1 && ahead < 45 && ahead < best) {
-      best = ahead;
-      targetX = p.x;
-    }
-  }
+  const float targetX = ChooseTargetX(at);
   if (!_fingerDown) {
     engine::ApplyInputEvent({0, engine::ScriptedEvent::Kind::TouchDown, "", centre}, state);
     _fingerDown = true;
     return;
   }
   const GameSettings& settings = *runner->gameSettings;
-  const float trackWidth = settings.maxPlayerX - settings.minPlayerX;
-  const float pixelsPerUnit = state.screenSize.x / trackWidth /
-                              std::max(0.01f, settings.controllerSensitivity);
-  // The runner steers toward a target the drag moves; drag by what is missing, a little
-  // at a time, as a thumb would.
-  const float missing = (targetX - at.x) * pixelsPerUnit;
-  const float step = std::clamp(missing * 0.25f, -40.0f, 40.0f);
+  // A drag across the whole screen moves the steering target by 25 units at sensitivity 1.
+  const float pixelsPerUnit =
+      state.screenSize.x / (25.0f * std::max(0.01f, settings.controllerSensitivity));
+  // Drag by what the steering target still misses, a little at a time, as a thumb would.
+  const float missing = (targetX - runner->TargetXOffset()) * pixelsPerUnit;
+  const float step = std::clamp(missing * 0.5f, -60.0f, 60.0f);
   if (std::abs(step) < 0.5f) return;
   const engine::Vec2 finger = state.touches.empty() ? centre : state.touches[0].position;
   engine::ApplyInputEvent(
       {0, engine::ScriptedEvent::Kind::TouchMove, "", finger + engine::Vec2(step, 0)}, state);
+}
+
+float AutoplayBot::ChooseTargetX(const engine::Vec3& runnerAt) const {
+  engine::World& world = engine::World::Current();
+  // Candles are taken by the chain's front, which runs ahead of the runner.
+  float front = runnerAt.z;
+  if (FrontStackMovementManager* chain = FrontStackMovementManager::Instance()) {
+    if (!chain->stackable.empty()) {
+      if (engine::RigidBody* last = chain->stackable.back().Get()) front = last->Position().z;
+    }
+  }
+  float best = std::numeric_limits<float>::max();
+  float targetX = 0;
+  bool found = false;
+  for (CollectableCandle* candle : world.FindObjectsOfType<CollectableCandle>()) {
+    if (!candle->collectable) continue;
+    const engine::Vec3 p = candle->transform().Position();
+    const float ahead = p.z - front;
+    if (ahead > 0.5f && ahead < 40 && ahead < best) {
+      best = ahead;
+      targetX = p.x;
+      found = true;
+    }
+  }
+  if (found) return targetX;
+  // No candle in sight: coins, which only the runner itself takes.
+  for (Coin* coin : world.FindObjectsOfType<Coin>()) {
+    const engine::Vec3 p = coin->transform().Position();
+    const float ahead = p.z - runnerAt.z;
+    if (ahead > 1 && ahead < 45 && ahead < best) {
+      best = ahead;
+      targetX = p.x;
+    }
+  }
+  return targetX;
 }

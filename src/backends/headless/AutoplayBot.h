@@ -1,7 +1,9 @@
 #pragma once
-// A player for headless runs: presses start, steers toward coins with a drag of the first
-// finger, and leaves the level-end stores. It only sends input, as a person would.
+// A player for headless runs: presses start, steers the chain toward candles (then coins)
+// with a drag of the first finger, and leaves the level-end stores. It only sends input,
+// as a person would.
 #include "platform/Input.h"
+#include "platform/Math.h"
 
 class AutoplayBot final : public engine::InputSource {
  public:
@@ -9,6 +11,7 @@ class AutoplayBot final : public engine::InputSource {
 
  private:
   void Steer(engine::InputState& state);
+  float ChooseTargetX(const engine::Vec3& runnerAt) const;
   static bool ControlShown(const char* name);
 
   double _lastPress = -10;

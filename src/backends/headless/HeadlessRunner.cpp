@@ -2,15 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "candles/PriceManager.h"
 #include "flow/EventManager.h"
 #include "flow/SessionManager.h"
 #include "flow/publisher/Kestrine.h"
+#include "movement/FrontStackMovementManager.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/SaveSystemManager.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Text3D.h"
 
 namespace {
 
@@ -64,6 +67,12 @@ HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config) {
   line["savePath"] = saves && saves->GetPersistentManagerRoot()
                          ? saves->GetPersistentManagerRoot()->GetSaveSystem().FilePath().string()
                          : "";
+  // The run itself: how many candles the chain holds and what it is worth on the tag.
+  FrontStackMovementManager* chain = FrontStackMovementManager::Instance();
+  PriceManager* price = PriceManager::Instance();
+  line["chain"] = chain ? chain->GetStackableCount() : 0;
+  line["price"] = price ? price->GetRawPrice() : 0.0f;
+  line["priceTag"] = price && price->priceText ? price->priceText->Text() : "";
   line["analyticsEvents"] = Kestrine::Recorded().size();
   line["frames"] = frames;
   line["simulatedSeconds"] = world.clock().unscaledTime;

@@ -42,6 +42,7 @@ void AppendLine(const std::string& line) {
   if (out) return;
   if (reportedPath == path) return;
   reportedPath = path;
+  if (engine::DataDirectory::KnownUnwritable()) return;
   engine::Log::Error("analytics: cannot write " + path.string() +
                      "; events are kept in memory only");
 }

@@ -1,6 +1,10 @@
 #include "platform/files/DataDirectory.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -8,11 +12,37 @@ std::filesystem::path& Current() {
   static std::filesystem::path path = DataDirectory::Default();
   return path;
 }
+
+bool& Unwritable() {
+  static bool unwritable = false;
+  return unwritable;
+}
 }  // namespace
 
 const std::filesystem::path& DataDirectory::Path() { return Current(); }
 
-void DataDirectory::Set(std::filesystem::path path) { Current() = std::move(path); }
+void DataDirectory::Set(std::filesystem::path path) {
+  Current() = std::move(path);
+  Unwritable() = false;
+}
+
+bool DataDirectory::KnownUnwritable() { return Unwritable(); }
+
+bool DataDirectory::CheckWritable() {
+  const std::filesystem::path& dir = Current();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::filesystem::path probe = dir / ".write-check";
+  bool ok = !ec && static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::trunc));
+  std::filesystem::remove(probe, ec);
+  Unwritable() = !ok;
+  if (!ok) {
+    Log::Error("the data directory " + dir.string() +
+               " cannot be written: progress, preferences and analytics stay in memory for this "
+               "run");
+  }
+  return ok;
+}
 
 std::filesystem::path DataDirectory::Default() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {

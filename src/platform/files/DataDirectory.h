@@ -14,6 +14,12 @@ class DataDirectory {
   static void Set(std::filesystem::path path);
   /// The default location, from the environment.
   static std::filesystem::path Default();
+
+  /// Creates the directory and tries a write in it. When that fails, logs one clear error
+  /// line for the whole game and remembers it, so the save file, the preferences and the
+  /// analytics keep their own failures to debug lines instead of each repeating it.
+  static bool CheckWritable();
+  static bool KnownUnwritable();
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 bool IsInt(const nlohmann::json& v) {
   if (v.is_number_integer()) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+    if (v.is_number_unsigned())
+      return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
     int64_t i = v.get<int64_t>();
     return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
   }

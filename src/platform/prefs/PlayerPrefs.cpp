@@ -127,8 +127,8 @@ bool Write(Store& s) {
 
   if (!error.empty()) {
     // One line per failing stretch: a folder that stays unwritable must not flood the log.
-    if (s.failing) {
-      Log::Debug("prefs: still cannot write: " + error);
+    if (s.failing || DataDirectory::KnownUnwritable()) {
+      Log::Debug("prefs: cannot write: " + error);
     } else {
       Log::Error("prefs: " + error + "; preferences are kept in memory");
     }

@@ -2,18 +2,19 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace engine {
 
-void Button::Awake() { gameObject().SetTag("Button"); }
+void Button::Awake() { gameObject().SetTag(kTag); }
+
+bool Button::CanBePressed() const {
+  return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableOf(gameObject());
+}
 
 void Button::Click() {
   if (!CanBePressed()) return;
-  // A listener may destroy things or load a scene; resolve each target as we go.
-  std::vector<Listener> listeners = _listeners;
-  for (Listener& l : listeners) {
-    if (Component* target = l.target.Get()) l.call(*target);
-  }
+  _onClick.Invoke();
 }
 
 void Button::Update() {

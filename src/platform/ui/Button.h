@@ -1,41 +1,41 @@
 #pragma once
-// A pressable control. Headless runs and scripts press it by its object's name; the window
-// backend presses it through the UI hit test. Listeners are (component, method) pairs held
-// by reference, so a copied template's button calls the copy's own component.
-#include <functional>
-#include <vector>
-
+// A pressable control. Headless runs and scripts press it by its object's name; a finger
+// or the mouse presses it through the UI hit test (press and release on the button).
+// Listeners are (component, method) pairs held by reference, so a copied template's
+// button calls the copy's own component. The object is tagged "Button".
 #include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/ui/UIEvent.h"
+#include "platform/ui/UIPointer.h"
 
 namespace engine {
 
-class Button : public Component {
+class Button : public Component, public UIPointerHandler {
   ENGINE_COMPONENT(Button)
 
  public:
+  static constexpr const char* kTag = "Button";
+
   bool interactable = true;
 
   template <class T>
   void AddListener(T& target, void (T::*method)()) {
-    _listeners.push_back({Ref<Component>(static_cast<Component*>(&target)),
-                          [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    _onClick.AddListener(target, method);
   }
-  void RemoveAllListeners() { _listeners.clear(); }
+  void RemoveAllListeners() { _onClick.RemoveAllListeners(); }
 
   /// Calls every listener whose component still exists, when the button can be pressed.
   void Click();
-  bool CanBePressed() const { return interactable && IsActiveAndEnabled(); }
+  /// Interactable, active, enabled, and every canvas group above lets it be pressed.
+  bool CanBePressed() const;
 
   void Awake() override;
   void Update() override;
 
+  bool HandlesPress() const override { return true; }
+  void OnPointerClick(const PointerEvent&) override { Click(); }
+
  private:
-  struct Listener {
-    Ref<Component> target;
-    std::function<void(Component&)> call;
-  };
-  std::vector<Listener> _listeners;
+  UIEvent<> _onClick;
 };
 
 }  // namespace engine

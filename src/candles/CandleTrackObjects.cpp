@@ -1,0 +1,142 @@
+#include "candles/CandleTrackObjects.h"
+
+#include <cmath>
+#include <string>
+
+#include "candles/CandleAssets.h"
+#include "candles/CandleFactory.h"
+#include "candles/CollectableCandle.h"
+#include "persistence/TrackObjectRegistry.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace {
+
+// Sideways span a row or cluster may cover: the runner reaches from -4.5 to 4.5.
+constexpr float kMaxSpan = 9;
+
+struct Range {
+  const char* key;
+  bool integer;
+  double lo;
+  double hi;
+};
+
+std::string CheckRange(const nlohmann::json& params, const Range& range) {
+  if (!params.contains(range.key)) return "";
+  const nlohmann::json& v = params[range.key];
+  const bool ok = range.integer ? v.is_number_integer() : v.is_number();
+  if (!ok || v.get<double>() < range.lo || v.get<double>() > range.hi) {
+    char text[160];
+    std::snprintf(text, sizeof text, "\"%s\" must be a %s from %g to %g", range.key,
+                  range.integer ? "whole number" : "number", range.lo, range.hi);
+    return text;
+  }
+  return "";
+}
+
+std::string CheckBool(const nlohmann::json& params, const char* key) {
+  if (params.contains(key) && !params[key].is_boolean()) {
+    return std::string("\"") + key + "\" must be true or false";
+  }
+  return "";
+}
+
+constexpr Range kRowCount{"count", true, 1, 12};
+constexpr Range kRowSpacing{"spacing", false, 1.2, 5};
+constexpr Range kClusterCount{"count", true, 1, 25};
+constexpr Range kClusterSpacing{"spacing", false, 1.2, 4};
+constexpr int kRowDefaultCount = 3;
+constexpr float kRowDefaultSpacing = 1.5f;
+constexpr int kClusterDefaultCount = 6;
+constexpr float kClusterDefaultSpacing = 1.4f;
+
+int ClusterColumns(int count) { return static_cast<int>(std::ceil(std::sqrt(double(count)))); }
+
+std::string ValidateCandle(const nlohmann::json& params) { return CheckBool(params, "addToEnd"); }
+
+std::string ValidateRow(const nlohmann::json& params) {
+  for (const std::string& bad : {CheckRange(params, kRowCount), CheckRange(params, kRowSpacing),
+                                 CheckBool(params, "along")}) {
+    if (!bad.empty()) return bad;
+  }
+  const int count = params.value("count", kRowDefaultCount);
+  const float spacing = params.value("spacing", kRowDefaultSpacing);
+  if (!params.value("along", false) && (count - 1) * spacing > kMaxSpan) {
+    return "a row across the track of \"count\" x \"spacing\" must span at most 9 units";
+  }
+  return "";
+}
+
+std::string ValidateCluster(const nlohmann::json& params) {
+  for (const std::string& bad :
+       {CheckRange(params, kClusterCount), CheckRange(params, kClusterSpacing)}) {
+    if (!bad.empty()) return bad;
+  }
+  const int count = params.value("count", kClusterDefaultCount);
+  const float spacing = params.value("spacing", kClusterDefaultSpacing);
+  if ((ClusterColumns(count) - 1) * spacing > kMaxSpan) {
+    return "a cluster of \"count\" x \"spacing\" must span at most 9 units across";
+  }
+  return "";
+}
+
+const CandleData& TrackCandleData() {
+  static const CandleData data = CandleAssets::DefaultCandleData().front();
+  return data;
+}
+
+// A group's candles read their scale as their own; the group itself stays unscaled.
+void KeepUnscaled(engine::GameObject& object, const TrackObjectSpec& entry) {
+  if (entry.scale != engine::Vec3(1)) {
+    engine::Log::Warning(entry.kind + ": a scale is ignored, candles keep their own size");
+    object.transform().SetLocalScale(engine::Vec3(1));
+  }
+}
+
+void AddCandleAt(engine::GameObject& group, const engine::Vec3& local, int index) {
+  engine::GameObject& object = engine::World::Current().CreateGameObject(
+      "candle_" + std::to_string(index), &group.transform());
+  object.transform().SetLocalPosition(local);
+  CandleFactory::Build(object, TrackCandleData());
+}
+
+void BuildCandle(engine::GameObject& object, const TrackObjectSpec& entry) {
+  CollectableCandle& candle = CandleFactory::Build(object, TrackCandleData());
+  candle.addToEnd = entry.params.value("addToEnd", true);
+}
+
+void BuildRow(engine::GameObject& object, const TrackObjectSpec& entry) {
+  KeepUnscaled(object, entry);
+  const int count = entry.params.value("count", kRowDefaultCount);
+  const float spacing = entry.params.value("spacing", kRowDefaultSpacing);
+  const bool along = entry.params.value("along", false);
+  for (int i = 0; i < count; ++i) {
+    const float offset = along ? i * spacing : (i - (count - 1) * 0.5f) * spacing;
+    AddCandleAt(object, along ? engine::Vec3(0, 0, offset) : engine::Vec3(offset, 0, 0), i);
+  }
+}
+
+void BuildCluster(engine::GameObject& object, const TrackObjectSpec& entry) {
+  KeepUnscaled(object, entry);
+  const int count = entry.params.value("count", kClusterDefaultCount);
+  const float spacing = entry.params.value("spacing", kClusterDefaultSpacing);
+  const int columns = ClusterColumns(count);
+  const int rows = (count + columns - 1) / columns;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns;
+    const int column = i % columns;
+    const int inRow = row == rows - 1 ? count - row * columns : columns;
+    const float x = (column - (inRow - 1) * 0.5f) * spacing;
+    const float z = (row - (rows - 1) * 0.5f) * spacing;
+    AddCandleAt(object, engine::Vec3(x, 0, z), i);
+  }
+}
+
+}  // namespace
+
+void RegisterCandleTrackObjects() {
+  TrackObjectRegistry::Register("candle", {BuildCandle, ValidateCandle});
+  TrackObjectRegistry::Register("candle_row", {BuildRow, ValidateRow});
+  TrackObjectRegistry::Register("candle_cluster", {BuildCluster, ValidateCluster});
+}

@@ -1,0 +1,20 @@
+#include "platform/audio/AudioDevice.h"
+
+#include "platform/audio/HeadlessAudioDevice.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<AudioDevice>& Current() {
+  static std::unique_ptr<AudioDevice> device = std::make_unique<HeadlessAudioDevice>();
+  return device;
+}
+}  // namespace
+
+AudioDevice& Audio::Device() { return *Current(); }
+
+void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
+  Current()->StopAll();
+  Current() = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/camera/VirtualCamera.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/camera/CameraNoise.h"
+#include "platform/camera/FramingTransposer.h"
+
+namespace engine {
+namespace {
+std::vector<Ref<VirtualCamera>> g_enabled;
+uint64_t g_lastActivation = 0;
+
+void Prune() {
+  std::erase_if(g_enabled, [](const Ref<VirtualCamera>& c) { return !c; });
+}
+}  // namespace
+
+CameraState CameraState::Lerp(const CameraState& a, const CameraState& b, float t) {
+  t = Clamp01(t);
+  return {glm::mix(a.position, b.position, t), glm::slerp(a.rotation, b.rotation, t),
+          a.fieldOfView + (b.fieldOfView - a.fieldOfView) * t};
+}
+
+void VirtualCamera::OnEnable() {
+  _activation = ++g_lastActivation;
+  Prune();
+  g_enabled.push_back(Ref<VirtualCamera>(*this));
+  if (auto* framing = gameObject().GetComponent<FramingTransposer>()) framing->ResetDamping();
+}
+
+void VirtualCamera::OnDisable() {
+  const ObjectId id = Id();
+  std::erase_if(g_enabled, [&](const Ref<VirtualCamera>& c) { return !c || c.Id() == id; });
+}
+
+const std::vector<Ref<VirtualCamera>>& VirtualCamera::Enabled() {
+  Prune();
+  return g_enabled;
+}
+
+VirtualCamera* VirtualCamera::Live() {
+  VirtualCamera* best = nullptr;
+  for (const Ref<VirtualCamera>& ref : Enabled()) {
+    VirtualCamera* c = ref.Get();
+    if (!c->IsActiveAndEnabled()) continue;
+    if (!best || c->priority > best->priority ||
+        (c->priority == best->priority && c->_activation > best->_activation)) {
+      best = c;
+    }
+  }
+  return best;
+}
+
+CameraState VirtualCamera::UpdateState(float deltaTime) {
+  Transform& own = transform();
+  Vec3 position = own.Position();
+  Quat rotation = own.Rotation();
+  const Transform* followed = follow.Get();
+  const Transform* aimed = lookAt.Get();
+  FramingTransposer* framing = gameObject().GetComponent<FramingTransposer>();
+  if (aimed && !framing) {
+    const Vec3 from = followed ? followed->Position() + followOffset : position;
+    rotation = LookRotation(aimed->Position() - from);
+  }
+  if (followed && framing && framing->Enabled()) {
+    position = framing->Place(followed->Position(), rotation, fieldOfView, position, deltaTime);
+  } else if (followed) {
+    position = followed->Position() + followOffset;
+  }
+  own.SetPosition(position);
+  own.SetRotation(rotation);
+  _state = {position, rotation, fieldOfView};
+  if (auto* noise = gameObject().GetComponent<CameraNoise>(); noise && noise->Enabled()) {
+    noise->Apply(_state);
+  }
+  return _state;
+}
+
+}  // namespace engine

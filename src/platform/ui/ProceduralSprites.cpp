@@ -1,0 +1,108 @@
+#include "platform/ui/ProceduralSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+float Sdf::Circle(const Vec2& p, const Vec2& centre, float radius) {
+  return glm::length(p - centre) - radius;
+}
+
+float Sdf::RoundedBox(const Vec2& p, const Vec2& centre, const Vec2& halfSize, float radius) {
+  const Vec2 q = glm::abs(p - centre) - halfSize + Vec2(radius);
+  return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float Sdf::Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius) {
+  const Vec2 pa = p - a;
+  const Vec2 ba = b - a;
+  const float h = Clamp01(glm::dot(pa, ba) / std::max(1e-6f, glm::dot(ba, ba)));
+  return glm::length(pa - ba * h) - radius;
+}
+
+float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio) {
+  // Distance to the polygon through the tips and the inner corners, by its edges.
+  const int corners = std::max(3, points) * 2;
+  std::vector<Vec2> poly(static_cast<size_t>(corners));
+  for (int i = 0; i < corners; ++i) {
+    const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
+    const float r = i % 2 == 0 ? radius : radius * innerRatio;
+    poly[static_cast<size_t>(i)] = centre + Vec2(std::cos(a), std::sin(a)) * r;
+  }
+  float d = glm::dot(p - poly[0], p - poly[0]);
+  float s = 1;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i, ++i) {
+    const Vec2 e = poly[j] - poly[i];
+    const Vec2 w = p - poly[i];
+    const Vec2 b = w - e * Clamp01(glm::dot(w, e) / glm::dot(e, e));
+    d = std::min(d, glm::dot(b, b));
+    const bool c1 = p.y >= poly[i].y;
+    const bool c2 = p.y < poly[j].y;
+    const bool c3 = e.x * w.y > e.y * w.x;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+  }
+  return s * std::sqrt(d);
+}
+
+float Sdf::Coverage(float distance) { return Clamp01(0.5f - distance); }
+
+std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int height,
+                                                const std::function<Color(const Vec2&)>& shade,
+                                                Vec4 border) {
+  auto texture = std::make_shared<Texture>(name, width, height, Color{0, 0, 0, 0});
+  texture->wrap = TextureWrap::Clamp;
+  std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4);
+  static constexpr Vec2 kSamples[4] = {
+      {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      // Average premultiplied, so edges do not darken against transparent pixels.
+      Vec4 sum(0);
+      for (const Vec2& s : kSamples) {
+        const Color c = shade(Vec2(static_cast<float>(x), static_cast<float>(y)) + s);
+        sum += Vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+      }
+      sum *= 0.25f;
+      const Vec3 straight = sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0);
+      const size_t i =
+          (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+      rgba[i + 0] = static_cast<uint8_t>(std::lround(Clamp01(straight.x) * 255));
+      rgba[i + 1] = static_cast<uint8_t>(std::lround(Clamp01(straight.y) * 255));
+      rgba[i + 2] = static_cast<uint8_t>(std::lround(Clamp01(straight.z) * 255));
+      rgba[i + 3] = static_cast<uint8_t>(std::lround(Clamp01(sum.w) * 255));
+    }
+  }
+  texture->SetPixels(std::move(rgba));
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::move(name);
+  sprite->texture = std::move(texture);
+  sprite->border = border;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> ProceduralSprites::RoundedPanel() {
+  static const std::shared_ptr<Sprite> sprite = [] {
+    constexpr float kRadius = 24;
+    return Make(
+        "RoundedPanel", 64, 64,
+        [](const Vec2& p) {
+          const float d = Sdf::RoundedBox(p, Vec2(32), Vec2(31), kRadius);
+          return Color{1, 1, 1, Sdf::Coverage(d)};
+        },
+        Vec4(28));
+  }();
+  return sprite;
+}
+
+std::shared_ptr<Sprite> ProceduralSprites::Circle() {
+  static const std::shared_ptr<Sprite> sprite = Make("Circle", 128, 128, [](const Vec2& p) {
+    return Color{1, 1, 1, Sdf::Coverage(Sdf::Circle(p, Vec2(64), 62))};
+  });
+  return sprite;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Pictures for the UI drawn by code: shapes from signed distances, smoothed over a pixel.
+// Each is made once per process and shared.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+
+namespace Sdf {
+/// Signed distances in pixels: negative inside.
+float Circle(const Vec2& p, const Vec2& centre, float radius);
+float RoundedBox(const Vec2& p, const Vec2& centre, const Vec2& halfSize, float radius);
+float Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius);
+/// A regular star (`points` tips) or, with innerRatio 1 / cos(pi / points), a polygon.
+float Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio);
+/// How much of a pixel a shape covers, from its distance at the pixel's centre.
+float Coverage(float distance);
+}  // namespace Sdf
+
+namespace ProceduralSprites {
+/// A `width` x `height` picture whose pixel (x, y) (bottom-left origin, centres at +0.5)
+/// is `shade`'s colour, averaged over four samples per pixel.
+std::shared_ptr<Sprite> Make(std::string name, int width, int height,
+                             const std::function<Color(const Vec2&)>& shade, Vec4 border = Vec4(0));
+/// White panel with round corners, for nine-slice images (tint it with the image colour).
+std::shared_ptr<Sprite> RoundedPanel();
+/// White disc.
+std::shared_ptr<Sprite> Circle();
+}  // namespace ProceduralSprites
+
+}  // namespace engine

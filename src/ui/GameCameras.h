@@ -1,0 +1,17 @@
+#pragma once
+// The level's camera rig: the real camera with its brain, and the four virtual cameras
+// (game, raising, high score, business) under one handler.
+#include "platform/GameObject.h"
+
+class CameraRaiser;
+class MovementCamera;
+
+struct GameCameras {
+  MovementCamera* movementCamera = nullptr;  // valid while the scene is being built
+  CameraRaiser* raiser = nullptr;
+};
+
+/// Builds the rig in the current scene. The running camera frames `runner`; the level-end
+/// cameras film `street` and `tower`.
+GameCameras BuildGameCameras(engine::GameObject& runner, engine::GameObject& street,
+                             engine::GameObject& tower);

@@ -1,0 +1,169 @@
+// The session spine in-process on the real scenes: start, level end, retry and next, and
+// the session's one-time markers, with the bot replaced by exact presses.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "candles/PriceManager.h"
+#include "flow/EventManager.h"
+#include "flow/GameBoot.h"
+#include "flow/GameScenes.h"
+#include "flow/SessionManager.h"
+#include "flow/publisher/VNAdvertisementManager.h"
+#include "persistence/LevelLoader.h"
+#include "persistence/PersistentManagerRoot.h"
+#include "platform/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Text3D.h"
+#include "support/TempDataDirectory.h"
+#include "ui/CameraRig.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// Presses queued controls, one a frame.
+class Presses final : public engine::InputSource {
+ public:
+  void Press(std::string name) { _queue.push_back(std::move(name)); }
+  void Poll(double, engine::InputState& state) override {
+    if (_queue.empty()) return;
+    state.pressedControls.push_back(_queue.front());
+    _queue.pop_front();
+  }
+
+ private:
+  std::deque<std::string> _queue;
+};
+
+class SessionTest : public testing::Test {
+ protected:
+  void Boot(const std::string& remoteConfig = "{}") {
+    testsupport::WriteText(data.Path() / "remote_config.json", remoteConfig);
+    engine::PlayerPrefs::ResetForTests();
+    std::string error;
+    ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
+    world = std::make_unique<engine::World>();
+    world->SetInputSource(&presses);
+    game.Start();
+    ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
+    Step(2);  // the session's start step has run
+  }
+
+  void TearDown() override {
+    world.reset();
+    engine::PlayerPrefs::ResetForTests();
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      world->Step(kDt);
+    }
+    return done();
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) world->Step(kDt);
+  }
+  void RunToCard() {
+    presses.Press(GameScenes::kStartButton);
+    ASSERT_TRUE(StepUntil([] { return world_has(GameScenes::kBusinessPassedButton); }));
+    presses.Press(GameScenes::kBusinessPassedButton);
+    ASSERT_TRUE(StepUntil([] { return SessionManager::Instance()->LevelEndCardShown(); }));
+  }
+  static bool world_has(const char* name) {
+    return engine::World::Current().FindGameObject(name) != nullptr;
+  }
+  std::string SaveFile() { return testsupport::ReadText(data.Path() / "Saves" / "app_data.dat"); }
+
+  testsupport::TempDataDirectory data;
+  GameBoot game;
+  Presses presses;
+  std::unique_ptr<engine::World> world;
+};
+
+TEST_F(SessionTest, LevelEndWithoutABetterScoreShowsTheMarkerAndSavesTheNextLevel) {
+  // A stored best no chain of level 1 can reach.
+  testsupport::WriteText(data.Path() / "Saves" / "app_data.dat", R"({"playerHighScore": 100000})");
+  Boot();
+  SessionManager* session = SessionManager::Instance();
+  EXPECT_TRUE(session->IsWaitingForStartInput());
+  RunToCard();
+  // No new best: the marker's view instead of confetti; the tower counts up to the chain.
+  auto* raiser = engine::World::Current().FindObjectOfType<CameraRaiser>();
+  ASSERT_NE(raiser, nullptr);
+  EXPECT_EQ(raiser->LiveCamera(), "highscore");
+  EXPECT_EQ(engine::World::Current().FindObjectOfType<ConfettiHandler>()->Pops(), 0);
+  auto* counter = engine::World::Current().FindGameObject("Count")->GetComponent<engine::Text3D>();
+  const int chainWorth = engine::TruncateToInt(PriceManager::Instance()->GetRawPrice());
+  EXPECT_GT(chainWorth, 0);
+  EXPECT_EQ(counter->Text(), std::to_string(chainWorth));
+  EXPECT_NE(SaveFile().find("\"levelNumber\":2"), std::string::npos);
+  EXPECT_EQ(UIManager::Instance()->WinCanvasShownCount(), 1);
+}
+
+TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing) {
+  Boot();
+  engine::Ref<SessionManager> first(SessionManager::Instance());
+  const std::string before = SaveFile();
+  auto counts = [] {
+    return std::vector<size_t>{
+        EventManager::SessionLost.ListenerCount(), EventManager::CoinCollected.ListenerCount(),
+        EventManager::LevelCompleted.ListenerCount(), EventManager::NextClicked.ListenerCount(),
+        EventManager::RetryClicked.ListenerCount(), EventManager::UpgradePurchased.ListenerCount()};
+  };
+  const std::vector<size_t> firstScene = counts();
+  // The session listens to each; the price tag also hears a lost level.
+  EXPECT_EQ(firstScene, (std::vector<size_t>{2, 1, 1, 1, 1, 1}));
+  EventManager::OnRetryClicked();
+  ASSERT_TRUE(StepUntil([&] { return !first && SessionManager::Instance(); }));
+  Step(2);
+  EXPECT_EQ(counts(), firstScene);
+  EXPECT_EQ(SaveFile(), before);
+}
+
+TEST_F(SessionTest, ForcedBrandPopupShowsOncePerLevelNumber) {
+  Boot(R"({"brand_name_level": 1, "brand_offer_freq": 1})");
+  EXPECT_TRUE(UIManager::Instance()->BrandingPopupShown());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Force_Brand1", 0), 1);
+  EventManager::OnRetryClicked();
+  engine::Ref<SessionManager> first(SessionManager::Instance());
+  ASSERT_TRUE(StepUntil([&] { return !first && SessionManager::Instance(); }));
+  Step(2);
+  EXPECT_FALSE(UIManager::Instance()->BrandingPopupShown());
+}
+
+TEST_F(SessionTest, InterstitialOnNextIsRequestedAndTheNextLevelLoadsInTheSameFrame) {
+  Boot(R"({"interstitial_trigger_on_level_end": false, "first_interstitial_level": 0,
+           "android_interstitial_interval": 0, "sim_ad_ready_delay": 0.1})");
+  RunToCard();
+  presses.Press(GameScenes::kNextButton);
+  Step(1);
+  EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(),
+            VNAdvertisementManager::Ad::Interstitial);
+  LevelLoader* loader = engine::World::Current().FindObjectOfType<LevelLoader>();
+  ASSERT_NE(loader, nullptr);
+  EXPECT_TRUE(loader->IsLoading());
+}
+
+TEST_F(SessionTest, GameSceneOpenedAloneMakesARootThatDoesNotLoadALevel) {
+  std::string error;
+  ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
+  world = std::make_unique<engine::World>();
+  VNAdvertisementManager::Instance().Reset();  // a fresh network, as GameBoot::Start makes it
+  GameScenes::Register(game.Content());
+  world->LoadSceneNow(GameScenes::kGameScene);
+  auto* root = world->FindObjectOfType<PersistentManagerRoot>();
+  ASSERT_NE(root, nullptr);
+  EXPECT_FALSE(root->isUsingPreloadScene);
+  engine::Ref<SessionManager> session(SessionManager::Instance());
+  Step(30);
+  EXPECT_TRUE(session) << "no level load replaced the scene";
+  EXPECT_FALSE(world->FindObjectOfType<LevelLoader>()->IsLoading());
+}
+
+}  // namespace
