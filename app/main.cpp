@@ -19,6 +19,10 @@
 #include "backends/window/WallBenchScene.h"
 #include "backends/window/WindowRunner.h"
 #endif
+#if CANDLES_HAS_OPENAL
+#include "backends/audio/OpenALAudioDevice.h"
+#include "platform/audio/AudioDevice.h"
+#endif
 
 namespace {
 
@@ -103,7 +107,16 @@ int RunWindow(const Options& o) {
   bool ok = true;
   config.input = InputFor(o, o.autoplay, &ok);
   if (!ok) return 2;
-  return window::WindowRunner::Run(std::move(config));
+#if CANDLES_HAS_OPENAL
+  // Sound out of the speakers while there is a window; without an output the headless
+  // device stays.
+  if (auto speakers = openal_audio::CreateDevice()) engine::Audio::SetDevice(std::move(speakers));
+#endif
+  const int code = window::WindowRunner::Run(std::move(config));
+#if CANDLES_HAS_OPENAL
+  engine::Audio::SetDevice(nullptr);
+#endif
+  return code;
 #else
   static_cast<void>(o);
   return 4;

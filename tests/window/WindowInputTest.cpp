@@ -11,20 +11,12 @@
 #include "platform/Log.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
-#include "platform/ui/Button.h"
 
 namespace {
 
 using engine::TouchPhase;
 using engine::Vec2;
 using Ad = VNAdvertisementManager::Ad;
-
-struct Listener : engine::Component {
-  ENGINE_COMPONENT(Listener)
- public:
-  int clicks = 0;
-  void Clicked() { ++clicks; }
-};
 
 class WindowInputTest : public testing::Test {
  protected:
@@ -120,39 +112,6 @@ TEST_F(WindowInputTest, TypedTextAndAScriptArriveWithTheMouse) {
   EXPECT_EQ(State().touches.size(), 1u);
   Frame();
   EXPECT_TRUE(State().typedText.empty());
-}
-
-TEST_F(WindowInputTest, QuickControlsPressTheShownButtonOnATapOrEnterButNotOnADrag) {
-  auto& target = world.CreateGameObject("Target").AddComponent<Listener>();
-  world.CreateGameObject("StartButton")
-      .AddComponent<engine::Button>()
-      .AddListener(target, &Listener::Clicked);
-  world.CreateGameObject("NextButton").AddComponent<engine::Button>().gameObject().SetActive(false);
-  input.SetQuickControls(true);
-  Frame();
-
-  input.PointerDown({300, 300});
-  input.PointerUp({302, 301});
-  Frame();
-  EXPECT_TRUE(engine::Input::WasControlPressed("StartButton"));
-  EXPECT_FALSE(engine::Input::WasControlPressed("NextButton"));
-  Frame();
-  EXPECT_EQ(target.clicks, 1);
-
-  input.PointerDown({300, 300});
-  input.PointerMove({420, 300});
-  input.PointerUp({420, 300});
-  Frame();
-  EXPECT_FALSE(engine::Input::WasControlPressed("StartButton"));
-
-  input.ConfirmKey();
-  Frame();
-  EXPECT_TRUE(engine::Input::WasControlPressed("StartButton"));
-
-  input.SetQuickControls(false);
-  input.ConfirmKey();
-  Frame();
-  EXPECT_FALSE(engine::Input::WasControlPressed("StartButton"));
 }
 
 TEST_F(WindowInputTest, AnInterstitialCoversTheScreenTakesEveryPressAndClosesWithItsButton) {

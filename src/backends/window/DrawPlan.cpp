@@ -23,6 +23,7 @@ SurfaceKind SurfaceKindOf(const std::string& shaderName) {
       {"Unlit", SurfaceKind::Unlit},
       {"Candle", SurfaceKind::Candle},
       {"Candle/Wax", SurfaceKind::Candle},
+      {"CandleTempWax", SurfaceKind::Candle},  // a dip's wax: one band of "TempColor"
       {"CandleUpright", SurfaceKind::CandleUpright},
       {"Candle/Upright", SurfaceKind::CandleUpright},
       {"WallLayer", SurfaceKind::WallLayer},

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
 #include "platform/ScriptedInput.h"
-#include "platform/World.h"
-#include "platform/ui/Button.h"
 
 namespace window {
 namespace {
@@ -34,29 +31,18 @@ void WindowInput::PointerDown(const engine::Vec2& pixel) { _events.push_back({Ki
 void WindowInput::PointerMove(const engine::Vec2& pixel) { _events.push_back({Kind::Move, pixel}); }
 void WindowInput::PointerUp(const engine::Vec2& pixel) { _events.push_back({Kind::Up, pixel}); }
 void WindowInput::TypeCharacter(char32_t codePoint) { AppendUtf8(codePoint, _typed); }
-void WindowInput::ConfirmKey() { _confirm = true; }
-
-void WindowInput::PressShownButtons(engine::InputState& state) {
-  for (engine::Button* button : engine::World::Current().FindObjectsOfType<engine::Button>()) {
-    if (button->CanBePressed()) state.pressedControls.push_back(button->gameObject().Name());
-  }
-}
 
 void WindowInput::Poll(double realTime, engine::InputState& state) {
   state.screenSize = _screen;
   if (_inner) _inner->Poll(realTime, state);
   if (_ads) _ads->HandleControls(state.pressedControls);
 
-  // A click that moved less than this (a share of the screen width) is a tap, not a drag.
-  const float tapSlop = std::max(8.0f, _screen.x * 0.02f);
   for (const Event& e : _events) {
     engine::ScriptedEvent scripted;
     scripted.position = e.pixel;
     switch (e.kind) {
       case Kind::Down:
         _held = true;
-        _downAt = e.pixel;
-        _dragged = 0;
         _capturedByAd = _ads && _ads->Press(e.pixel);
         if (_capturedByAd) continue;
         scripted.kind = engine::ScriptedEvent::Kind::TouchDown;
@@ -66,7 +52,6 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
           state.mousePosition = e.pixel;  // hovering
           continue;
         }
-        _dragged = std::max(_dragged, glm::length(e.pixel - _downAt));
         if (_capturedByAd) continue;
         scripted.kind = engine::ScriptedEvent::Kind::TouchMove;
         break;
@@ -78,7 +63,6 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
           continue;
         }
         scripted.kind = engine::ScriptedEvent::Kind::TouchUp;
-        if (_quickControls && _dragged < tapSlop) PressShownButtons(state);
         break;
     }
     engine::ApplyInputEvent(scripted, state);
@@ -88,8 +72,6 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
     state.typedText += _typed;
     _typed.clear();
   }
-  if (_confirm && _quickControls && !AdOverlay::CoversScreen()) PressShownButtons(state);
-  _confirm = false;
 }
 
 }  // namespace window

@@ -3,11 +3,7 @@
 // (fingerId 0, pixels from the bottom-left) and the mouse fields, typed characters become
 // InputState::typedText, and the frame's screen size is the framebuffer's. A script or the
 // bot may feed input at the same time (it is polled first). Presses on the ad overlay never
-// reach the game.
-//
-// Until the UI toolkit draws buttons, "quick controls" stand in for them: a click that does
-// not drag, Space or Enter presses the button the screen shows (every Button that can be
-// pressed now).
+// reach the game. The UI toolkit's event system reads the same finger for its controls.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,11 +24,8 @@ class WindowInput final : public engine::InputSource {
   void PointerMove(const engine::Vec2& pixel);
   void PointerUp(const engine::Vec2& pixel);
   void TypeCharacter(char32_t codePoint);
-  /// Space or Enter.
-  void ConfirmKey();
 
   void SetScreenSize(const engine::Vec2& pixels) { _screen = pixels; }
-  void SetQuickControls(bool on) { _quickControls = on; }
 
   void Poll(double realTime, engine::InputState& state) override;
 
@@ -42,19 +35,13 @@ class WindowInput final : public engine::InputSource {
     Kind kind;
     engine::Vec2 pixel;
   };
-  void PressShownButtons(engine::InputState& state);
-
   std::unique_ptr<engine::InputSource> _inner;
   AdOverlay* _ads;
   std::vector<Event> _events;
   std::string _typed;
-  bool _confirm = false;
   engine::Vec2 _screen{720, 1280};
-  bool _quickControls = false;
   bool _held = false;
   bool _capturedByAd = false;  // the press went to the ad: its drag and release too
-  engine::Vec2 _downAt{0};
-  float _dragged = 0;
 };
 
 }  // namespace window

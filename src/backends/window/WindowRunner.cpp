@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/UISystem.h"
 
 namespace window {
 namespace {
@@ -55,13 +56,6 @@ void OnMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
 
 void OnCharacter(GLFWwindow* window, unsigned int codePoint) {
   InputOf(window).TypeCharacter(char32_t(codePoint));
-}
-
-void OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
-  if (action != GLFW_PRESS) return;
-  if (key == GLFW_KEY_SPACE || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) {
-    InputOf(window).ConfirmKey();
-  }
 }
 
 void OnError(int code, const char* description) {
@@ -150,22 +144,21 @@ int WindowRunner::Run(WindowConfig config) {
 
   AdOverlay ads(engine::FontFamily::Default());
   WindowInput input(std::move(config.input), &ads);
-  input.SetQuickControls(!config.ui);
   glfwSetWindowUserPointer(window, &input);
   glfwSetCursorPosCallback(window, OnCursor);
   glfwSetMouseButtonCallback(window, OnMouseButton);
   glfwSetCharCallback(window, OnCharacter);
-  glfwSetKeyCallback(window, OnKey);
 
   engine::World& world = engine::World::Current();
   world.SetInputSource(&input);
   engine::UIDrawList ui;
   engine::Vec2 framebuffer = startSize;
   world.SetDrawHook([&] {
-    ui.Clear();
+    // The game's screens, then a test scene's overlay, then the ad network over them all.
+    ui = engine::UISystem::Current().BuildDrawList(framebuffer);
     ui.screenSize = framebuffer;
     if (config.ui) config.ui(ui);
-    ads.Build(ui);  // the ad network draws over the game's own screens
+    ads.Build(ui);
     renderer->DrawFrame(framebuffer, ui, float(world.clock().unscaledTime));
   });
 

@@ -27,9 +27,8 @@ struct WindowConfig {
   bool frameStats = false;     // print frame-time percentiles and draw calls at exit
   /// A script or the bot, mixed with the mouse; may be null.
   std::unique_ptr<engine::InputSource> input;
-  /// Fills the frame's UI draw list (given cleared, with its screen size set), after the
-  /// game's late update. Empty until the UI toolkit provides one; the window then offers
-  /// quick controls (see WindowInput.h).
+  /// Adds to the frame's UI draw list after the UI toolkit's canvases (a test scene's own
+  /// overlay); may be empty.
   std::function<void(engine::UIDrawList&)> ui;
 };
 

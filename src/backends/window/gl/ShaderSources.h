@@ -11,7 +11,8 @@
 //                  between bands the same size as the candle grows; "_GlitterTexture" (its
 //                  alpha marks sparkles, which twinkle with the view); "MeltAmount" 0..1 sinks
 //                  the top, spreads the foot and wets the surface. The height axis is the
-//                  mesh's local Y, or the vector property "_HeightAxis" when set.
+//                  mesh's local Y, or the vector property "_HeightAxis" when set. Without
+//                  band colours the wax is one colour: "_Color", else "TempColor" (a dip).
 //   CANDLE_UPRIGHT as CANDLE, plus "NoiseDensity": the frequency of the wax's surface grain
 //   WALL_LAYER     a score-wall block by "_State": 0 grey, 1 coloured ("_Color"), 2 gold
 #include <string_view>
