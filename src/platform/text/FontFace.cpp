@@ -89,8 +89,9 @@ GlyphMetrics FontFace::Bake(char32_t codePoint) {
   const AtlasRegion region = _atlas.Add(_impl->scratch.data(), w, h);
   if (region.page < 0) return m;
 
-  // The quad covers the padding too, so filtering sees transparent edges.
-  const float pad = float(_atlas.Padding());
+  // The quad reaches a texel past the ink, so filtering sees its transparent edge; the rest of
+  // the atlas padding only keeps mipmaps from bleeding between glyphs.
+  const float pad = 1;
   const float toEm = 1.0f / kBakePixelsPerEm;
   m.boxMin = Vec2(float(x0) - pad, -float(y1) - pad) * toEm;  // font rows grow downwards
   m.boxMax = Vec2(float(x1) + pad, -float(y0) + pad) * toEm;

@@ -194,7 +194,6 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
     lighting.shadowMap = _shadow->DepthTexture();
     lighting.shadowMatrix = _shadow->ShadowMatrix();
     lighting.shadowTexel = _shadow->TexelSize();
-    lighting.shadowTexelUv = 1.0f / float(ShadowMap::kSize);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
   }

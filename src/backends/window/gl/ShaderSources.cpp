@@ -16,8 +16,11 @@ uniform mat4 uViewProj;
 uniform vec3 uHeightAxis;   // candles: local axis along the height
 uniform vec2 uHeightRange;  // candles: mesh extent along that axis
 uniform float uMelt;
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;
 
 out vec3 vWorldPos;
+out vec3 vShadow;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vObjectPos;
@@ -50,6 +53,10 @@ void main() {
                      dot(model[2].xyz, model[2].xyz));
   vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
   vWorldPos = world.xyz;
+  // Where the point falls in the sun's depth map, nudged along its normal against acne.
+  vec3 nudge = normalize(vNormal) * (uShadowTexel * 1.5);
+  vec4 s = uShadowMatrix * vec4(world.xyz + nudge, 1.0);
+  vShadow = s.xyz / s.w;
   vUv = aUv;
   gl_Position = uViewProj * world;
 }
@@ -62,6 +69,7 @@ in vec2 vUv;
 in vec3 vObjectPos;
 in float vHeight;
 in vec2 vAround;
+in vec3 vShadow;
 
 uniform vec4 uColor;
 uniform vec4 uEmission;
@@ -87,10 +95,7 @@ uniform vec3 uBoundsCenter;
 uniform vec3 uBoundsExtent;
 
 uniform highp sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
 uniform float uShadowOn;
-uniform float uShadowTexel;    // world units of a texel
-uniform float uShadowTexelUv;  // the same in the map's uvs
 
 layout(location = 0) out vec4 fragColor;
 
@@ -102,27 +107,22 @@ vec3 Fog(vec3 color) {
 
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
-// How much of the sun reaches this point: four soft lookups in the sun's depth map, fading
-// to full sun at the edge of the shadowed stretch.
-float Sun(vec3 n) {
+// How much of the sun reaches this point: one filtered lookup in the sun's depth map (a
+// soft 2x2 test), fading to full sun at the edge of the shadowed stretch.
+float Sun() {
   if (uShadowOn < 0.5) return 1.0;
-  vec4 s = uShadowMatrix * vec4(vWorldPos + n * (uShadowTexel * 1.5), 1.0);
-  vec3 c = s.xyz / s.w;
+  vec3 c = vShadow;
   vec2 edge = abs(c.xy * 2.0 - 1.0);
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || c.z >= 1.0) return 1.0;
-  float o = uShadowTexelUv * 0.75;
-  float lit = texture(uShadowMap, vec3(c.xy + vec2(-o, -o), c.z)) +
-              texture(uShadowMap, vec3(c.xy + vec2(o, -o), c.z)) +
-              texture(uShadowMap, vec3(c.xy + vec2(-o, o), c.z)) +
-              texture(uShadowMap, vec3(c.xy + vec2(o, o), c.z));
-  return mix(lit * 0.25, 1.0, fade);
+  float lit = texture(uShadowMap, c);
+  return mix(lit, 1.0, fade);
 }
 
 // Wrapped diffuse reads softer than plain Lambert, which suits the toy-like scene.
 vec3 Shade(vec3 albedo, vec3 n, vec3 v, float gloss, float specular) {
   float ndl = dot(n, uLightDir);
-  float sun = ndl > -0.3 ? Sun(n) : 1.0;
+  float sun = ndl > -0.3 ? Sun() : 1.0;
   float diffuse = max((ndl + 0.3) / 1.3, 0.0) * sun;
   vec3 h = normalize(uLightDir + v);
   float spec = pow(max(dot(n, h), 0.0), gloss) * specular * step(0.0, ndl) * sun;

@@ -12,7 +12,7 @@ namespace window {
 class ShadowMap {
  public:
   static constexpr int kSize = 1024;          // texels on a side
-  static constexpr float kReach = 55;         // world units of the view that get shadows
+  static constexpr float kReach = 40;         // world units of the view that get shadows
   static constexpr float kCasterDepth = 120;  // how far towards the sun casters may stand
 
   ShadowMap();

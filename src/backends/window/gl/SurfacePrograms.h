@@ -26,7 +26,6 @@ struct FrameLighting {
   GLuint shadowMap = 0;
   engine::Mat4 shadowMatrix{1};
   float shadowTexel = 0.1f;
-  float shadowTexelUv = 1.0f / 1024;
 };
 
 class SurfacePrograms {
