@@ -4,19 +4,17 @@
 // GLFW after the GL loader, and without its own GL header.
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
-#include <dlfcn.h>
-#include <link.h>
 #include <stb_image_write.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <thread>
 
 #include "backends/window/AdOverlay.h"
 #include "backends/window/FrameStats.h"
 #include "backends/window/WindowInput.h"
+#include "backends/window/gl/GlDriver.h"
 #include "backends/window/gl/Renderer.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -66,22 +64,6 @@ engine::Vec2 FramebufferSize(GLFWwindow* window) {
   int w = 0, h = 0;
   glfwGetFramebufferSize(window, &w, &h);
   return {float(w), float(h)};
-}
-
-// GLFW unloads the GL driver when it terminates; the driver's allocations for the life of
-// the process then look leaked to the leak checker. Keeping the driver mapped until exit
-// keeps them reachable.
-void KeepGlDriverLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const char* name = info->dlpi_name;
-        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") ||
-                     std::strstr(name, "libEGL_mesa"))) {
-          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        }
-        return 0;
-      },
-      nullptr);
 }
 
 bool WritePng(const std::string& path, const Renderer& renderer, const engine::Vec2& size) {
