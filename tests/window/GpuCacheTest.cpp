@@ -25,6 +25,9 @@ using engine::Vec3;
 class GlContextTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // One drawing thread: the software rasteriser's workers, still winding down at exit,
+    // can crash the leak checker's stop of the process under load.
+    setenv("LP_NUM_THREADS", "0", 1);
     display = new testsupport::VirtualDisplay();
     glfwReady = display->Ready() && glfwInit();
   }

@@ -83,9 +83,12 @@ class WindowRunTest : public testing::Test {
     ASSERT_NE(exe, nullptr) << "CANDLES_EXE names the game executable (set by CTest)";
     if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb to open a window on";
   }
-  // Runs the game in a window on a virtual display of its own.
+  // Runs the game in a window on a virtual display of its own. The software rasteriser
+  // draws on this thread only: its worker threads, still winding down at exit, can crash
+  // the leak checker's stop of the process under load.
   RunOutput RunInWindow(const std::string& flags) {
-    return RunCommand(std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + exe + " " + flags);
+    return RunCommand(std::string("LP_NUM_THREADS=0 xvfb-run -a -s '-screen 0 1024x768x24' ") +
+                      exe + " " + flags);
   }
 
   const char* exe = nullptr;
@@ -103,14 +106,14 @@ TEST_F(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
                          "{\"t\": 5.7, \"touch\": \"move\", \"x\": 170, \"y\": 300}\n"
                          "{\"t\": 6.0, \"touch\": \"up\"}\n");
   const auto shot = dir.Path() / "frame.png";
-  const std::string command = std::string("xvfb-run -a -s '-screen 0 1024x768x24' ") + exe +
-                              " --window 360x640 --frames 400 --frame-stats" + " --data-dir " +
-                              (dir.Path() / "data").string() + " --input-script " +
-                              script.string() + " --screenshot " + shot.string();
-  RunOutput run = RunCommand(command);
+  // 200 frames of 1/30 s: the level is up after about 4 s, the drag ends at 6 s.
+  RunOutput run =
+      RunInWindow("--window 360x640 --dt 0.0333333 --frames 200 --frame-stats" +
+                  std::string(" --data-dir ") + (dir.Path() / "data").string() +
+                  " --input-script " + script.string() + " --screenshot " + shot.string());
   ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
 
-  // The frame statistics line: 400 frames, each with some draws.
+  // The frame statistics line: every frame, each with some draws.
   nlohmann::json stats;
   std::istringstream lines(run.stdoutText);
   for (std::string line; std::getline(lines, line);) {
@@ -118,7 +121,7 @@ TEST_F(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
       stats = nlohmann::json::parse(line, nullptr, false);
   }
   ASSERT_TRUE(stats.is_object()) << run.stdoutText;
-  EXPECT_EQ(stats["frames"], 400);
+  EXPECT_EQ(stats["frames"], 200);
   EXPECT_GT(stats["drawCallsMedian"].get<double>(), 1);
 
   Image image = Load(shot);
