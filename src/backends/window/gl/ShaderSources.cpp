@@ -53,10 +53,14 @@ void main() {
                      dot(model[2].xyz, model[2].xyz));
   vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
   vWorldPos = world.xyz;
+#if defined(SHADOWS)
   // Where the point falls in the sun's depth map, nudged along its normal against acne.
   vec3 nudge = normalize(vNormal) * (uShadowTexel * 1.5);
   vec4 s = uShadowMatrix * vec4(world.xyz + nudge, 1.0);
   vShadow = s.xyz / s.w;
+#else
+  vShadow = vec3(0.0);
+#endif
   vUv = aUv;
   gl_Position = uViewProj * world;
 }
@@ -95,7 +99,6 @@ uniform vec3 uBoundsCenter;
 uniform vec3 uBoundsExtent;
 
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowOn;
 
 layout(location = 0) out vec4 fragColor;
 
@@ -108,24 +111,30 @@ vec3 Fog(vec3 color) {
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
 // How much of the sun reaches this point: one filtered lookup in the sun's depth map (a
-// soft 2x2 test), fading to full sun at the edge of the shadowed stretch.
+// soft 2x2 test), fading to full sun at the edge of the shadowed stretch. Programs built
+// without SHADOWS skip it: a software rasteriser pays for a lookup behind any branch.
 float Sun() {
-  if (uShadowOn < 0.5) return 1.0;
+#if !defined(SHADOWS)
+  return 1.0;
+#else
   vec3 c = vShadow;
   vec2 edge = abs(c.xy * 2.0 - 1.0);
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || c.z >= 1.0) return 1.0;
   float lit = texture(uShadowMap, c);
   return mix(lit, 1.0, fade);
+#endif
 }
 
 // Wrapped diffuse reads softer than plain Lambert, which suits the toy-like scene.
 vec3 Shade(vec3 albedo, vec3 n, vec3 v, float gloss, float specular) {
   float ndl = dot(n, uLightDir);
-  float sun = ndl > -0.3 ? Sun() : 1.0;
+  float sun = Sun();
   float diffuse = max((ndl + 0.3) / 1.3, 0.0) * sun;
   vec3 h = normalize(uLightDir + v);
-  float spec = pow(max(dot(n, h), 0.0), gloss) * specular * step(0.0, ndl) * sun;
+  // Schlick's stand-in for pow(x, gloss): a division instead of a log and an exp.
+  float x = max(dot(n, h), 0.0);
+  float spec = x / (gloss - gloss * x + x) * specular * step(0.0, ndl) * sun;
   return albedo * (Ambient(n) + uLightColor * diffuse) + uLightColor * spec;
 }
 
@@ -239,10 +248,19 @@ uniform vec3 uSunColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
   vec3 d = normalize(vDirection);
-  vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.55))
-                      : mix(uHorizon, uBottom, pow(-d.y, 0.6));
+  // Square roots and repeated squaring instead of pow: the sky covers much of the screen.
+  vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uBottom, sqrt(-d.y));
   float s = max(dot(d, uSunDir), 0.0);
-  c += uSunColor * (pow(s, 600.0) * 1.5 + pow(s, 16.0) * 0.22);
+  float s4 = s * s;
+  s4 *= s4;
+  float s16 = s4 * s4;
+  s16 *= s16;
+  float s512 = s16 * s16;
+  s512 *= s512;
+  s512 *= s512;
+  s512 *= s512;
+  s512 *= s512;
+  c += uSunColor * (s512 * 1.5 + s16 * 0.22);
   fragColor = vec4(c, 1.0);
 }
 )";

@@ -15,6 +15,7 @@
 //                  band colours the wax is one colour: "_Color", else "TempColor" (a dip).
 //   CANDLE_UPRIGHT as CANDLE, plus "NoiseDensity": the frequency of the wax's surface grain
 //   WALL_LAYER     a score-wall block by "_State": 0 grey, 1 coloured ("_Color"), 2 gold
+// With SHADOWS defined a variant also looks up the sun's shadow map.
 #include <string_view>
 
 namespace window::shaders {

@@ -30,8 +30,14 @@ engine::Color MainColor(const engine::Material& m) {
 std::unique_ptr<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, std::string* error) {
   std::unique_ptr<SurfacePrograms> programs(new SurfacePrograms());
   for (size_t i = 0; i < programs->_programs.size(); ++i) {
-    auto program = GlProgram::Build(kNames[i], dialect, kDefines[i], shaders::kSurfaceVertex,
-                                    shaders::kSurfaceFragment, error);
+    const size_t kind = i / 2;
+    const bool shadows = i % 2 == 1;
+    if (shadows && !TakesShadows(SurfaceKind(kind))) continue;
+    const std::string defines =
+        std::string(kDefines[kind]) + (shadows ? "\n#define SHADOWS 1" : "");
+    auto program =
+        GlProgram::Build(std::string(kNames[kind]) + (shadows ? "+shadows" : ""), dialect, defines,
+                         shaders::kSurfaceVertex, shaders::kSurfaceFragment, error);
     if (!program) return nullptr;
     program->BindSampler("uMainTex", 0);
     program->BindSampler("uGlitter", 1);
@@ -75,24 +81,26 @@ void SurfacePrograms::BeginView(const FrameLighting& lighting) {
   _mesh = nullptr;
 }
 
+bool SurfacePrograms::TakesShadows(SurfaceKind kind) {
+  // Unlit surfaces have no sun to shade; the score wall's upright blocks face the sun and
+  // the camera, and its thousand layers fill the screen at the level end.
+  return kind != SurfaceKind::Unlit && kind != SurfaceKind::WallLayer;
+}
+
 void SurfacePrograms::Bind(SurfaceKind kind, const engine::Material& m, const GpuMesh& mesh,
                            bool receiveShadows, GpuCache& cache) {
-  GlProgram& p = *_programs[size_t(kind)];
+  const bool shadows = receiveShadows && _lighting.shadowMap && TakesShadows(kind);
+  const size_t slot = size_t(kind) * 2 + (shadows ? 1 : 0);
+  GlProgram& p = *_programs[slot];
   if (_current != &p) {
     glUseProgram(p.Id());
     _current = &p;
     _material = nullptr;
     _mesh = nullptr;
-    _receiving = -1;
-    if (!_lit[size_t(kind)]) {
+    if (!_lit[slot]) {
       ApplyLighting(p, _lighting);
-      _lit[size_t(kind)] = true;
+      _lit[slot] = true;
     }
-  }
-  const int receiving = receiveShadows && _lighting.shadowMap ? 1 : 0;
-  if (_receiving != receiving) {
-    glUniform1f(p.Uniform("uShadowOn"), float(receiving));
-    _receiving = receiving;
   }
   const bool candle = kind == SurfaceKind::Candle || kind == SurfaceKind::CandleUpright;
   if (_material != &m || _materialVersion != m.Version()) {

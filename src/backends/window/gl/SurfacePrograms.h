@@ -38,12 +38,13 @@ class SurfacePrograms {
   /// Another program was used: the next Bind makes its own current again.
   void Invalidate() {
     _current = nullptr;
-    _receiving = -1;
     _material = nullptr;
     _mesh = nullptr;
   }
   /// Makes `kind` current (with the view's lighting) and binds `material` and the mesh's
-  /// extent to it. Cheap when nothing changed since the last call.
+  /// extent to it. Cheap when nothing changed since the last call. The shadowed variant is
+  /// used when the view has a shadow map, the batch takes shadows and the look does.
+  static bool TakesShadows(SurfaceKind kind);
   void Bind(SurfaceKind kind, const engine::Material& material, const GpuMesh& mesh,
             bool receiveShadows, GpuCache& cache);
   /// The depth-only program for shadow casters, with `lightViewProj` set.
@@ -55,10 +56,10 @@ class SurfacePrograms {
  private:
   SurfacePrograms() = default;
 
-  std::array<std::unique_ptr<GlProgram>, size_t(SurfaceKind::Count)> _programs;
+  // Each look without and with shadows.
+  std::array<std::unique_ptr<GlProgram>, size_t(SurfaceKind::Count) * 2> _programs;
   std::unique_ptr<GlProgram> _caster;
-  int _receiving = -1;  // the current program's shadow switch, -1 unknown
-  std::array<bool, size_t(SurfaceKind::Count)> _lit{};
+  std::array<bool, size_t(SurfaceKind::Count) * 2> _lit{};
   FrameLighting _lighting;
   GlProgram* _current = nullptr;
   const engine::Material* _material = nullptr;
