@@ -26,6 +26,18 @@ bool ParseInteger(const std::string& text, T& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "720x1280": both sides from 64 to 16384 pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseInteger(text.substr(0, x), w) || !ParseInteger(text.substr(x + 1), h)) return false;
+  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 bool ParseAvailability(const std::string& text, std::optional<bool>& out) {
   if (text == "available") {
     out = true;
@@ -46,9 +58,10 @@ Usage: candles [flags]
 
   --headless                run without a window (the default where no display exists)
   --autoplay                a bot plays: presses start, steers, leaves the level-end stores
-  --dt SECONDS              fixed frame time of a headless run (default 0.0166667)
+  --dt SECONDS              fixed frame time of a headless run or a window run with --frames
+                            (default 0.0166667)
   --seed N                  seed of the game's random numbers (default 1)
-  --frames N                stop after N frames
+  --frames N                stop after N frames (a window then steps a fixed --dt per frame)
   --until WHAT              stop at level-complete, level-failed or card
   --max-seconds S           give up after S simulated seconds (default 900)
   --input-script FILE       timed touches and presses, one JSON object a line
@@ -62,6 +75,12 @@ Usage: candles [flags]
   --rewarded available|unavailable
   --rewarded-result finished|skipped|failed
   --log-level debug|info|warning|error
+  --window WxH              window size in screen units (default 720x1280)
+  --fullscreen              fill the primary monitor
+  --screenshot FILE         with --frames: write the last frame as a PNG, then exit
+  --frame-stats             print frame-time percentiles and draw calls per frame at exit
+  --bench-wall              draw a test scene of the 1,000-layer score wall instead of the game
+  --showcase                draw a test scene with every look the window has instead of the game
   --help                    this text
   --version                 the game's version
 )";
@@ -107,6 +126,9 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
          o.rewardedResult = v;
          return v == "finished" || v == "skipped" || v == "failed";
        }},
+      {"--window",
+       [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
+      {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;
@@ -120,6 +142,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--validate-levels", &o.validateLevels},
       {"--help", &o.help},
       {"--version", &o.version},
+      {"--fullscreen", &o.fullscreen},
+      {"--frame-stats", &o.frameStats},
+      {"--bench-wall", &o.benchWall},
+      {"--showcase", &o.showcase},
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -150,6 +176,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       *error = "bad value for " + arg + ": \"" + value + "\" (see --help)";
       return std::nullopt;
     }
+  }
+  if (!o.screenshot.empty() && o.frames < 0) {
+    *error = "--screenshot needs --frames N: the frame to write (see --help)";
+    return std::nullopt;
   }
   return o;
 }

@@ -27,6 +27,14 @@ struct Options {
   std::optional<bool> interstitialAvailable;
   std::optional<bool> rewardedAvailable;
   std::string rewardedResult;
+  // The window.
+  int windowWidth = 720;  // a portrait phone
+  int windowHeight = 1280;
+  bool fullscreen = false;
+  std::string screenshot;  // PNG of the last frame of a window run with --frames
+  bool frameStats = false;
+  bool benchWall = false;  // a test scene of the 1,000-layer score wall instead of the game
+  bool showcase = false;   // a test scene with every look the window draws
 
   /// Parses argv; on a wrong flag or value fills `error` and returns nothing.
   static std::optional<Options> Parse(int argc, char** argv, std::string* error);

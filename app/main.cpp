@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "Options.h"
 #include "backends/headless/AutoplayBot.h"
@@ -15,6 +16,16 @@
 #include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
+
+#if CANDLES_HAS_WINDOW
+#include "backends/window/ShowcaseScene.h"
+#include "backends/window/WallBenchScene.h"
+#include "backends/window/WindowRunner.h"
+#endif
+#if CANDLES_HAS_OPENAL
+#include "backends/audio/OpenALAudioDevice.h"
+#include "platform/audio/AudioDevice.h"
+#endif
 
 namespace {
 
@@ -40,23 +51,32 @@ std::optional<AdSimulation> AdsFromOptions(const Options& o) {
   return ads;
 }
 
-int RunHeadless(const Options& o) {
-  HeadlessRunConfig run;
-  run.dt = o.dt;
-  run.frames = o.frames;
-  run.until = o.until;
-  run.maxSeconds = o.maxSeconds;
+// A script when one is given, else the bot when asked for; null for a person.
+std::unique_ptr<engine::InputSource> InputFor(const Options& o, bool autoplay, bool* ok) {
+  *ok = true;
   if (!o.inputScript.empty()) {
     std::string error;
     auto script = engine::ScriptedInput::Load(o.inputScript, &error);
     if (!script) {
       std::fprintf(stderr, "candles: bad input script: %s\n", error.c_str());
-      return 2;
+      *ok = false;
+      return nullptr;
     }
-    run.input = std::make_unique<engine::ScriptedInput>(std::move(*script));
-  } else if (o.autoplay) {
-    run.input = std::make_unique<AutoplayBot>();
+    return std::make_unique<engine::ScriptedInput>(std::move(*script));
   }
+  if (autoplay) return std::make_unique<AutoplayBot>();
+  return nullptr;
+}
+
+int RunHeadless(const Options& o, bool autoplay) {
+  HeadlessRunConfig run;
+  run.dt = o.dt;
+  run.frames = o.frames;
+  run.until = o.until;
+  run.maxSeconds = o.maxSeconds;
+  bool ok = true;
+  run.input = InputFor(o, autoplay, &ok);
+  if (!ok) return 2;
   HeadlessRunResult result = HeadlessRunner::Run(std::move(run));
   std::cout << result.summary << std::endl;
   if (!result.reachedStop) {
@@ -65,6 +85,45 @@ int RunHeadless(const Options& o) {
     return 3;
   }
   return 0;
+}
+
+bool WindowWanted(const Options& o) {
+#if CANDLES_HAS_WINDOW
+  return !o.headless && window::WindowRunner::DisplayAvailable();
+#else
+  static_cast<void>(o);
+  return false;
+#endif
+}
+
+int RunWindow(const Options& o) {
+#if CANDLES_HAS_WINDOW
+  window::WindowConfig config;
+  if (o.showcase) config.ui = window::DrawShowcaseUi;
+  config.width = o.windowWidth;
+  config.height = o.windowHeight;
+  config.fullscreen = o.fullscreen;
+  config.frames = o.frames;
+  config.dt = o.dt;
+  config.screenshotPath = o.screenshot;
+  config.frameStats = o.frameStats;
+  bool ok = true;
+  config.input = InputFor(o, o.autoplay, &ok);
+  if (!ok) return 2;
+#if CANDLES_HAS_OPENAL
+  // Sound out of the speakers while there is a window; without an output the headless
+  // device stays.
+  if (auto speakers = openal_audio::CreateDevice()) engine::Audio::SetDevice(std::move(speakers));
+#endif
+  const int code = window::WindowRunner::Run(std::move(config));
+#if CANDLES_HAS_OPENAL
+  engine::Audio::SetDevice(nullptr);
+#endif
+  return code;
+#else
+  static_cast<void>(o);
+  return 4;
+#endif
 }
 
 }  // namespace
@@ -92,6 +151,24 @@ int main(int argc, char** argv) {
     const LevelSequenceData sequence(LevelLoader::GenerateLevelSequence(o.writeLevelSequence));
     std::printf("%s\n", sequence.ToJsonText().c_str());
     return 0;
+  }
+  if (o.benchWall || o.showcase) {
+    // Test scenes of the renderer: no game, only something to draw.
+    if (!WindowWanted(o)) {
+      std::fprintf(stderr, "candles: %s draws in a window; there is no display%s\n",
+                   o.benchWall ? "--bench-wall" : "--showcase",
+                   o.headless ? " with --headless" : "");
+      return 2;
+    }
+#if CANDLES_HAS_WINDOW
+    engine::World world;
+    if (o.benchWall) {
+      window::BuildWallBenchScene();
+    } else {
+      window::BuildShowcaseScene();
+    }
+    return RunWindow(o);
+#endif
   }
 
   BootOptions boot;
@@ -123,11 +200,18 @@ int main(int argc, char** argv) {
 
   engine::World world;
   game.Start();
-  Options run = o;
-  if (!o.headless && o.inputScript.empty()) {
-    // The window arrives with the renderer; until then the bot plays where a person would.
-    engine::Log::Info("this build has no window yet: the bot plays headless");
-    run.autoplay = true;
+  if (WindowWanted(o)) return RunWindow(o);
+  if (!o.screenshot.empty() || o.frameStats) {
+    engine::Log::Warning("no window: --screenshot and --frame-stats are ignored");
   }
-  return RunHeadless(run);
+  // Without a window nobody can play: the bot plays where a person would.
+  const bool autoplay = o.autoplay || (!o.headless && o.inputScript.empty());
+  if (autoplay && !o.autoplay) {
+#if CANDLES_HAS_WINDOW
+    engine::Log::Info("no display for a window: the bot plays headless");
+#else
+    engine::Log::Info("this build has no window: the bot plays headless");
+#endif
+  }
+  return RunHeadless(o, autoplay);
 }

@@ -1,0 +1,84 @@
+#pragma once
+// What one camera draws this frame, worked out on the CPU: the renderers it sees, grouped
+// into batches that share a mesh, a sub-mesh and a material, so a batch is one instanced
+// draw. Opaque batches are grouped by look to save state changes; transparent ones are drawn
+// back to front. Pointers in a plan are good for the frame it was made in only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Bounds.h"
+#include "platform/Math.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderScene.h"
+
+namespace window {
+
+/// The looks the window draws (see gl/ShaderSources.h for what each reads).
+enum class SurfaceKind { Lit, Unlit, Candle, CandleUpright, WallLayer, Count };
+
+/// The look a material's shader name asks for. Unknown names read as Lit, with one log line
+/// per name for the life of the process.
+SurfaceKind SurfaceKindOf(const std::string& shaderName);
+
+/// The six planes of a view-projection matrix, for culling boxes.
+struct Frustum {
+  engine::Vec4 planes[6];
+  static Frustum FromMatrix(const engine::Mat4& viewProj);
+  bool Intersects(const engine::Bounds& worldBox) const;
+};
+
+struct DrawBatch {
+  const std::shared_ptr<engine::Mesh>* mesh = nullptr;
+  const engine::Material* material = nullptr;
+  SurfaceKind kind = SurfaceKind::Lit;
+  uint32_t subMesh = 0;
+  bool receiveShadows = true;
+  uint32_t firstInstance = 0;  // into DrawPlan::Instances()
+  uint32_t instanceCount = 0;
+};
+
+class DrawPlan {
+ public:
+  enum class Pass {
+    Camera,         // what a camera draws: opaque and transparent batches
+    ShadowCasters,  // depth from the sun: opaque sub-meshes of renderers that cast shadows,
+                    // batched by mesh alone (depth needs no material)
+  };
+  /// Collects the enabled renderers that `viewProj` sees. Reuses its storage between frames.
+  void Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
+             const engine::Vec3& cameraPosition, Pass pass = Pass::Camera);
+
+  const std::vector<DrawBatch>& Opaque() const { return _opaque; }
+  const std::vector<DrawBatch>& Transparent() const { return _transparent; }
+  /// Model matrices of every batch, each batch's run in a row.
+  const std::vector<engine::Mat4>& Instances() const { return _instances; }
+  size_t VisibleCount() const { return _visible; }
+  size_t CulledCount() const { return _culled; }
+
+ private:
+  struct Item {
+    int queue;
+    SurfaceKind kind;
+    const engine::Material* material;
+    const engine::Mesh* meshKey;
+    const std::shared_ptr<engine::Mesh>* mesh;
+    uint32_t subMesh;
+    bool receiveShadows;
+    float distance;
+    uint32_t model;  // index into _models
+  };
+  void Batch(std::vector<Item>& items, std::vector<DrawBatch>& out);
+
+  std::vector<Item> _opaqueItems;
+  std::vector<Item> _transparentItems;
+  std::vector<engine::Mat4> _models;
+  std::vector<engine::Mat4> _instances;
+  std::vector<DrawBatch> _opaque;
+  std::vector<DrawBatch> _transparent;
+  size_t _visible = 0;
+  size_t _culled = 0;
+};
+
+}  // namespace window

@@ -1,0 +1,97 @@
+#pragma once
+// GPU copies of the scene's meshes, textures and render textures. They are keyed by the
+// object's address and remember it through a weak_ptr: a copy is made on first use, made
+// again when the object's Version() moves on, and released once the object is gone (also
+// when a new object later reuses the address).
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+
+namespace window {
+
+struct GpuMesh {
+  GLuint vao = 0;
+  GLuint vertices = 0;
+  GLuint indices = 0;
+  std::vector<engine::SubMesh> subMeshes;
+  engine::Bounds bounds;
+};
+
+struct GpuRenderTarget {
+  GLuint framebuffer = 0;
+  GLuint color = 0;  // texture
+  GLuint depth = 0;  // renderbuffer
+  int width = 0;
+  int height = 0;
+};
+
+struct GpuCacheStats {
+  size_t meshes = 0;
+  size_t textures = 0;
+  size_t targets = 0;
+  uint64_t uploads = 0;  // mesh and texture uploads since start
+};
+
+class GpuCache {
+ public:
+  /// `instanceBuffer` is bound to attributes 3..6 of every mesh's vertex array.
+  explicit GpuCache(GLuint instanceBuffer);
+  ~GpuCache();
+  GpuCache(const GpuCache&) = delete;
+  GpuCache& operator=(const GpuCache&) = delete;
+
+  /// The mesh's GPU copy, uploaded when new or changed; null for a mesh without triangles.
+  const GpuMesh* Mesh(const std::shared_ptr<engine::Mesh>& mesh);
+  /// The texture's GPU name; a 1x1 white texture for null.
+  GLuint Texture(const std::shared_ptr<engine::Texture>& texture);
+  /// 1x1 textures for unset slots.
+  GLuint White() const { return _white; }
+  GLuint Clear() const { return _clear; }
+  /// The framebuffer a camera draws into for this render texture, sized to it.
+  const GpuRenderTarget& Target(const std::shared_ptr<engine::RenderTexture>& texture);
+  /// The colour texture of a render texture that has been drawn into; 0 before that.
+  GLuint TargetColor(const engine::RenderTexture* texture) const;
+
+  /// Frees the copies of objects that no longer exist. Once a frame.
+  void Collect();
+  GpuCacheStats Stats() const;
+
+ private:
+  template <class T, class Gpu>
+  struct Entry {
+    std::weak_ptr<T> owner;
+    uint64_t version = 0;
+    Gpu gpu;
+  };
+  struct GpuTexture {
+    GLuint name = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  void Upload(const engine::Mesh& mesh, GpuMesh& gpu);
+  void Upload(const engine::Texture& texture, GpuTexture& gpu);
+  void Build(const engine::RenderTexture& texture, GpuRenderTarget& gpu);
+  static void Release(GpuMesh& gpu);
+  static void Release(GpuTexture& gpu);
+  static void Release(GpuRenderTarget& gpu);
+
+  GLuint _instanceBuffer;
+  GLuint _white = 0;
+  GLuint _clear = 0;
+  std::unordered_map<const engine::Mesh*, Entry<engine::Mesh, GpuMesh>> _meshes;
+  std::unordered_map<const engine::Texture*, Entry<engine::Texture, GpuTexture>> _textures;
+  std::unordered_map<const engine::RenderTexture*, Entry<engine::RenderTexture, GpuRenderTarget>>
+      _targets;
+  std::vector<float> _staging;
+  uint64_t _uploads = 0;
+};
+
+}  // namespace window

@@ -1,0 +1,150 @@
+#include "backends/window/gl/SurfacePrograms.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "backends/window/gl/ShaderSources.h"
+
+namespace window {
+namespace {
+
+constexpr const char* kDefines[] = {"#define LIT 1", "#define UNLIT 1", "#define CANDLE 1",
+                                    "#define CANDLE_UPRIGHT 1", "#define WALL_LAYER 1"};
+constexpr const char* kNames[] = {"Lit", "Unlit", "Candle", "CandleUpright", "WallLayer"};
+static_assert(std::size(kDefines) == size_t(SurfaceKind::Count));
+
+const std::string kLayerNames[8] = {"Color_1", "Color_2", "Color_3", "Color_4",
+                                    "Color_5", "Color_6", "Color_7", "Color_8"};
+
+void SetColor(GlProgram& p, const char* name, const engine::Color& c) {
+  glUniform4f(p.Uniform(name), c.r, c.g, c.b, c.a);
+}
+
+engine::Color MainColor(const engine::Material& m) {
+  if (m.HasProperty(engine::Material::kMainColor)) return m.MainColor();
+  // The temporary wax of a dip has only its own colour.
+  return m.GetColor("TempColor", {1, 1, 1, 1});
+}
+
+}  // namespace
+
+std::unique_ptr<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, std::string* error) {
+  std::unique_ptr<SurfacePrograms> programs(new SurfacePrograms());
+  for (size_t i = 0; i < programs->_programs.size(); ++i) {
+    const size_t kind = i / 2;
+    const bool shadows = i % 2 == 1;
+    if (shadows && !TakesShadows(SurfaceKind(kind))) continue;
+    const std::string defines =
+        std::string(kDefines[kind]) + (shadows ? "\n#define SHADOWS 1" : "");
+    auto program =
+        GlProgram::Build(std::string(kNames[kind]) + (shadows ? "+shadows" : ""), dialect, defines,
+                         shaders::kSurfaceVertex, shaders::kSurfaceFragment, error);
+    if (!program) return nullptr;
+    program->BindSampler("uMainTex", 0);
+    program->BindSampler("uGlitter", 1);
+    program->BindSampler("uShadowMap", 2);
+    programs->_programs[i] = std::move(program);
+  }
+  programs->_caster = GlProgram::Build("ShadowCaster", dialect, "", shaders::kSurfaceVertex,
+                                       shaders::kDepthFragment, error);
+  if (!programs->_caster) return nullptr;
+  return programs;
+}
+
+void SurfacePrograms::ApplyLighting(GlProgram& p, const FrameLighting& l) {
+  glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(l.viewProj));
+  glUniform3fv(p.Uniform("uCameraPos"), 1, glm::value_ptr(l.cameraPosition));
+  glUniform3fv(p.Uniform("uLightDir"), 1, glm::value_ptr(l.lightDirection));
+  glUniform3fv(p.Uniform("uLightColor"), 1, glm::value_ptr(l.lightColor));
+  glUniform3fv(p.Uniform("uAmbientSky"), 1, glm::value_ptr(l.ambientSky));
+  glUniform3fv(p.Uniform("uAmbientGround"), 1, glm::value_ptr(l.ambientGround));
+  glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(l.fogColor));
+  glUniform3fv(p.Uniform("uFog"), 1, glm::value_ptr(l.fog));
+  glUniform1f(p.Uniform("uTime"), l.time);
+  glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(l.shadowMatrix));
+  glUniform1f(p.Uniform("uShadowTexel"), l.shadowTexel);
+}
+
+void SurfacePrograms::BindCaster(const engine::Mat4& lightViewProj) {
+  glUseProgram(_caster->Id());
+  glUniformMatrix4fv(_caster->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+  Invalidate();
+}
+
+void SurfacePrograms::BeginView(const FrameLighting& lighting) {
+  _lighting = lighting;
+  _lit.fill(false);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
+  glActiveTexture(GL_TEXTURE0);
+  _current = nullptr;
+  _material = nullptr;
+  _mesh = nullptr;
+}
+
+bool SurfacePrograms::TakesShadows(SurfaceKind kind) {
+  // Unlit surfaces have no sun to shade; the score wall's upright blocks face the sun and
+  // the camera, and its thousand layers fill the screen at the level end.
+  return kind != SurfaceKind::Unlit && kind != SurfaceKind::WallLayer;
+}
+
+void SurfacePrograms::Bind(SurfaceKind kind, const engine::Material& m, const GpuMesh& mesh,
+                           bool receiveShadows, GpuCache& cache) {
+  const bool shadows = receiveShadows && _lighting.shadowMap && TakesShadows(kind);
+  const size_t slot = size_t(kind) * 2 + (shadows ? 1 : 0);
+  GlProgram& p = *_programs[slot];
+  if (_current != &p) {
+    glUseProgram(p.Id());
+    _current = &p;
+    _material = nullptr;
+    _mesh = nullptr;
+    if (!_lit[slot]) {
+      ApplyLighting(p, _lighting);
+      _lit[slot] = true;
+    }
+  }
+  const bool candle = kind == SurfaceKind::Candle || kind == SurfaceKind::CandleUpright;
+  if (_material != &m || _materialVersion != m.Version()) {
+    _material = &m;
+    _materialVersion = m.Version();
+    SetColor(p, "uColor", MainColor(m));
+    SetColor(p, "uEmission", m.GetColor("_EmissionColor", {0, 0, 0, 0}));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cache.Texture(m.MainTexture()));
+    if (candle) {
+      engine::Color layers[8];
+      engine::Color last = MainColor(m);
+      for (int i = 0; i < 8; ++i) {
+        last = m.GetColor(kLayerNames[i], last);
+        layers[i] = last;
+      }
+      glUniform4fv(p.Uniform("uLayerColors"), 8, &layers[0].r);
+      glUniform1f(p.Uniform("uLayerCount"), m.GetVector("_Layer", engine::Vec4(1)).x);
+      glUniform1f(p.Uniform("uScale"), m.GetVector("_Scale", engine::Vec4(1)).x);
+      glUniform1f(p.Uniform("uMelt"), engine::Clamp01(m.GetFloat("MeltAmount", 0)));
+      glUniform1f(p.Uniform("uNoiseDensity"), m.GetFloat("NoiseDensity", 13.15f));
+      auto glitter = m.GetTexture("_GlitterTexture");
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, glitter ? cache.Texture(glitter) : cache.Clear());
+      glActiveTexture(GL_TEXTURE0);
+      _mesh = nullptr;  // the height range depends on the axis
+    }
+    if (kind == SurfaceKind::WallLayer) glUniform1f(p.Uniform("uState"), m.GetFloat("_State", 0));
+  }
+  if (_mesh != &mesh) {
+    _mesh = &mesh;
+    if (candle) {
+      engine::Vec3 axis(m.GetVector("_HeightAxis", engine::Vec4(0, 1, 0, 0)));
+      axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : engine::Vec3(0, 1, 0);
+      const float centre = glm::dot(mesh.bounds.center, axis);
+      const float reach = glm::dot(glm::abs(axis), mesh.bounds.extents);
+      glUniform3fv(p.Uniform("uHeightAxis"), 1, glm::value_ptr(axis));
+      glUniform2f(p.Uniform("uHeightRange"), centre - reach, centre + reach);
+    }
+    if (kind == SurfaceKind::WallLayer) {
+      glUniform3fv(p.Uniform("uBoundsCenter"), 1, glm::value_ptr(mesh.bounds.center));
+      glUniform3fv(p.Uniform("uBoundsExtent"), 1, glm::value_ptr(mesh.bounds.extents));
+    }
+  }
+}
+
+}  // namespace window

@@ -1,0 +1,178 @@
+// What a camera draws: batches that share mesh, sub-mesh and material (one instanced draw
+// each), culling, transparent order, sub-mesh slots, looks by shader name, shadow casters.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "backends/window/DrawPlan.h"
+#include "backends/window/WallBenchScene.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+using engine::Vec3;
+using window::DrawBatch;
+using window::DrawPlan;
+
+class DrawPlanTest : public testing::Test {
+ protected:
+  engine::MeshRenderer& Add(const Vec3& position, std::shared_ptr<engine::Mesh> mesh,
+                            std::vector<std::shared_ptr<engine::Material>> materials) {
+    auto& object = world.CreateGameObject("Prop");
+    object.transform().SetPosition(position);
+    object.AddComponent<engine::MeshFilter>(std::move(mesh));
+    return object.AddComponent<engine::MeshRenderer>(std::move(materials));
+  }
+  static std::shared_ptr<engine::Material> Lit(bool transparent = false) {
+    auto m = std::make_shared<engine::Material>("Lit");
+    m->SetTransparent(transparent);
+    return m;
+  }
+  // A camera at the origin looking along +Z.
+  void Plan(DrawPlan::Pass pass = DrawPlan::Pass::Camera) {
+    engine::Camera camera;
+    const engine::Mat4 viewProj = camera.ProjectionMatrix(0.5625f);  // view is the identity
+    plan.Build(world.renderScene(), viewProj, Vec3(0), pass);
+  }
+  static size_t Instances(const std::vector<DrawBatch>& batches) {
+    size_t n = 0;
+    for (const DrawBatch& b : batches) n += b.instanceCount;
+    return n;
+  }
+
+  engine::World world;
+  engine::LogCapture log;
+  DrawPlan plan;
+  std::shared_ptr<engine::Mesh> box = engine::MeshBuilder::Box(Vec3(1));
+};
+
+TEST_F(DrawPlanTest, RenderersSharingMeshAndMaterialAreOneBatchWithTheirOwnMatrices) {
+  const auto a = Lit(), b = Lit(), c = Lit();
+  const std::shared_ptr<engine::Material> materials[] = {a, b, c};
+  for (int i = 0; i < 300; ++i)
+    Add({0, float(i % 10), 20.0f + float(i / 10)}, box, {materials[i % 3]});
+  Plan();
+  ASSERT_EQ(plan.Opaque().size(), 3u);
+  EXPECT_EQ(Instances(plan.Opaque()), 300u);
+  EXPECT_TRUE(plan.Transparent().empty());
+  for (const DrawBatch& batch : plan.Opaque()) {
+    EXPECT_EQ(batch.instanceCount, 100u);
+    // Each matrix of the run belongs to a renderer of the batch's material.
+    for (uint32_t k = batch.firstInstance; k < batch.firstInstance + batch.instanceCount; ++k) {
+      const Vec3 p(plan.Instances()[k][3]);
+      const int i = int(p.y) + 10 * int(p.z - 20.0f);
+      EXPECT_EQ(materials[i % 3].get(), batch.material) << k;
+    }
+  }
+}
+
+TEST_F(DrawPlanTest, OnlyWhatTheCameraSeesIsDrawn) {
+  Add({0, 0, 10}, box, {Lit()});
+  Add({0, 0, -10}, box, {Lit()});   // behind
+  Add({80, 0, 10}, box, {Lit()});   // far to the side
+  Add({0, 0, 5000}, box, {Lit()});  // past the far plane
+  auto& hidden = Add({0, 0, 12}, box, {Lit()});
+  hidden.gameObject().SetActive(false);
+  Add({0, 0, 14}, nullptr, {Lit()});  // no mesh
+  Plan();
+  EXPECT_EQ(Instances(plan.Opaque()), 1u);
+  EXPECT_EQ(plan.VisibleCount(), 1u);
+  EXPECT_EQ(plan.CulledCount(), 3u);
+}
+
+TEST_F(DrawPlanTest, TransparentRenderersDrawFarToNear) {
+  for (float z : {15.0f, 40.0f, 25.0f}) Add({0, 0, z}, box, {Lit(true)});
+  Add({0, 0, 30}, box, {Lit()});
+  Plan();
+  ASSERT_EQ(plan.Transparent().size(), 3u);
+  float last = 1e9f;
+  for (const DrawBatch& batch : plan.Transparent()) {
+    const float z = plan.Instances()[batch.firstInstance][3].z;
+    EXPECT_LT(z, last);
+    last = z;
+  }
+  EXPECT_EQ(Instances(plan.Opaque()), 1u);
+}
+
+TEST_F(DrawPlanTest, EachSubMeshDrawsWithItsOwnSlot) {
+  auto twoPart = engine::MeshBuilder::Box(Vec3(1));
+  std::vector<uint32_t> all = twoPart->Indices();
+  std::vector<uint32_t> first(all.begin(), all.begin() + 18), second(all.begin() + 18, all.end());
+  ASSERT_TRUE(twoPart->SetTriangles({first, second}));
+  const auto wax = Lit(), wick = Lit();
+  Add({0, 0, 10}, twoPart, {wax, wick});
+  Add({1, 0, 10}, twoPart, {wax});  // no material for the second part: it is not drawn
+  Add({2, 0, 10}, twoPart, {wax, nullptr});
+  Plan();
+  std::map<std::pair<const engine::Material*, uint32_t>, uint32_t> counts;
+  for (const DrawBatch& b : plan.Opaque()) counts[{b.material, b.subMesh}] += b.instanceCount;
+  EXPECT_EQ(counts.size(), 2u);
+  EXPECT_EQ((counts[{wax.get(), 0}]), 3u);
+  EXPECT_EQ((counts[{wick.get(), 1}]), 1u);
+}
+
+TEST_F(DrawPlanTest, LooksComeFromShaderNamesAndUnknownNamesAreLitWithOneLogLine) {
+  struct Case {
+    const char* shader;
+    window::SurfaceKind kind;
+  };
+  const Case cases[] = {{"Lit", window::SurfaceKind::Lit},
+                        {"Standard", window::SurfaceKind::Lit},
+                        {"Unlit", window::SurfaceKind::Unlit},
+                        {"Candle", window::SurfaceKind::Candle},
+                        {"CandleUpright", window::SurfaceKind::CandleUpright},
+                        {"WallLayer", window::SurfaceKind::WallLayer}};
+  for (const Case& c : cases) EXPECT_EQ(window::SurfaceKindOf(c.shader), c.kind) << c.shader;
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+  for (int i = 0; i < 5; ++i) {
+    auto m = std::make_shared<engine::Material>("Toon/Outline");
+    Add({float(i), 0, 10}, box, {m});
+  }
+  Plan();
+  Plan();
+  for (const DrawBatch& b : plan.Opaque()) EXPECT_EQ(b.kind, window::SurfaceKind::Lit);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains("Toon/Outline"));
+}
+
+TEST_F(DrawPlanTest, ShadowCastersBatchByMeshAloneAndHonourTheRendererFlags) {
+  const auto a = Lit(), b = Lit();
+  Add({0, 0, 20}, box, {a});
+  Add({1, 0, 20}, box, {b});
+  auto& shy = Add({2, 0, 20}, box, {a});
+  shy.castShadows = false;
+  Add({3, 0, 20}, box, {Lit(true)});  // glass casts nothing
+  auto& proud = Add({4, 0, 20}, box, {a});
+  proud.receiveShadows = false;
+  Plan(DrawPlan::Pass::ShadowCasters);
+  ASSERT_EQ(plan.Opaque().size(), 1u);
+  EXPECT_EQ(plan.Opaque()[0].instanceCount, 3u);
+  EXPECT_TRUE(plan.Transparent().empty());
+  // Drawn by the camera, a renderer that takes no shadows gets a batch of its own.
+  Plan();
+  size_t receiving = 0;
+  for (const DrawBatch& batch : plan.Opaque())
+    receiving += batch.receiveShadows ? batch.instanceCount : 0;
+  EXPECT_EQ(receiving, 3u);
+  EXPECT_EQ(plan.Opaque().size(), 3u);
+}
+
+TEST_F(DrawPlanTest, TheBenchWallIsInViewInAFewBatches) {
+  window::BuildWallBenchScene();
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Mat4 viewProj = camera->ProjectionMatrix(720.0f / 1280) * camera->ViewMatrix();
+  plan.Build(world.renderScene(), viewProj, camera->transform().Position());
+  // Every layer but the few under the bottom of the view, and the ground.
+  EXPECT_LE(plan.CulledCount(), 12u);
+  EXPECT_EQ(plan.VisibleCount() + plan.CulledCount(), 1001u);
+  EXPECT_LE(plan.Opaque().size(), 4u);
+  EXPECT_EQ(world.renderScene().Texts().Count(), 2000u);
+}
+
+}  // namespace
