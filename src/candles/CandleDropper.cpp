@@ -74,12 +74,15 @@ void CandleDropper::LoadPoolColors() {
 }
 
 void CandleDropper::SetPoolPlaneMaterial(std::shared_ptr<engine::Material> _targetMaterial) {
-  if (engine::MeshRenderer* plane = poolPlane.Get()) plane->SetSharedMaterial(std::move(_targetMaterial));
+  if (engine::MeshRenderer* plane = poolPlane.Get())
+    plane->SetSharedMaterial(std::move(_targetMaterial));
 }
 
 void CandleDropper::SetDefaultMaterials() {
-  if (engine::MeshRenderer* dropper = meshRenderer.Get()) dropper->SetSharedMaterials(_dropperMaterials);
-  if (engine::MeshRenderer* basin = poolRenderer.Get()) basin->SetSharedMaterials(_waxPoolMaterials);
+  if (engine::MeshRenderer* dropper = meshRenderer.Get())
+    dropper->SetSharedMaterials(_dropperMaterials);
+  if (engine::MeshRenderer* basin = poolRenderer.Get())
+    basin->SetSharedMaterials(_waxPoolMaterials);
 }
 
 void CandleDropper::OnTriggerEnter(engine::Collider& other) {

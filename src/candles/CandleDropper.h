@@ -36,9 +36,9 @@ class CandleDropper : public engine::Component {
   engine::Color waveColor{1, 1, 1, 1};
   engine::Ref<engine::MeshRenderer> meshRenderer;  // the dropper
   StationGainText gainText;
-  const GameSettings* gameSettings = nullptr;  // lives for the process
+  const GameSettings* gameSettings = nullptr;                        // lives for the process
   std::vector<engine::Ref<engine::ParticleEffect>> particleSystems;  // the splashes
-  engine::Ref<engine::MeshRenderer> poolRenderer;  // the basin
+  engine::Ref<engine::MeshRenderer> poolRenderer;                    // the basin
 
   void OnEnable() override;
   void OnDisable() override;

@@ -27,7 +27,8 @@ void CollectableWick::OnTriggerEnter(engine::Collider& other) {
   if (_collected || !other.gameObject().CompareTag("CollectedCandle")) return;
   _collected = true;
   if (SessionManager* session = SessionManager::Instance()) session->WickCollected(wickIndex);
-  for (CollectableCandle* candle : engine::World::Current().FindObjectsOfType<CollectableCandle>()) {
+  for (CollectableCandle* candle :
+       engine::World::Current().FindObjectsOfType<CollectableCandle>()) {
     candle->OpenWick(wickIndex);
   }
   gameObject().SetActive(false);

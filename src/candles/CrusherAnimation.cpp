@@ -26,9 +26,7 @@ float CrusherAnimation::HeightAt(float seconds) const {
   return upY;
 }
 
-bool CrusherAnimation::IsDown() const {
-  return HeightAt(_clock) < downY + (upY - downY) * 0.5f;
-}
+bool CrusherAnimation::IsDown() const { return HeightAt(_clock) < downY + (upY - downY) * 0.5f; }
 
 void CrusherAnimation::Update() {
   engine::Transform& t = transform();

@@ -21,10 +21,9 @@ const Color kBlade{0.8f, 0.82f, 0.86f, 1};
 const Color kHousing{0.25f, 0.25f, 0.28f, 1};
 
 const std::vector<P>& SawParams() {
-  static const std::vector<P> schema = {P::Number("radius", 0.5, 2.5), P::Boolean("swing"),
-                                        P::Choice("direction", {"left", "right"}),
-                                        P::Number("swingAmount", 0, 9),
-                                        P::Number("startDelay", 0, 30)};
+  static const std::vector<P> schema = {
+      P::Number("radius", 0.5, 2.5), P::Boolean("swing"), P::Choice("direction", {"left", "right"}),
+      P::Number("swingAmount", 0, 9), P::Number("startDelay", 0, 30)};
   return schema;
 }
 
@@ -40,8 +39,8 @@ void BuildSaw(GameObject& object, const TrackObjectSpec& spec) {
                               : SawSwingDirection::Right;
   saw.sawSwingAmount = spec.params.value("swingAmount", 3.0f);
   saw.startDelay = spec.params.value("startDelay", 0.0f);
-  looks::Box(looks::Part("Housing", object, Vec3(0, 0.05f, 0)), Vec3(0.35f, 0.1f, radius * 2 + 0.4f),
-             kHousing);
+  looks::Box(looks::Part("Housing", object, Vec3(0, 0.05f, 0)),
+             Vec3(0.35f, 0.1f, radius * 2 + 0.4f), kHousing);
 
   GameObject& blade = looks::Part("Blade", object, Vec3(0, 0.2f, 0));
   blade.transform().SetLocalEulerAngles(Vec3(0, 90, 0));

@@ -20,7 +20,7 @@ class GroundSaw : public engine::Component {
   float sawSwingAmount = 3;                                        // sweep width
   const GameSettings* gameSettings = nullptr;                      // lives for the process
   bool swing = true;
-  float startDelay = 0;  // seconds
+  float startDelay = 0;                    // seconds
   engine::Ref<engine::Transform> sawMesh;  // the blade that spins
 
   void Start() override;

@@ -25,7 +25,8 @@ namespace {
 void MatchCutFace(engine::MeshRenderer* renderer) {
   if (!renderer || renderer->MaterialCount() < 2) return;
   const std::shared_ptr<engine::Material> wax = renderer->SharedMaterial(0);
-  const std::shared_ptr<engine::Material> face = renderer->MaterialInstance(renderer->MaterialCount() - 1);
+  const std::shared_ptr<engine::Material> face =
+      renderer->MaterialInstance(renderer->MaterialCount() - 1);
   if (!wax || !face) return;
   for (const engine::MaterialProperty& p : wax->Properties()) {
     switch (p.kind) {
@@ -54,8 +55,10 @@ void KnifeSliceableAsync::Awake() {
 
 void KnifeSliceableAsync::FindManagers() {
   TakeSceneSettings(gameSettings);
-  if (!_frontStackMovementManager) _frontStackMovementManager = FrontStackMovementManager::Instance();
-  if (!_feedbackManager) _feedbackManager = engine::World::Current().FindObjectOfType<FeedbackManager>();
+  if (!_frontStackMovementManager)
+    _frontStackMovementManager = FrontStackMovementManager::Instance();
+  if (!_feedbackManager)
+    _feedbackManager = engine::World::Current().FindObjectOfType<FeedbackManager>();
 }
 
 void KnifeSliceableAsync::OnTriggerEnter(engine::Collider& other) {
@@ -115,6 +118,7 @@ void KnifeSliceableAsync::OnSliceFinished(const engine::SliceResult& result) {
     MatchCutFace(item.negativeRenderer.Get());
     MatchCutFace(item.positiveRenderer.Get());
   }
-  if (FeedbackManager* feedback = _feedbackManager.Get()) feedback->PlayHaptic(HapticTypes::RigidImpact);
+  if (FeedbackManager* feedback = _feedbackManager.Get())
+    feedback->PlayHaptic(HapticTypes::RigidImpact);
   EventManager::OnCameraShake();
 }

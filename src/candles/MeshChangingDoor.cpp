@@ -2,8 +2,8 @@
 
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
-#include "candles/StationSettings.h"
 #include "candles/ShapeGiverTweener.h"
+#include "candles/StationSettings.h"
 #include "flow/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

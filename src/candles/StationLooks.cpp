@@ -96,8 +96,8 @@ engine::ParticleEffect& Puff(GameObject& parent, const Color& color, int count, 
   return effect;
 }
 
-engine::ParticleEffect& Spray(GameObject& parent, const Color& color, float rate,
-                              float spreadAngle, float gravity) {
+engine::ParticleEffect& Spray(GameObject& parent, const Color& color, float rate, float spreadAngle,
+                              float gravity) {
   GameObject& object = Part("Spray", parent);
   engine::ParticleEffect& effect = object.AddComponent<engine::ParticleEffect>();
   effect.settings.duration = 1;

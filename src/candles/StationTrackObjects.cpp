@@ -1,6 +1,8 @@
 // The stations, hazards and zones of level files: their parameters and their looks.
 #include "candles/StationTrackObjects.h"
 
+#include <map>
+
 #include "candles/CandleAssets.h"
 #include "candles/CandleBurningZone.h"
 #include "candles/CandleDropper.h"
@@ -8,9 +10,9 @@
 #include "candles/CandleFactory.h"
 #include "candles/CandleMeltingZone.h"
 #include "candles/CollectableWick.h"
-#include "candles/CutterTrackObjects.h"
 #include "candles/Crusher.h"
 #include "candles/CrusherAnimation.h"
+#include "candles/CutterTrackObjects.h"
 #include "candles/GlitterDropper.h"
 #include "candles/GlitterTweener.h"
 #include "candles/MeshChangingDoor.h"
@@ -19,8 +21,6 @@
 #include "candles/PoofCloudCollider.h"
 #include "candles/ShapeGiverTweener.h"
 #include "candles/ShineTweener.h"
-#include <map>
-
 #include "candles/StationLooks.h"
 #include "candles/StationParams.h"
 #include "candles/VerticalTurningZone.h"
@@ -85,7 +85,8 @@ void BuildPool(GameObject& object, const TrackObjectSpec& spec) {
   const float length = Length(spec, 6);
   CandleDropper& pool = object.AddComponent<CandleDropper>();
   pool.color = ParamColour(spec.params, "color", Color{0.91f, 0.31f, 0.36f, 1});
-  pool.darkColor = ParamColour(spec.params, "darkColor", Color::Lerp(pool.color, {0, 0, 0, 1}, 0.45f));
+  pool.darkColor =
+      ParamColour(spec.params, "darkColor", Color::Lerp(pool.color, {0, 0, 0, 1}, 0.45f));
   pool.colorPaletteIndex = spec.params.value("paletteIndex", 0);
   // Dipped candles sink well below the surface: the volume reaches down for them.
   Volume(object, width, 5, length, -2);
@@ -93,19 +94,22 @@ void BuildPool(GameObject& object, const TrackObjectSpec& spec) {
   GameObject& basin = looks::Part("Basin", object);
   const Color stone{0.55f, 0.5f, 0.48f, 1};
   pool._waxPoolMaterials = {looks::OwnLit(stone, "PoolRim"), looks::OwnLit(pool.color, "PoolWax")};
-  pool.poolRenderer = looks::Draw(
-      basin, looks::JoinedBoxes({{width + 0.5f, 0.2f, length + 0.5f}, {width, 0.06f, length}},
-                                {{0, 0.02f, 0}, {0, 0.14f, 0}}),
-      pool._waxPoolMaterials);
+  pool.poolRenderer =
+      looks::Draw(basin,
+                  looks::JoinedBoxes({{width + 0.5f, 0.2f, length + 0.5f}, {width, 0.06f, length}},
+                                     {{0, 0.02f, 0}, {0, 0.14f, 0}}),
+                  pool._waxPoolMaterials);
   GameObject& plane = looks::Part("PoolPlane", object, Vec3(0, 0.18f, 0));
   looks::Box(plane, Vec3(width * 0.9f, 0.01f, length * 0.9f), Color{1, 1, 1, 0.35f});
   pool.poolPlane = plane.GetComponent<engine::MeshRenderer>();
 
   Arch(object, width, 4.6f, kFrame);
   GameObject& dropper = looks::Part("Dropper", object, Vec3(0, 4.0f, 0));
-  pool._dropperMaterials = {looks::OwnLit(kSteel, "Dropper"), looks::OwnLit(pool.color, "DropperWax")};
+  pool._dropperMaterials = {looks::OwnLit(kSteel, "Dropper"),
+                            looks::OwnLit(pool.color, "DropperWax")};
   pool.meshRenderer = looks::Draw(
-      dropper, looks::JoinedBoxes({{1.2f, 0.7f, 1.2f}, {0.35f, 0.6f, 0.35f}}, {{0, 0, 0}, {0, -0.6f, 0}}),
+      dropper,
+      looks::JoinedBoxes({{1.2f, 0.7f, 1.2f}, {0.35f, 0.6f, 0.35f}}, {{0, 0, 0}, {0, -0.6f, 0}}),
       pool._dropperMaterials);
   CandleDropperTweener& sway = object.AddComponent<CandleDropperTweener>();
   sway.tweenTransforms = {dropper.transform()};
@@ -133,7 +137,8 @@ void BuildGlitter(GameObject& object, const TrackObjectSpec& spec) {
   const float width = Width(spec);
   const float length = Length(spec, 3);
   GlitterDropper& glitter = object.AddComponent<GlitterDropper>();
-  glitter.candleTexture = CandleAssets::GlitterTexture(spec.params.value("glitter", "glitter_gold"));
+  glitter.candleTexture =
+      CandleAssets::GlitterTexture(spec.params.value("glitter", "glitter_gold"));
   Volume(object, width, 3.5f, length);
   Arch(object, width, 3.4f, Color{0.85f, 0.7f, 0.95f, 1});
   GameObject& emitter = looks::Part("Emitter", object, Vec3(-width * 0.2f, 3.2f, 0));

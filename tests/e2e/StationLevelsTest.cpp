@@ -25,20 +25,21 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 // The first load shows the loading screen for 4 s.
 std::string StraightScript(const std::filesystem::path& folder, float leaveStoresAt) {
   const auto path = folder / "straight.jsonl";
-  testsupport::WriteText(path, "{\"t\": 0.5, \"press\": \"StartButton\"}\n"
-                               "{\"t\": 5, \"press\": \"StartButton\"}\n"
-                               "{\"t\": " + std::to_string(leaveStoresAt) +
-                                   ", \"press\": \"BusinessPassedButton\"}\n");
+  testsupport::WriteText(path,
+                         "{\"t\": 0.5, \"press\": \"StartButton\"}\n"
+                         "{\"t\": 5, \"press\": \"StartButton\"}\n"
+                         "{\"t\": " +
+                             std::to_string(leaveStoresAt) +
+                             ", \"press\": \"BusinessPassedButton\"}\n");
   return path.string();
 }
 
 nlohmann::json PlayStraight(const testsupport::TempDataDirectory& data, int level,
                             float leaveStoresAt) {
   testsupport::PlantSaveAtLevel(data.Path(), level);
-  const testsupport::GameOutput run =
-      RunGameProcess("--headless --until card --input-script " +
-                     StraightScript(data.Path(), leaveStoresAt) + " --data-dir " +
-                     data.Path().string());
+  const testsupport::GameOutput run = RunGameProcess("--headless --until card --input-script " +
+                                                     StraightScript(data.Path(), leaveStoresAt) +
+                                                     " --data-dir " + data.Path().string());
   EXPECT_EQ(run.exitCode, 0) << run.stdoutText << run.stderrText;
   return testsupport::LastJsonObjectLine(run.stdoutText);
 }
@@ -154,8 +155,8 @@ TEST(StationLevelsTest, TheCandleWorksRunStraightAddsUpLayerByLayer) {
   const std::vector<int> layers = {2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1};
   const float both = 1 + 2 * layer + glitter + mould - layer;
   const float blueOnly = 1 + layer + glitter + mould - layer;
-  const std::vector<float> prices = {both, both, both, both, both, blueOnly, blueOnly, blueOnly,
-                                     1, 1, 1};
+  const std::vector<float> prices = {both,     both,     both, both, both, blueOnly,
+                                     blueOnly, blueOnly, 1,    1,    1};
   EXPECT_EQ(summary["chain"], 11);
   EXPECT_EQ(summary["layers"], nlohmann::json(layers));
   EXPECT_EQ(summary["candlePrices"], nlohmann::json(prices));
@@ -170,8 +171,8 @@ class EveryLevelTest : public testing::TestWithParam<int> {};
 TEST_P(EveryLevelTest, TheBotFinishesItWithCandlesLeft) {
   testsupport::TempDataDirectory data;
   testsupport::PlantSaveAtLevel(data.Path(), GetParam());
-  const testsupport::GameOutput run = RunGameProcess(
-      "--headless --autoplay --until card --data-dir " + data.Path().string());
+  const testsupport::GameOutput run =
+      RunGameProcess("--headless --autoplay --until card --data-dir " + data.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
   const nlohmann::json summary = testsupport::LastJsonObjectLine(run.stdoutText);
   EXPECT_EQ(summary["result"], "completed");

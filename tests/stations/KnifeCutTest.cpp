@@ -34,7 +34,8 @@ class KnifeCutTest : public StationFixture {
     engine::GameObject& o = world.CreateGameObject(name);
     o.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::MeshBuilder::Box(size));
     engine::MeshRenderer& r = o.AddComponent<engine::MeshRenderer>();
-    r.SetSharedMaterials({std::make_shared<engine::Material>(), std::make_shared<engine::Material>()});
+    r.SetSharedMaterials(
+        {std::make_shared<engine::Material>(), std::make_shared<engine::Material>()});
     return r;
   }
 

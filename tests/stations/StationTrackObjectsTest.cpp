@@ -10,9 +10,9 @@ namespace {
 
 using testsupport::StationFixture;
 
-const char* const kKinds[] = {"wax_pool",    "glitter_shower", "mould_door",   "packaging_zone",
-                              "wick",        "crusher",        "burning_zone", "melting_zone",
-                              "turning_zone", "mud"};
+const char* const kKinds[] = {
+    "wax_pool", "glitter_shower", "mould_door",   "packaging_zone", "wick",
+    "crusher",  "burning_zone",   "melting_zone", "turning_zone",   "mud"};
 
 class StationTrackObjectsTest : public StationFixture {};
 
@@ -27,7 +27,8 @@ TEST_F(StationTrackObjectsTest, BadParametersAreNamedByTheKindsCheck) {
       {"wax_pool", R"({"color": "red"})", "\"color\" must be a colour written #RRGGBB"},
       {"wax_pool", R"({"width": 12})", "\"width\" must be a number from 1 to 10"},
       {"wax_pool", R"({"paletteIndex": 1.5})", "\"paletteIndex\" must be a whole number"},
-      {"glitter_shower", R"({"glitter": "glitter_mud"})", "\"glitter\" must be one of glitter_gold"},
+      {"glitter_shower", R"({"glitter": "glitter_mud"})",
+       "\"glitter\" must be one of glitter_gold"},
       {"mould_door", R"({"shape": "candle_cube"})", "\"shape\" must be one of candle_pillar"},
       {"wick", R"({"wickIndex": 0})", "\"wickIndex\" must be a whole number from 1 to 3"},
       {"crusher", R"({"cycle": "fast"})", "\"cycle\" must be a number from 1 to 8"},
@@ -70,7 +71,8 @@ TEST_F(StationTrackObjectsTest, TheLevelCheckNamesTheFileAndTheObject) {
   std::vector<std::string> errors;
   EXPECT_FALSE(LevelTemplateData::Parse(level, "level_77.json", errors));
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[0], "level_77.json: object 0 (wax_pool): \"color\" must be a colour written #RRGGBB");
+  EXPECT_EQ(errors[0],
+            "level_77.json: object 0 (wax_pool): \"color\" must be a colour written #RRGGBB");
   EXPECT_EQ(errors[1], "level_77.json: object 1 (saw_blade): unknown kind");
 }
 

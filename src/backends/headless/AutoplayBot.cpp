@@ -1,10 +1,9 @@
 #include "backends/headless/AutoplayBot.h"
 
-#include "backends/headless/AutoplayLanes.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "backends/headless/AutoplayLanes.h"
 #include "flow/GameScenes.h"
 #include "flow/GameSettings.h"
 #include "flow/SessionManager.h"
