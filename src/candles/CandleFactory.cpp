@@ -3,7 +3,9 @@
 #include "candles/CandleAssets.h"
 #include "candles/CollectableCandle.h"
 #include "candles/KnifeSliceableAsync.h"
+#include "candles/ParticlePositionController.h"
 #include "candles/Rolling.h"
+#include "candles/WickScaler.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -80,6 +82,8 @@ CollectableCandle& Build(GameObject& object, const CandleData& data, const std::
   effect.settings.maxParticles = 64;
   drips.transform().SetLocalEulerAngles(Vec3(180, 0, 0));  // drips fall from below
   candle.horizontalMeltingParticleSystem = effect;
+  // The drips keep their height and fall straight down while the candle rolls.
+  object.AddComponent<ParticlePositionController>().liquidParticleSystem = effect;
 
   // Saws and knives: the candle can be cut, and decides what a cut costs.
   engine::SliceableAsync& slicer = object.AddComponent<engine::SliceableAsync>();
@@ -98,6 +102,7 @@ GameObject* AddWickModel(CollectableCandle& candle, int wickIndex) {
   GameObject& wick = Child(name, candle.gameObject());
   AddVisual(wick, CandleAssets::WickMesh(name), {CandleAssets::PlainWickMaterial()});
   wick.transform().SetLocalPosition(Vec3(-1.25f, 0, 0));
+  wick.AddComponent<WickScaler>();  // the same size in the world as the candle grows
   wick.SetActive(false);
   if (candle.wickObjects.size() <= static_cast<size_t>(wickIndex)) {
     candle.wickObjects.resize(static_cast<size_t>(wickIndex) + 1);

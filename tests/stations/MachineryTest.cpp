@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "candles/CandleDropperTweener.h"
+#include "candles/ParticlePositionController.h"
 #include "candles/ShineTweener.h"
 #include "candles/TargetCandlePictureTweener.h"
 #include "candles/WrapperTweener.h"
 #include "flow/GameSettings.h"
 #include "platform/World.h"
+#include "platform/render/ParticleEffect.h"
 
 namespace {
 
@@ -95,6 +97,22 @@ TEST_F(MachineryTest, TheTargetPictureTurnsAfterFiveSecondsThenShrinksIntoItsCor
   Seconds(0.6f);
   EXPECT_NEAR(picture.transform().LocalScale().x, 0.4f, 1e-3f);
   EXPECT_NEAR(picture.transform().LocalPosition().y, 500, 0.1f);
+}
+
+TEST_F(MachineryTest, ACandlesDripsFollowItAcrossButKeepTheirHeightAndTurn) {
+  engine::GameObject& candle = Object("Candle", {1, 0.5f, 10});
+  engine::GameObject& drips = world.CreateGameObject("Drips", &candle.transform());
+  drips.transform().SetLocalPosition({0.2f, -0.3f, 0.1f});
+  drips.transform().SetLocalEulerAngles({180, 0, 0});
+  ParticlePositionController& level = candle.AddComponent<ParticlePositionController>();
+  level.liquidParticleSystem = drips.AddComponent<engine::ParticleEffect>();
+  world.Step(0.01f);
+  const engine::Quat hanging = drips.transform().Rotation();
+  candle.transform().SetPosition({-2, 0.1f, 30});  // dipped and moved on
+  candle.transform().SetEulerAngles({75, 0, 0});   // rolled
+  world.Step(0.01f);
+  EXPECT_NEAR(glm::length(drips.transform().Position() - Vec3(-1.8f, 0.2f, 30.1f)), 0, 1e-4f);
+  EXPECT_NEAR(std::abs(glm::dot(drips.transform().Rotation(), hanging)), 1, 1e-5f);
 }
 
 }  // namespace
