@@ -101,6 +101,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
        }},
       {"--max-seconds",
        [&](const std::string& v) { return ParseFloat(v, o.maxSeconds) && o.maxSeconds > 0; }},
+      // Authoring only, so not in the help text.
+      {"--write-level-sequence",
+       [&](const std::string& v) {
+         return ParseInteger(v, o.writeLevelSequence) && o.writeLevelSequence >= 1;
+       }},
       {"--input-script", [&](const std::string& v) { return !(o.inputScript = v).empty(); }},
       {"--data-dir", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},
       {"--remote-config", [&](const std::string& v) { return !(o.remoteConfig = v).empty(); }},

@@ -19,6 +19,8 @@ struct Options {
   long long frames = -1;  // -1: until the stop condition
   std::string until;      // "level-complete", "level-failed", "card" or empty
   float maxSeconds = 900;
+  /// Authoring: print a level sequence over this many templates (seeded by --seed), then exit.
+  int writeLevelSequence = 0;
   std::string logLevel = "info";
   // Simulated advertising; absent values come from the remote configuration.
   std::optional<float> adReadyDelay;

@@ -10,7 +10,10 @@
 #include "flow/GameBoot.h"
 #include "flow/GameSettings.h"
 #include "flow/RemoteConfigManager.h"
+#include "persistence/LevelLoader.h"
+#include "persistence/LevelSequenceData.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
 
@@ -142,6 +145,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetMinimumLevel(ParseLevel(o.logLevel));
+  if (o.writeLevelSequence > 0) {
+    // The shipped assets/levels/level_sequence.json is this output.
+    engine::Random::Seed(o.seed);
+    const LevelSequenceData sequence(LevelLoader::GenerateLevelSequence(o.writeLevelSequence));
+    std::printf("%s\n", sequence.ToJsonText().c_str());
+    return 0;
+  }
   if (o.benchWall || o.showcase) {
     // Test scenes of the renderer: no game, only something to draw.
     if (!WindowWanted(o)) {

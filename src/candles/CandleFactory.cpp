@@ -2,6 +2,7 @@
 
 #include "candles/CandleAssets.h"
 #include "candles/CollectableCandle.h"
+#include "candles/KnifeSliceableAsync.h"
 #include "candles/Rolling.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -10,6 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/slicer/SliceableAsync.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -78,6 +80,13 @@ CollectableCandle& Build(GameObject& object, const CandleData& data, const std::
   effect.settings.maxParticles = 64;
   drips.transform().SetLocalEulerAngles(Vec3(180, 0, 0));  // drips fall from below
   candle.horizontalMeltingParticleSystem = effect;
+
+  // Saws and knives: the candle can be cut, and decides what a cut costs.
+  engine::SliceableAsync& slicer = object.AddComponent<engine::SliceableAsync>();
+  slicer.cutMaterial = CandleAssets::SharedWaxMaterial();  // the face shows the wax inside
+  KnifeSliceableAsync& cuts = object.AddComponent<KnifeSliceableAsync>();
+  cuts._sliceableAsync = slicer;
+  cuts.rolling = rolling;
 
   candle.AuthorCandleData(data);
   return candle;

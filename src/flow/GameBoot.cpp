@@ -1,6 +1,7 @@
 #include "flow/GameBoot.h"
 
 #include "candles/CandleTrackObjects.h"
+#include "candles/StationTrackObjects.h"
 #include "flow/GameSettings.h"
 #include "flow/publisher/RemoteConfig.h"
 #include "flow/publisher/VNAdvertisementManager.h"
@@ -42,6 +43,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
 
   RegisterCoreTrackObjects();
   RegisterCandleTrackObjects();
+  RegisterStationTrackObjects();  // stations, hazards and zones
   _content.levels.clear();
   _levelProblems.clear();
   for (const auto& file : ListLevelFiles(_assetDir / "levels")) {

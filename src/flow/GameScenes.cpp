@@ -6,6 +6,7 @@
 #include "candles/CandleTrackObjects.h"
 #include "candles/PriceManager.h"
 #include "candles/RunScene.h"
+#include "candles/StationTrackObjects.h"
 #include "flow/FinishLine.h"
 #include "flow/GameSettings.h"
 #include "flow/HighScoreManager.h"
@@ -229,6 +230,7 @@ void GameScenes::Register(const GameContent& content) {
   World& world = World::Current();
   RegisterCoreTrackObjects();
   RegisterCandleTrackObjects();
+  RegisterStationTrackObjects();  // stations, hazards and zones
   std::vector<Ref<GameObject>> levels;
   for (const LevelTemplateData& level : content.levels) {
     levels.emplace_back(TrackObjectRegistry::BuildTemplate(level));

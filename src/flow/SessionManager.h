@@ -85,6 +85,14 @@ class SessionManager : public Singleton<SessionManager> {
   void BusinessPassed();
   /// Ends the level with the level-complete card.
   void ShowLevelEndCard(int newScore, int firstScore, bool isHighScore);
+  /// A wick pickup was reached: the card may offer that wick. Kept for this attempt only;
+  /// the record changes when the wick is claimed.
+  void WickCollected(int wickIndex) {
+    _wickCollected = true;
+    _collectedWickIndex = wickIndex;
+  }
+  bool IsWickCollected() const { return _wickCollected; }
+  int CollectedWickIndex() const { return _collectedWickIndex; }
 
   // Readable state, for the headless runner and tests.
   bool IsWaitingForStartInput() const { return _isWaitingForStartInput; }
@@ -117,4 +125,6 @@ class SessionManager : public Singleton<SessionManager> {
   engine::Ref<FeedbackManager> _feedbackManager;
   bool _levelEndCardShown = false;
   bool _sessionLost = false;
+  bool _wickCollected = false;
+  int _collectedWickIndex = 0;
 };

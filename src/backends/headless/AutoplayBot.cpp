@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "candles/CollectableCandle.h"
-#include "candles/Coin.h"
+#include "backends/headless/AutoplayLanes.h"
 #include "flow/GameScenes.h"
 #include "flow/GameSettings.h"
 #include "flow/SessionManager.h"
@@ -46,10 +44,10 @@ void AutoplayBot::Poll(double realTime, engine::InputState& state) {
     return;
   }
   _businessShownAt = -1;
-  Steer(state);
+  Steer(state, realTime);
 }
 
-void AutoplayBot::Steer(engine::InputState& state) {
+void AutoplayBot::Steer(engine::InputState& state, double realTime) {
   PlayerMovementController* runner = PlayerMovementController::Instance();
   const engine::Vec2 centre = state.screenSize * 0.5f;
   if (!runner || !runner->IsMoving() || runner->GetSpeed() <= 0 || !runner->gameSettings) {
@@ -60,7 +58,7 @@ void AutoplayBot::Steer(engine::InputState& state) {
     return;
   }
   const engine::Vec3 at = runner->transform().Position();
-  const float targetX = ChooseTargetX(at);
+  const float targetX = ChooseTargetX(at, realTime);
   if (!_fingerDown) {
     engine::ApplyInputEvent({0, engine::ScriptedEvent::Kind::TouchDown, "", centre}, state);
     _fingerDown = true;
@@ -79,37 +77,22 @@ void AutoplayBot::Steer(engine::InputState& state) {
       {0, engine::ScriptedEvent::Kind::TouchMove, "", finger + engine::Vec2(step, 0)}, state);
 }
 
-float AutoplayBot::ChooseTargetX(const engine::Vec3& runnerAt) const {
-  engine::World& world = engine::World::Current();
-  // Candles are taken by the chain's front, which runs ahead of the runner.
+float AutoplayBot::ChooseTargetX(const engine::Vec3& runnerAt, double realTime) {
+  // Candles are taken by the chain's front, which runs ahead of the runner; hazards meet
+  // every candle of the chain.
   float front = runnerAt.z;
+  int length = 0;
   if (FrontStackMovementManager* chain = FrontStackMovementManager::Instance()) {
+    length = chain->GetStackableCount();
     if (!chain->stackable.empty()) {
       if (engine::RigidBody* last = chain->stackable.back().Get()) front = last->Position().z;
     }
   }
-  float best = std::numeric_limits<float>::max();
-  float targetX = 0;
-  bool found = false;
-  for (CollectableCandle* candle : world.FindObjectsOfType<CollectableCandle>()) {
-    if (!candle->collectable) continue;
-    const engine::Vec3 p = candle->transform().Position();
-    const float ahead = p.z - front;
-    if (ahead > 0.5f && ahead < 40 && ahead < best) {
-      best = ahead;
-      targetX = p.x;
-      found = true;
-    }
-  }
-  if (found) return targetX;
-  // No candle in sight: coins, which only the runner itself takes.
-  for (Coin* coin : world.FindObjectsOfType<Coin>()) {
-    const engine::Vec3 p = coin->transform().Position();
-    const float ahead = p.z - runnerAt.z;
-    if (ahead > 1 && ahead < 45 && ahead < best) {
-      best = ahead;
-      targetX = p.x;
-    }
-  }
-  return targetX;
+  PlayerMovementController* runner = PlayerMovementController::Instance();
+  const GameSettings* settings = runner ? runner->gameSettings : nullptr;
+  const float current = runner ? runner->TargetXOffset() : 0.0f;
+  const float minX = settings ? settings->minPlayerX : -4.5f;
+  const float maxX = settings ? settings->maxPlayerX : 4.5f;
+  return AutoplayLanes::Choose(_lanes.Features(realTime), runnerAt, front, length, current, minX,
+                               maxX);
 }

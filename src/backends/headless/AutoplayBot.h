@@ -1,7 +1,8 @@
 #pragma once
-// A player for headless runs: presses start, steers the chain toward candles (then coins)
-// with a drag of the first finger, and leaves the level-end stores. It only sends input,
-// as a person would.
+// A player for headless runs: presses start, steers the chain toward candles and stations
+// and clear of hazards with a drag of the first finger (AutoplayLanes), and leaves the
+// level-end stores. It only sends input, as a person would.
+#include "backends/headless/AutoplayLanes.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 
@@ -10,11 +11,12 @@ class AutoplayBot final : public engine::InputSource {
   void Poll(double realTime, engine::InputState& state) override;
 
  private:
-  void Steer(engine::InputState& state);
-  float ChooseTargetX(const engine::Vec3& runnerAt) const;
+  void Steer(engine::InputState& state, double realTime);
+  float ChooseTargetX(const engine::Vec3& runnerAt, double realTime);
   static bool ControlShown(const char* name);
 
   double _lastPress = -10;
   double _businessShownAt = -1;
   bool _fingerDown = false;
+  AutoplayLanes _lanes;
 };

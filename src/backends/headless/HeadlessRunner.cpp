@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
 #include "flow/EventManager.h"
 #include "flow/SessionManager.h"
@@ -12,6 +13,7 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/SaveSystemManager.h"
 #include "platform/World.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Text3D.h"
 
@@ -73,6 +75,20 @@ HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config) {
   line["chain"] = chain ? chain->GetStackableCount() : 0;
   line["price"] = price ? price->GetRawPrice() : 0.0f;
   line["priceTag"] = price && price->priceText ? price->priceText->Text() : "";
+  // Each chain candle from the runner outward: its wax layers and its own price.
+  nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+  nlohmann::ordered_json prices = nlohmann::ordered_json::array();
+  if (chain) {
+    for (const auto& body : chain->stackable) {
+      const CollectableCandle* candle =
+          body ? body->gameObject().GetComponent<CollectableCandle>() : nullptr;
+      layers.push_back(candle ? candle->LayerCount() : 0);
+      prices.push_back(candle ? candle->Price() : 0.0f);
+    }
+  }
+  line["layers"] = layers;
+  line["candlePrices"] = prices;
+  line["result"] = watch.lost ? "lost" : watch.completed ? "completed" : "running";
   line["analyticsEvents"] = Kestrine::Recorded().size();
   line["frames"] = frames;
   line["simulatedSeconds"] = world.clock().unscaledTime;

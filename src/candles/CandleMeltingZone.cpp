@@ -1,0 +1,24 @@
+#include "candles/CandleMeltingZone.h"
+
+#include "candles/CollectableCandle.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+CollectableCandle* ChainCandle(engine::Collider& other) {
+  if (!other.gameObject().CompareTag("CollectedCandle")) return nullptr;
+  return other.gameObject().GetComponent<CollectableCandle>();
+}
+}  // namespace
+
+void CandleMeltingZone::OnTriggerEnter(engine::Collider& other) {
+  if (CollectableCandle* candle = ChainCandle(other)) candle->StartMelt();
+}
+
+void CandleMeltingZone::OnTriggerStay(engine::Collider& other) {
+  if (CollectableCandle* candle = ChainCandle(other)) candle->Melt();
+}
+
+void CandleMeltingZone::OnTriggerExit(engine::Collider& other) {
+  if (CollectableCandle* candle = ChainCandle(other)) candle->StopMelt();
+}

@@ -1,0 +1,28 @@
+#include "candles/PackagingZone.h"
+
+#include "candles/CollectableCandle.h"
+#include "candles/ProcessedList.h"
+#include "candles/StationSettings.h"
+#include "flow/GameSettings.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "ui/SoundManager.h"
+
+void PackagingZone::Start() { TakeSceneSettings(gameSettings); }
+
+void PackagingZone::OnTriggerEnter(engine::Collider& other) {
+  const engine::GameObject& object = other.gameObject();
+  if (!object.CompareTag("CollectedCandle") && !object.CompareTag("CollectableCandle")) return;
+  CollectableCandle* candle = object.GetComponent<CollectableCandle>();
+  if (!candle || ListHas(_processedCandles, *candle)) return;
+  _processedCandles.emplace_back(*candle);
+  gainText.AddToText(candle->PackageCandle());
+  _pitch += 0.1f;
+  SoundManager::Play("Package", _pitch);
+}
+
+void PackagingZone::Update() {
+  gainText.Tick(gameSettings ? gameSettings->priceAdditionTextDisappearDuration : 0,
+                engine::Time::DeltaTime());
+}

@@ -1,0 +1,17 @@
+#include "candles/VerticalTurningZone.h"
+
+#include "candles/ProcessedList.h"
+#include "candles/Rolling.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "ui/SoundManager.h"
+
+void VerticalTurningZone::OnTriggerEnter(engine::Collider& other) {
+  const engine::GameObject& object = other.gameObject();
+  if (!object.CompareTag("CollectedCandle") && !object.CompareTag("CollectableCandle")) return;
+  Rolling* rolling = object.GetComponent<Rolling>();
+  if (!rolling || ListHas(_processedCandles, *rolling)) return;
+  _processedCandles.emplace_back(*rolling);
+  rolling->SetVertical();
+  SoundManager::Play("Rotate", 1);
+}
