@@ -45,6 +45,9 @@ void BuildRunScene(const RunSceneParts& parts) {
   tag.transform().SetPosition(runnerBody->Position() + engine::Vec3(0, 3.2f, 1.5f));
   engine::Text3D& text = tag.AddComponent<engine::Text3D>();
   text.SetText(PriceManager::PriceText(0));
+  // Readable above the chain without covering the track ahead.
+  text.fontSize = 12;
+  text.color = engine::Color{1.0f, 0.86f, 0.3f, 1};
   tag.AddComponent<PriceTagPositioner>().follow = parts.runner.transform();
   price->priceText = text;
   price->frontStackMovementManager = frontStack;
