@@ -177,8 +177,8 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   UIManager& ui = canvas.AddComponent<UIManager>();
   GameObject& menu = Child("PreLevelMenu", canvas);
   ui.preLevelMenu = menu;
-  GameObject& startButton = ButtonFor(GameScenes::kStartButton, menu, session,
-                                      &SessionManager::StartGameButtonFunc);
+  GameObject& startButton =
+      ButtonFor(GameScenes::kStartButton, menu, session, &SessionManager::StartGameButtonFunc);
   GameObject& tutorial = Child("SwerveTutorial", canvas);
   tutorial.SetActive(false);
   ui.swerveTutorial = tutorial;
@@ -186,7 +186,8 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   // The run: runner motion, front stack, price tag, candle types, starting chain.
   BuildRunScene({runner, managers, movementCamera.gameObject(), tutorial, settings});
   GameObject& businessUI = Child("BusinessUI", canvas);
-  ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session, &SessionManager::BusinessPassed);
+  ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session,
+            &SessionManager::BusinessPassed);
   businessUI.SetActive(false);
   ui.businessUI = businessUI;
   GameObject& win = Child("WinCanvas", canvas);
@@ -241,9 +242,8 @@ void GameScenes::Register(const GameContent& content) {
   eventSystem.AddComponent<engine::EventSystem>();
   templates.eventSystem = eventSystem;
 
-  world.scenes().Register(kPreloadScene, "Preload", [templates] {
-    World::Current().Instantiate(*templates.persistentRoot);
-  });
+  world.scenes().Register(kPreloadScene, "Preload",
+                          [templates] { World::Current().Instantiate(*templates.persistentRoot); });
   const GameContent* shared = &content;
   world.scenes().Register(kGameScene, "Game",
                           [shared, templates] { BuildGameScene(*shared, templates); });

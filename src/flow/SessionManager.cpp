@@ -32,7 +32,6 @@
 using engine::PlayerPrefs;
 using engine::World;
 
-
 // ---- creation and start ------------------------------------------------------------
 
 void SessionManager::Awake() {
@@ -116,7 +115,8 @@ void SessionManager::InitializeSession() {
     gameSettings->soundEnabled = data.isSoundEnabled;
     gameSettings->hapticEnabled = data.isVibrationEnabled;
   }
-  if (upgradeManager) upgradeManager->SetUpgradeData(data.firstStackLevel, data.bonusLevel, data.coin);
+  if (upgradeManager)
+    upgradeManager->SetUpgradeData(data.firstStackLevel, data.bonusLevel, data.coin);
   if (itemManager) itemManager->InitItems();
   _sessionData.CoinsCollected = data.coin;
   if (uiManager) {
@@ -228,7 +228,8 @@ void SessionManager::OnUpgradePurchased(int cost) {
   data.coin -= cost;
   if (uiManager) uiManager->SetCoin(data.coin);
   SaveRecord();
-  if (upgradeManager) upgradeManager->SetUpgradeData(data.firstStackLevel, data.bonusLevel, data.coin);
+  if (upgradeManager)
+    upgradeManager->SetUpgradeData(data.firstStackLevel, data.bonusLevel, data.coin);
   if (itemManager) itemManager->RefreshSceneItems();
 }
 

@@ -37,8 +37,7 @@ namespace engine {
 class Text3D;
 }
 
-namespace engine {
-}
+namespace engine {}
 
 class SessionManager : public Singleton<SessionManager> {
   ENGINE_COMPONENT(SessionManager)

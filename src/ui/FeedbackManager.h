@@ -7,7 +7,15 @@
 
 struct GameSettings;
 
-enum class HapticTypes { Selection, Success, Warning, LightImpact, MediumImpact, RigidImpact, SoftImpact };
+enum class HapticTypes {
+  Selection,
+  Success,
+  Warning,
+  LightImpact,
+  MediumImpact,
+  RigidImpact,
+  SoftImpact
+};
 
 class FeedbackManager : public engine::Component {
   ENGINE_COMPONENT(FeedbackManager)

@@ -28,7 +28,8 @@ RunOutput RunGame(const std::string& args, bool withStderr = false) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
   std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.stdoutText.append(buffer.data(), n);
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+    out.stdoutText.append(buffer.data(), n);
   int status = pclose(pipe);
   out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return out;
@@ -51,7 +52,8 @@ std::vector<nlohmann::json> AnalyticsLines(const std::filesystem::path& file) {
   return events;
 }
 
-const nlohmann::json* FindEvent(const std::vector<nlohmann::json>& events, const std::string& name) {
+const nlohmann::json* FindEvent(const std::vector<nlohmann::json>& events,
+                                const std::string& name) {
   for (const auto& e : events) {
     if (e.is_object() && e.value("event", "") == name) return &e;
   }
@@ -70,8 +72,8 @@ TEST(HeadlessRunTest, AutoplayFinishesTheFirstLevelAndSavesTheNext) {
   EXPECT_EQ(summary["stop"], "card");
   EXPECT_GT(summary["frames"].get<int>(), 0);
 
-  nlohmann::json save =
-      nlohmann::json::parse(testsupport::ReadText(data.Path() / "Saves" / "app_data.dat"), nullptr, false);
+  nlohmann::json save = nlohmann::json::parse(
+      testsupport::ReadText(data.Path() / "Saves" / "app_data.dat"), nullptr, false);
   ASSERT_TRUE(save.is_object());
   EXPECT_EQ(save["levelNumber"], 2);
   EXPECT_EQ(save["lastPlayedUniqueLevel"], 1);
@@ -115,9 +117,9 @@ TEST(HeadlessRunTest, WithoutSteeringTheChainTakesOnlyTheMiddleLane) {
   testsupport::WriteText(data.Path() / "script.jsonl",
                          "{\"t\": 5, \"press\": \"StartButton\"}\n"
                          "{\"t\": 20, \"press\": \"BusinessPassedButton\"}\n");
-  RunOutput run = RunGame("--headless --until card --input-script " +
-                          (data.Path() / "script.jsonl").string() + " --data-dir " +
-                          data.Path().string());
+  RunOutput run =
+      RunGame("--headless --until card --input-script " + (data.Path() / "script.jsonl").string() +
+              " --data-dir " + data.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
   nlohmann::json summary = LastJsonLine(run.stdoutText);
   const int chain = summary["chain"].get<int>();
@@ -142,9 +144,9 @@ TEST(HeadlessRunTest, ScriptedStartWithoutSteeringStillReachesTheFinish) {
                          "{\"t\": 0.5, \"press\": \"StartButton\"}\n"
                          "{\"t\": 5, \"press\": \"StartButton\"}\n"
                          "{\"t\": 20, \"press\": \"BusinessPassedButton\"}\n");
-  RunOutput run = RunGame("--headless --until card --input-script " +
-                          (data.Path() / "script.jsonl").string() + " --data-dir " +
-                          data.Path().string());
+  RunOutput run =
+      RunGame("--headless --until card --input-script " + (data.Path() / "script.jsonl").string() +
+              " --data-dir " + data.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
   EXPECT_EQ(LastJsonLine(run.stdoutText)["level"], 2);
 }
@@ -172,7 +174,10 @@ TEST(HeadlessRunTest, BadCommandLinesFailClearly) {
     const char* args;
     int exitCode;
   };
-  for (Case c : {Case{"--no-such-flag", 2}, {"--dt", 2}, {"--dt zero", 2}, {"--until never", 2},
+  for (Case c : {Case{"--no-such-flag", 2},
+                 {"--dt", 2},
+                 {"--dt zero", 2},
+                 {"--until never", 2},
                  {"--headless --input-script /no/such/file", 2},
                  {"--headless --remote-config /no/such/file", 2},
                  {"--headless --frames 10 --assets /no/such/folder", 2}}) {
@@ -184,9 +189,11 @@ TEST(HeadlessRunTest, BadCommandLinesFailClearly) {
 
 TEST(HeadlessRunTest, PrintSettingsShowsRemoteOverrides) {
   testsupport::TempDataDirectory data;
-  testsupport::WriteText(data.Path() / "remote.json",
-                         R"({"playerSpeed": 31.5, "bonus_config": "{\"count\":2,\"costs\":[0,50],\"values\":[1,1.5]}"})");
-  RunOutput run = RunGame("--print-settings --remote-config " + (data.Path() / "remote.json").string());
+  testsupport::WriteText(
+      data.Path() / "remote.json",
+      R"({"playerSpeed": 31.5, "bonus_config": "{\"count\":2,\"costs\":[0,50],\"values\":[1,1.5]}"})");
+  RunOutput run =
+      RunGame("--print-settings --remote-config " + (data.Path() / "remote.json").string());
   ASSERT_EQ(run.exitCode, 0);
   nlohmann::json settings = nlohmann::json::parse(run.stdoutText, nullptr, false);
   ASSERT_TRUE(settings.is_object()) << run.stdoutText;

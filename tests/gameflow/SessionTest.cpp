@@ -111,10 +111,12 @@ TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing)
   engine::Ref<SessionManager> first(SessionManager::Instance());
   const std::string before = SaveFile();
   auto counts = [] {
-    return std::vector<size_t>{
-        EventManager::SessionLost.ListenerCount(), EventManager::CoinCollected.ListenerCount(),
-        EventManager::LevelCompleted.ListenerCount(), EventManager::NextClicked.ListenerCount(),
-        EventManager::RetryClicked.ListenerCount(), EventManager::UpgradePurchased.ListenerCount()};
+    return std::vector<size_t>{EventManager::SessionLost.ListenerCount(),
+                               EventManager::CoinCollected.ListenerCount(),
+                               EventManager::LevelCompleted.ListenerCount(),
+                               EventManager::NextClicked.ListenerCount(),
+                               EventManager::RetryClicked.ListenerCount(),
+                               EventManager::UpgradePurchased.ListenerCount()};
   };
   const std::vector<size_t> firstScene = counts();
   // The session listens to each; the price tag also hears a lost level.

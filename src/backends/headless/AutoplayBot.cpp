@@ -9,13 +9,13 @@
 #include "flow/SessionManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 
 namespace {
-constexpr double kPressInterval = 0.5;      // a person does not press every frame
+constexpr double kPressInterval = 0.5;     // a person does not press every frame
 constexpr double kStoreLookSeconds = 1.0;  // looks at the stores before leaving them
 }  // namespace
 

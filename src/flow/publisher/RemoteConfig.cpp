@@ -15,8 +15,7 @@ RemoteConfig& RemoteConfig::GetInstance() {
 
 void RemoteConfig::ReportMismatch(const std::string& key, const char* expected) {
   if (!_reported.insert(key).second) return;
-  engine::Log::Warning("remote config: \"" + key + "\" is not " + expected +
-                       "; using the default");
+  engine::Log::Warning("remote config: \"" + key + "\" is not " + expected + "; using the default");
 }
 
 std::string RemoteConfig::Get(const std::string& key, const std::string& defaultValue) {
@@ -32,8 +31,9 @@ int RemoteConfig::GetInt(const std::string& key, int defaultValue) {
   auto it = _values.find(key);
   if (it == _values.end() || it->is_null()) return defaultValue;
   if (it->is_number_integer()) {
-    int64_t v = it->is_number_unsigned() ? int64_t(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX))
-                                         : it->get<int64_t>();
+    int64_t v = it->is_number_unsigned()
+                    ? int64_t(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX))
+                    : it->get<int64_t>();
     if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return int(v);
   } else if (it->is_string()) {
     const std::string text = it->get<std::string>();
