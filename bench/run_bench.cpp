@@ -48,19 +48,19 @@ LevelTemplateData LongLevel(bool withPickups) {
   for (float z = 40; withPickups && z < kTrackLength - 20; z += 15) {
     // Beside the lane, so the chain keeps its length: pickups the sweep still has to see.
     const bool left = int(z) % 30 == 10;
-    TrackObjectSpec row;
+    TrackObjectEntry row;
     row.kind = "candle_row";
     row.position = {left ? -4.2f : 4.2f, 0, z};
     row.params = {{"count", 3}, {"along", true}};
     level.objects.push_back(row);
     if (int(z) % 20 == 0) {
-      TrackObjectSpec coin;
+      TrackObjectEntry coin;
       coin.kind = "coin";
       coin.position = {left ? 4.2f : -4.2f, 0.8f, z + 6};
       level.objects.push_back(coin);
     }
   }
-  TrackObjectSpec finish;
+  TrackObjectEntry finish;
   finish.kind = "finish";
   finish.position = {0, 0, kTrackLength};
   level.objects.push_back(finish);

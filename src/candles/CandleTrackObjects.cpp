@@ -87,7 +87,7 @@ const CandleData& TrackCandleData() {
 }
 
 // A group's candles read their scale as their own; the group itself stays unscaled.
-void KeepUnscaled(engine::GameObject& object, const TrackObjectSpec& entry) {
+void KeepUnscaled(engine::GameObject& object, const TrackObjectEntry& entry) {
   if (entry.scale != engine::Vec3(1)) {
     engine::Log::Warning(entry.kind + ": a scale is ignored, candles keep their own size");
     object.transform().SetLocalScale(engine::Vec3(1));
@@ -101,12 +101,12 @@ void AddCandleAt(engine::GameObject& group, const engine::Vec3& local, int index
   CandleFactory::Build(object, TrackCandleData());
 }
 
-void BuildCandle(engine::GameObject& object, const TrackObjectSpec& entry) {
+void BuildCandle(engine::GameObject& object, const TrackObjectEntry& entry) {
   CollectableCandle& candle = CandleFactory::Build(object, TrackCandleData());
   candle.addToEnd = entry.params.value("addToEnd", true);
 }
 
-void BuildRow(engine::GameObject& object, const TrackObjectSpec& entry) {
+void BuildRow(engine::GameObject& object, const TrackObjectEntry& entry) {
   KeepUnscaled(object, entry);
   const int count = entry.params.value("count", kRowDefaultCount);
   const float spacing = entry.params.value("spacing", kRowDefaultSpacing);
@@ -117,7 +117,7 @@ void BuildRow(engine::GameObject& object, const TrackObjectSpec& entry) {
   }
 }
 
-void BuildCluster(engine::GameObject& object, const TrackObjectSpec& entry) {
+void BuildCluster(engine::GameObject& object, const TrackObjectEntry& entry) {
   KeepUnscaled(object, entry);
   const int count = entry.params.value("count", kClusterDefaultCount);
   const float spacing = entry.params.value("spacing", kClusterDefaultSpacing);

@@ -30,15 +30,15 @@ const std::vector<P>& SawParams() {
 // The blade stands in the track's length: its disc lies in the Y-Z plane and cuts lying
 // candles across their length. The knife sits on an unturning child, so its axes give one
 // plane whatever the spin: up x right points to -X.
-void BuildSaw(GameObject& object, const TrackObjectSpec& spec) {
-  const float radius = spec.params.value("radius", 1.2f);
+void BuildSaw(GameObject& object, const TrackObjectEntry& item) {
+  const float radius = item.params.value("radius", 1.2f);
   GroundSaw& saw = object.AddComponent<GroundSaw>();
-  saw.swing = spec.params.value("swing", false);
-  saw.sawSwingDirection = spec.params.value("direction", "right") == std::string("left")
+  saw.swing = item.params.value("swing", false);
+  saw.sawSwingDirection = item.params.value("direction", "right") == std::string("left")
                               ? SawSwingDirection::Left
                               : SawSwingDirection::Right;
-  saw.sawSwingAmount = spec.params.value("swingAmount", 3.0f);
-  saw.startDelay = spec.params.value("startDelay", 0.0f);
+  saw.sawSwingAmount = item.params.value("swingAmount", 3.0f);
+  saw.startDelay = item.params.value("startDelay", 0.0f);
   looks::Box(looks::Part("Housing", object, Vec3(0, 0.05f, 0)),
              Vec3(0.35f, 0.1f, radius * 2 + 0.4f), kHousing);
 
@@ -68,9 +68,9 @@ const std::vector<P>& KnifeParams() {
 // under it, and a candle grown tall by its layers is cut near its middle. The cut always
 // goes through a fixed point far to the left at the blade's height, so the plane is level
 // and its upper side, the severed top, is the same for every candle.
-void BuildKnife(GameObject& object, const TrackObjectSpec& spec) {
-  const float height = spec.params.value("height", 0.8f);
-  const float width = spec.params.value("width", 4.0f);
+void BuildKnife(GameObject& object, const TrackObjectEntry& item) {
+  const float height = item.params.value("height", 0.8f);
+  const float width = item.params.value("width", 4.0f);
   for (float x : {-width * 0.5f - 0.15f, width * 0.5f + 0.15f}) {
     looks::Box(looks::Part("Post", object, Vec3(x, (height + 0.4f) * 0.5f, 0)),
                Vec3(0.2f, height + 0.4f, 0.3f), kHousing);
@@ -87,7 +87,7 @@ void BuildKnife(GameObject& object, const TrackObjectSpec& spec) {
   looks::Box(blade, Vec3(width, 0.3f, 0.04f), kBlade);
 }
 
-TrackObjectRegistry::Kind KindOf(void (*build)(GameObject&, const TrackObjectSpec&),
+TrackObjectRegistry::Kind KindOf(void (*build)(GameObject&, const TrackObjectEntry&),
                                  const std::vector<P>& schema) {
   return {build, [&schema](const nlohmann::json& params) {
             return ValidateStationParams(params, schema);

@@ -46,11 +46,11 @@ constexpr float kFullWidth = 10;  // the whole track
 const Color kSteel{0.62f, 0.65f, 0.7f, 1};
 const Color kFrame{0.32f, 0.3f, 0.34f, 1};
 
-float Width(const TrackObjectSpec& spec, float fallback = kFullWidth) {
-  return spec.params.value("width", fallback);
+float Width(const TrackObjectEntry& item, float fallback = kFullWidth) {
+  return item.params.value("width", fallback);
 }
-float Length(const TrackObjectSpec& spec, float fallback) {
-  return spec.params.value("length", fallback);
+float Length(const TrackObjectEntry& item, float fallback) {
+  return item.params.value("length", fallback);
 }
 
 // What a station acts on: a trigger volume over its floor, tall enough for grown candles
@@ -80,14 +80,14 @@ const std::vector<P>& PoolParams() {
   return schema;
 }
 
-void BuildPool(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec);
-  const float length = Length(spec, 6);
+void BuildPool(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item);
+  const float length = Length(item, 6);
   CandleDropper& pool = object.AddComponent<CandleDropper>();
-  pool.color = ParamColour(spec.params, "color", Color{0.91f, 0.31f, 0.36f, 1});
+  pool.color = ParamColour(item.params, "color", Color{0.91f, 0.31f, 0.36f, 1});
   pool.darkColor =
-      ParamColour(spec.params, "darkColor", Color::Lerp(pool.color, {0, 0, 0, 1}, 0.45f));
-  pool.colorPaletteIndex = spec.params.value("paletteIndex", 0);
+      ParamColour(item.params, "darkColor", Color::Lerp(pool.color, {0, 0, 0, 1}, 0.45f));
+  pool.colorPaletteIndex = item.params.value("paletteIndex", 0);
   // Dipped candles sink well below the surface: the volume reaches down for them.
   Volume(object, width, 5, length, -2);
 
@@ -133,12 +133,12 @@ const std::vector<P>& GlitterParams() {
   return schema;
 }
 
-void BuildGlitter(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec);
-  const float length = Length(spec, 3);
+void BuildGlitter(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item);
+  const float length = Length(item, 3);
   GlitterDropper& glitter = object.AddComponent<GlitterDropper>();
   glitter.candleTexture =
-      CandleAssets::GlitterTexture(spec.params.value("glitter", "glitter_gold"));
+      CandleAssets::GlitterTexture(item.params.value("glitter", "glitter_gold"));
   Volume(object, width, 3.5f, length);
   Arch(object, width, 3.4f, Color{0.85f, 0.7f, 0.95f, 1});
   GameObject& emitter = looks::Part("Emitter", object, Vec3(-width * 0.2f, 3.2f, 0));
@@ -158,10 +158,10 @@ const std::vector<P>& MouldParams() {
   return schema;
 }
 
-void BuildMould(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec);
-  const float length = Length(spec, 2);
-  const std::string shape = spec.params.value("shape", "candle_star");
+void BuildMould(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item);
+  const float length = Length(item, 2);
+  const std::string shape = item.params.value("shape", "candle_star");
   MeshChangingDoor& door = object.AddComponent<MeshChangingDoor>();
   door.newMesh = CandleAssets::CandleMesh(shape);
   Volume(object, width, 3.5f, length);
@@ -190,9 +190,9 @@ const std::vector<P>& PackagingParams() {
   return schema;
 }
 
-void BuildPackaging(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec);
-  const float length = Length(spec, 3);
+void BuildPackaging(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item);
+  const float length = Length(item, 3);
   PackagingZone& zone = object.AddComponent<PackagingZone>();
   Volume(object, width, 3.5f, length);
   looks::FloorPatch(object, width, length, Color{0.75f, 0.85f, 1.0f, 1});
@@ -220,7 +220,7 @@ const std::vector<P>& WickParams() {
   return schema;
 }
 
-void BuildWick(GameObject& object, const TrackObjectSpec& spec) {
+void BuildWick(GameObject& object, const TrackObjectEntry& item) {
   CollectableWick& wick = object.AddComponent<CollectableWick>();
   for (const char* model : CandleFactory::kWickModels) {
     wick._wickMeshes.push_back(CandleAssets::WickMesh(model));
@@ -237,7 +237,7 @@ void BuildWick(GameObject& object, const TrackObjectSpec& spec) {
   GameObject& shine = looks::Part("Shine", object, Vec3(0, 0.8f, 0));
   looks::Box(shine, Vec3(1.4f, 0.06f, 0.02f), Color{1, 1, 0.8f, 0.6f});
   shine.AddComponent<ShineTweener>().rotateDuration = 1.5f;
-  wick.LoadWick(spec.params.value("wickIndex", 1));
+  wick.LoadWick(item.params.value("wickIndex", 1));
 }
 
 // ---- crusher -------------------------------------------------------------------------------
@@ -248,8 +248,8 @@ const std::vector<P>& CrusherParams() {
   return schema;
 }
 
-void BuildCrusher(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec, 3);
+void BuildCrusher(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item, 3);
   Arch(object, width, 4.6f, kFrame);
   GameObject& head = looks::Part("Head", object, Vec3(0, 3.2f, 0));
   head.SetTag("Crusher");
@@ -261,8 +261,8 @@ void BuildCrusher(GameObject& object, const TrackObjectSpec& spec) {
   CrusherAnimation& slam = head.AddComponent<CrusherAnimation>();
   slam.upY = 3.2f;
   slam.downY = 0.6f;  // its underside on the track
-  slam.cycleDuration = spec.params.value("cycle", 2.0f);
-  slam.phase = spec.params.value("phase", 0.0f);
+  slam.cycleDuration = item.params.value("cycle", 2.0f);
+  slam.phase = item.params.value("phase", 0.0f);
 
   GameObject& floor = looks::Part("Floor", object, Vec3(0, 0.2f, 0));
   engine::SceneKit::AddBoxCollider(floor, Vec3(width, 0.6f, 1.6f), true);
@@ -281,27 +281,27 @@ const std::vector<P>& ZoneParams(double maxLength) {
   return schema;
 }
 
-void BuildBurning(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec);
-  const float length = Length(spec, 3);
+void BuildBurning(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item);
+  const float length = Length(item, 3);
   object.AddComponent<CandleBurningZone>();
   Volume(object, width, 3, length);
   looks::FloorPatch(object, width, length, Color{1.0f, 0.45f, 0.1f, 1});
   looks::Spray(object, Color{1, 0.6f, 0.1f, 1}, 10, 20, -0.3f);
 }
 
-void BuildMelting(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec);
-  const float length = Length(spec, 8);
+void BuildMelting(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item);
+  const float length = Length(item, 8);
   object.AddComponent<CandleMeltingZone>();
   Volume(object, width, 3, length);
   looks::FloorPatch(object, width, length, Color{0.75f, 0.1f, 0.15f, 1});
   looks::Spray(object, Color{1, 0.3f, 0.2f, 0.6f}, 8, 15, -0.2f);
 }
 
-void BuildTurning(GameObject& object, const TrackObjectSpec& spec) {
-  const float width = Width(spec);
-  const float length = Length(spec, 2);
+void BuildTurning(GameObject& object, const TrackObjectEntry& item) {
+  const float width = Width(item);
+  const float length = Length(item, 2);
   object.AddComponent<VerticalTurningZone>();
   Volume(object, width, 3, length);
   looks::FloorPatch(object, width, length, Color{0.35f, 0.6f, 1.0f, 1});
@@ -311,12 +311,12 @@ void BuildTurning(GameObject& object, const TrackObjectSpec& spec) {
   }
 }
 
-void BuildMud(GameObject& object, const TrackObjectSpec& spec) {
+void BuildMud(GameObject& object, const TrackObjectEntry& item) {
   object.AddComponent<MudController>();
-  looks::FloorPatch(object, Width(spec), Length(spec, 6), Color{0.42f, 0.3f, 0.2f, 1});
+  looks::FloorPatch(object, Width(item), Length(item, 6), Color{0.42f, 0.3f, 0.2f, 1});
 }
 
-TrackObjectRegistry::Kind KindOf(void (*build)(GameObject&, const TrackObjectSpec&),
+TrackObjectRegistry::Kind KindOf(void (*build)(GameObject&, const TrackObjectEntry&),
                                  const std::vector<P>& schema) {
   return {build, [&schema](const nlohmann::json& params) {
             return ValidateStationParams(params, schema);

@@ -13,15 +13,15 @@ std::string ValidateCoin(const nlohmann::json& params) {
   return "";
 }
 
-void BuildCoin(engine::GameObject& object, const TrackObjectSpec& spec) {
+void BuildCoin(engine::GameObject& object, const TrackObjectEntry& item) {
   Coin& coin = object.AddComponent<Coin>();
-  coin.coinValue = spec.params.value("value", 1);
+  coin.coinValue = item.params.value("value", 1);
   engine::SceneKit::AddCylinder(object, 0.45f, 0.12f, engine::Color{1.0f, 0.8f, 0.15f, 1});
   engine::SceneKit::AddSphereCollider(object, 0.6f, true);
 }
 
-void BuildFinish(engine::GameObject& object, const TrackObjectSpec& spec) {
-  const float width = spec.params.value("width", 12.0f);
+void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
+  const float width = item.params.value("width", 12.0f);
   FinishLine& finish = object.AddComponent<FinishLine>();
   finish.pivotPoint = object.transform();
   object.SetTag("Finish");

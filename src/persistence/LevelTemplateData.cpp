@@ -81,11 +81,11 @@ std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& 
       fail(where + ": needs a \"kind\"");
       continue;
     }
-    TrackObjectSpec spec;
-    spec.kind = o["kind"].get<std::string>();
-    const std::string named = where + " (" + spec.kind + ")";
-    if (!ReadVec3(o, "position", spec.position) || !ReadVec3(o, "rotation", spec.rotation) ||
-        !ReadVec3(o, "scale", spec.scale)) {
+    TrackObjectEntry item;
+    item.kind = o["kind"].get<std::string>();
+    const std::string named = where + " (" + item.kind + ")";
+    if (!ReadVec3(o, "position", item.position) || !ReadVec3(o, "rotation", item.rotation) ||
+        !ReadVec3(o, "scale", item.scale)) {
       fail(named + ": position, rotation and scale are arrays of three numbers");
       continue;
     }
@@ -94,25 +94,25 @@ std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& 
         fail(named + ": \"params\" must be an object");
         continue;
       }
-      spec.params = o["params"];
+      item.params = o["params"];
     }
-    const TrackObjectRegistry::Kind* kind = TrackObjectRegistry::Find(spec.kind);
+    const TrackObjectRegistry::Kind* kind = TrackObjectRegistry::Find(item.kind);
     if (!kind) {
       fail(named + ": unknown kind");
       continue;
     }
-    if (std::string bad = kind->validate ? kind->validate(spec.params) : ""; !bad.empty()) {
+    if (std::string bad = kind->validate ? kind->validate(item.params) : ""; !bad.empty()) {
       fail(named + ": " + bad);
       continue;
     }
     const float halfWidth = level.trackWidth * 0.5f;
-    if (std::abs(spec.position.x) > halfWidth + 0.01f || spec.position.z < 0 ||
-        spec.position.z > level.trackLength + 0.01f) {
+    if (std::abs(item.position.x) > halfWidth + 0.01f || item.position.z < 0 ||
+        item.position.z > level.trackLength + 0.01f) {
       fail(named + ": stands outside the track");
       continue;
     }
-    if (spec.kind == "finish") ++finishes;
-    level.objects.push_back(std::move(spec));
+    if (item.kind == "finish") ++finishes;
+    level.objects.push_back(std::move(item));
   }
   if (finishes == 0) fail("has no finish line");
   if (finishes > 1) fail("has " + std::to_string(finishes) + " finish lines");

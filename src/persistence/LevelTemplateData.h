@@ -9,7 +9,7 @@
 
 #include "platform/Math.h"
 
-struct TrackObjectSpec {
+struct TrackObjectEntry {
   std::string kind;
   engine::Vec3 position{0};
   engine::Vec3 rotation{0};  // Euler degrees
@@ -23,7 +23,7 @@ struct LevelTemplateData {
   engine::Color fogColor{0.82f, 0.88f, 0.96f, 1};
   float trackLength = 200;
   float trackWidth = 10;
-  std::vector<TrackObjectSpec> objects;
+  std::vector<TrackObjectEntry> objects;
 
   /// Reads a level file. Every problem found is appended to `errors` as "file: what";
   /// nothing is returned when the file is unusable.

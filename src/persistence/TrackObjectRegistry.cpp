@@ -32,14 +32,14 @@ engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& 
   // A thin trigger skin on the surface: a knocked-off candle learns it has landed.
   engine::SceneKit::AddBoxCollider(track, {size.x, 0.2f, size.z}, true, {0, 0.5f, 0});
 
-  for (const TrackObjectSpec& spec : level.objects) {
-    const Kind* kind = Find(spec.kind);
+  for (const TrackObjectEntry& item : level.objects) {
+    const Kind* kind = Find(item.kind);
     if (!kind) continue;  // the level check has reported it already
-    engine::GameObject& object = world.CreateGameObject(spec.kind, &root.transform());
-    object.transform().SetLocalPosition(spec.position);
-    object.transform().SetLocalEulerAngles(spec.rotation);
-    object.transform().SetLocalScale(spec.scale);
-    kind->build(object, spec);
+    engine::GameObject& object = world.CreateGameObject(item.kind, &root.transform());
+    object.transform().SetLocalPosition(item.position);
+    object.transform().SetLocalEulerAngles(item.rotation);
+    object.transform().SetLocalScale(item.scale);
+    kind->build(object, item);
   }
   return root;
 }

@@ -12,8 +12,8 @@
 class TrackObjectRegistry {
  public:
   struct Kind {
-    /// Adds the kind's components to `object`, which already stands at the spec's pose.
-    std::function<void(engine::GameObject& object, const TrackObjectSpec& spec)> build;
+    /// Adds the kind's components to `object`, which already stands at the item's pose.
+    std::function<void(engine::GameObject& object, const TrackObjectEntry& item)> build;
     /// An empty text when the parameters are fine, else what is wrong with them.
     std::function<std::string(const nlohmann::json& params)> validate;
   };

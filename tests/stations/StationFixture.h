@@ -28,13 +28,13 @@ class StationFixture : public RunFixture {
                             const nlohmann::json& params = nlohmann::json::object(), float x = 0) {
     const TrackObjectRegistry::Kind* found = TrackObjectRegistry::Find(kind);
     EXPECT_NE(found, nullptr) << kind;
-    TrackObjectSpec spec;
-    spec.kind = kind;
-    spec.position = {x, 0, z};
-    spec.params = params;
+    TrackObjectEntry item;
+    item.kind = kind;
+    item.position = {x, 0, z};
+    item.params = params;
     engine::GameObject& templ = world.CreateTemplate(kind);
-    templ.transform().SetLocalPosition(spec.position);
-    if (found) found->build(templ, spec);
+    templ.transform().SetLocalPosition(item.position);
+    if (found) found->build(templ, item);
     return world.Instantiate(templ);
   }
 

@@ -134,8 +134,8 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 v, float gloss, float specular) {
   vec3 h = normalize(uLightDir + v);
   // Schlick's stand-in for pow(x, gloss): a division instead of a log and an exp.
   float x = max(dot(n, h), 0.0);
-  float spec = x / (gloss - gloss * x + x) * specular * step(0.0, ndl) * sun;
-  return albedo * (Ambient(n) + uLightColor * diffuse) + uLightColor * spec;
+  float specularTerm = x / (gloss - gloss * x + x) * specular * step(0.0, ndl) * sun;
+  return albedo * (Ambient(n) + uLightColor * diffuse) + uLightColor * specularTerm;
 }
 
 float Hash(vec3 p) {
