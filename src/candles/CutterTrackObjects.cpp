@@ -87,16 +87,9 @@ void BuildKnife(GameObject& object, const TrackObjectEntry& item) {
   looks::Box(blade, Vec3(width, 0.3f, 0.04f), kBlade);
 }
 
-TrackObjectRegistry::Kind KindOf(void (*build)(GameObject&, const TrackObjectEntry&),
-                                 const std::vector<P>& schema) {
-  return {build, [&schema](const nlohmann::json& params) {
-            return ValidateStationParams(params, schema);
-          }};
-}
-
 }  // namespace
 
 void RegisterCutterTrackObjects() {
-  TrackObjectRegistry::Register("saw", KindOf(BuildSaw, SawParams()));
-  TrackObjectRegistry::Register("knife", KindOf(BuildKnife, KnifeParams()));
+  TrackObjectRegistry::Register("saw", StationKind(BuildSaw, SawParams()));
+  TrackObjectRegistry::Register("knife", StationKind(BuildKnife, KnifeParams()));
 }

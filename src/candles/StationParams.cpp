@@ -68,3 +68,10 @@ engine::Color ParamColour(const nlohmann::json& params, const char* key,
   if (it == params.end() || !it->is_string()) return fallback;
   return engine::Color::FromHex(it->get<std::string>().c_str(), fallback);
 }
+
+TrackObjectRegistry::Kind StationKind(void (*build)(engine::GameObject&, const TrackObjectEntry&),
+                                      const std::vector<StationParam>& schema) {
+  return {build, [&schema](const nlohmann::json& params) {
+            return ValidateStationParams(params, schema);
+          }};
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/TrackObjectRegistry.h"
 #include "platform/Math.h"
 
 struct StationParam {
@@ -37,3 +38,8 @@ std::string ValidateStationParams(const nlohmann::json& params,
 /// A "#RRGGBB" parameter, or `fallback` when absent (the level check has vetted it).
 engine::Color ParamColour(const nlohmann::json& params, const char* key,
                           const engine::Color& fallback);
+
+/// A track object kind built by `build` whose parameters follow `schema` (kept alive by the
+/// caller for the whole run: the schemas are function-local statics).
+TrackObjectRegistry::Kind StationKind(void (*build)(engine::GameObject&, const TrackObjectEntry&),
+                                      const std::vector<StationParam>& schema);

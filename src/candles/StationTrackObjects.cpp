@@ -316,25 +316,18 @@ void BuildMud(GameObject& object, const TrackObjectEntry& item) {
   looks::FloorPatch(object, Width(item), Length(item, 6), Color{0.42f, 0.3f, 0.2f, 1});
 }
 
-TrackObjectRegistry::Kind KindOf(void (*build)(GameObject&, const TrackObjectEntry&),
-                                 const std::vector<P>& schema) {
-  return {build, [&schema](const nlohmann::json& params) {
-            return ValidateStationParams(params, schema);
-          }};
-}
-
 }  // namespace
 
 void RegisterStationTrackObjects() {
-  TrackObjectRegistry::Register("wax_pool", KindOf(BuildPool, PoolParams()));
-  TrackObjectRegistry::Register("glitter_shower", KindOf(BuildGlitter, GlitterParams()));
-  TrackObjectRegistry::Register("mould_door", KindOf(BuildMould, MouldParams()));
-  TrackObjectRegistry::Register("packaging_zone", KindOf(BuildPackaging, PackagingParams()));
-  TrackObjectRegistry::Register("wick", KindOf(BuildWick, WickParams()));
-  TrackObjectRegistry::Register("crusher", KindOf(BuildCrusher, CrusherParams()));
-  TrackObjectRegistry::Register("burning_zone", KindOf(BuildBurning, ZoneParams(20)));
-  TrackObjectRegistry::Register("melting_zone", KindOf(BuildMelting, ZoneParams(30)));
-  TrackObjectRegistry::Register("turning_zone", KindOf(BuildTurning, ZoneParams(10)));
-  TrackObjectRegistry::Register("mud", KindOf(BuildMud, ZoneParams(30)));
+  TrackObjectRegistry::Register("wax_pool", StationKind(BuildPool, PoolParams()));
+  TrackObjectRegistry::Register("glitter_shower", StationKind(BuildGlitter, GlitterParams()));
+  TrackObjectRegistry::Register("mould_door", StationKind(BuildMould, MouldParams()));
+  TrackObjectRegistry::Register("packaging_zone", StationKind(BuildPackaging, PackagingParams()));
+  TrackObjectRegistry::Register("wick", StationKind(BuildWick, WickParams()));
+  TrackObjectRegistry::Register("crusher", StationKind(BuildCrusher, CrusherParams()));
+  TrackObjectRegistry::Register("burning_zone", StationKind(BuildBurning, ZoneParams(20)));
+  TrackObjectRegistry::Register("melting_zone", StationKind(BuildMelting, ZoneParams(30)));
+  TrackObjectRegistry::Register("turning_zone", StationKind(BuildTurning, ZoneParams(10)));
+  TrackObjectRegistry::Register("mud", StationKind(BuildMud, ZoneParams(30)));
   RegisterCutterTrackObjects();
 }
