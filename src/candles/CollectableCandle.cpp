@@ -83,7 +83,7 @@ void CollectableCandle::ChangePrice(float amount) {
   _price += amount;
 }
 
-void CollectableCandle::Haptic(HapticTypes type) {
+void CollectableCandle::Haptic(engine::HapticKind type) {
   // Looked up on first use: a level holds hundreds of candles, most never buzz.
   if (!_feedbackManager)
     _feedbackManager = engine::World::Current().FindObjectOfType<FeedbackManager>();

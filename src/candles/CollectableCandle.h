@@ -19,9 +19,9 @@
 #include "platform/Coroutine.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/haptics/Haptics.h"
 
 class FeedbackManager;
-enum class HapticTypes;
 class FrontStackMovementManager;
 class GameSettings;
 class PriceManager;
@@ -139,7 +139,7 @@ class CollectableCandle : public engine::Component {
   void RepairMelting();
   void ChangePrice(float amount);
   float Multiplied(float amount) const;
-  void Haptic(HapticTypes type);
+  void Haptic(engine::HapticKind type);
   void EnsureStarted();
 
   engine::Ref<FeedbackManager> _feedbackManager;

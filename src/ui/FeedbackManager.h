@@ -4,18 +4,12 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/haptics/Haptics.h"
 
-struct GameSettings;
+class GameSettings;
 
-enum class HapticTypes {
-  Selection,
-  Success,
-  Warning,
-  LightImpact,
-  MediumImpact,
-  RigidImpact,
-  SoftImpact
-};
+/// The game's name for the device's pulse kinds.
+using HapticTypes = engine::HapticKind;
 
 class FeedbackManager : public engine::Component {
   ENGINE_COMPONENT(FeedbackManager)
