@@ -13,9 +13,14 @@
 #include "flow/RemoteConfigManager.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
+#include "levelend/BrandingCanvasController.h"
 #include "levelend/BusinessController.h"
-#include "levelend/CardControllers.h"
+#include "levelend/FailCanvasController.h"
+#include "levelend/LevelEndCards.h"
 #include "levelend/LevelEndWall.h"
+#include "levelend/LevelEndWallScene.h"
+#include "levelend/StoreStreet.h"
+#include "levelend/WinCanvasController.h"
 #include "liveops/AdvertisementManager.h"
 #include "liveops/CustomEventManager.h"
 #include "liveops/DynamicResolutionManager.h"
@@ -34,7 +39,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/ItemManager.h"
+#include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
+#include "progression/UpgradeUIController.h"
 #include "ui/CameraRig.h"
 #include "ui/FeedbackManager.h"
 #include "ui/GameCameras.h"
@@ -153,12 +160,18 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   world.CreateGameObject("AudioManager").AddComponent<SoundManager>().gameSettings = settings;
   world.CreateGameObject("CameraTrackPoint").AddComponent<CameraTrackPoint>();
 
+  GameObject& sessionObject = world.CreateGameObject("SessionManager");
+  SessionManager& session = sessionObject.AddComponent<SessionManager>();
+  upgrades.gameSettings = settings;
+  upgrades.sessionManager = session;
+  items.gameSettings = settings;
+
   // The level end: the street of stores (placed by the session), the wall and the tower.
   GameObject& street = world.CreateGameObject("Business");
-  BusinessController& business = street.AddComponent<BusinessController>();
-  BrandNamingRenderer& brand = Child("BrandSign", street).AddComponent<BrandNamingRenderer>();
-  GameObject& wallObject = world.CreateGameObject("LevelEndWall");
-  LevelEndWall& wall = wallObject.AddComponent<LevelEndWall>();
+  StoreStreet stores = BuildStoreStreet(street, settings, session, price);
+  BusinessController& business = *stores.business;
+  BrandNamingRenderer& brand = *stores.brandSign;
+  LevelEndWall& wall = BuildLevelEndWall(world.CreateGameObject("LevelEndWall"), settings);
   GameObject& tower = Child("MoneyTower", street);
   tower.transform().SetLocalPosition({0, 0, 6});
   engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
@@ -169,12 +182,13 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   MovementCamera& movementCamera = *cameras.movementCamera;
   CameraRaiser& raiser = *cameras.raiser;
 
-  GameObject& sessionObject = world.CreateGameObject("SessionManager");
-  SessionManager& session = sessionObject.AddComponent<SessionManager>();
-
   // Screens, each switched on and off by the UI coordinator.
   GameObject& canvas = world.CreateGameObject("Canvas");
   UIManager& ui = canvas.AddComponent<UIManager>();
+  ui.sessionManager = session;
+  ui.swerveInputManager = swerve;
+  ui.gameSettings = settings;
+  upgrades.uiManager = ui;
   GameObject& menu = Child("PreLevelMenu", canvas);
   ui.preLevelMenu = menu;
   GameObject& startButton =
@@ -190,17 +204,12 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
             &SessionManager::BusinessPassed);
   businessUI.SetActive(false);
   ui.businessUI = businessUI;
-  GameObject& win = Child("WinCanvas", canvas);
-  WinCanvasController& winController = win.AddComponent<WinCanvasController>();
-  ButtonFor(GameScenes::kNextButton, win, winController, &WinCanvasController::OnNextClicked);
-  win.SetActive(false);
-  ui.winCanvas = win;
-  GameObject& fail = Child("FailCanvas", canvas);
-  FailCanvasController& failController = fail.AddComponent<FailCanvasController>();
-  ButtonFor(GameScenes::kRetryButton, fail, failController, &FailCanvasController::OnRetryClicked);
-  fail.SetActive(false);
-  ui.failCanvas = fail;
   DressGameScreens(canvas, ui);  // layout, pictures and texts of the screens (ui/)
+  ui.upgradeButtonsUIController = BuildUpgradeButtons(menu, upgrades);
+  ui.brandingCanvas = BuildBrandingPopup(canvas, session, brand);
+  LevelEndCards cards = BuildLevelEndCards(canvas, settings);  // drawn over everything
+  ui.winCanvasController = *cards.win;
+  ui.failCanvasController = *cards.fail;
 
   session.confettiHandler = confetti;
   session.playerMovementController = movement;

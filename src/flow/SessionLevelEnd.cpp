@@ -1,5 +1,8 @@
 // The level end of the session: from the finish line through the store street, the money
 // tower and the save, to the level-complete card.
+#include <cmath>
+#include <optional>
+
 #include "candles/PriceManager.h"
 #include "flow/GameSettings.h"
 #include "flow/HighScoreManager.h"
@@ -13,13 +16,25 @@
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "persistence/SaveData.h"
+#include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Text3D.h"
 #include "platform/tween/Tweens.h"
+#include "progression/ItemManager.h"
 #include "ui/CameraRig.h"
 #include "ui/FeedbackManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
+
+namespace {
+
+template <class List>
+bool InRange(const List& list, int index) {
+  return index >= 0 && index < int(list.size());
+}
+
+}  // namespace
 
 void SessionManager::BusinessPassed() {
   if (_feedbackManager) _feedbackManager->PlayHaptic(HapticTypes::Success);
@@ -130,12 +145,59 @@ engine::Routine SessionManager::InterstitialRoutine(int newScore, int firstScore
 
 void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
   _levelEndCardShown = true;
-  GetCurrentLevel(true, CustomEventManager::CurrentCandleMode());
+  const int offerLevel = GetCurrentLevel(true, CustomEventManager::CurrentCandleMode());
+  float fillAmount = 0;
+  float lastFillAmount = 0;
+  float glitterFillAmount = 0;
+  std::optional<ItemOffer> candleOffer;
+  std::optional<ItemOffer> glitterOffer;
+  if (itemManager) {
+    candleOffer = itemManager->GetCurrentCandleOffer(offerLevel, fillAmount, lastFillAmount);
+    glitterOffer = itemManager->GetCurrentGlitterOffer(offerLevel, glitterFillAmount);
+  }
   SoundManager::Play("Win", 1.0f);
-  // No item offer runs until the item catalogues arrive, so the card shows the earnings only.
+  auto isFull = [](float fill) { return std::abs(fill - 1.0f) < 0.01f; };
+  const GameSettings& settings = *gameSettings;
+  // Offers name items by index; a table naming an item that is not there shows no offer.
+  if (candleOffer && !InRange(settings.candleItems, candleOffer->unlockIndex)) {
+    engine::Log::Error("candle offer names candle " + std::to_string(candleOffer->unlockIndex) +
+                       ", which does not exist");
+    candleOffer.reset();
+  }
+  if (glitterOffer && !InRange(settings.glitterItems, glitterOffer->unlockIndex)) {
+    engine::Log::Error("glitter offer names glitter " + std::to_string(glitterOffer->unlockIndex) +
+                       ", which does not exist");
+    glitterOffer.reset();
+  }
+
   WinCanvasArgs args;
   args.achievedScore = newScore;
   args.totalScore = firstScore;
   args.isHighScore = isHighScore;
+  if (glitterOffer) {
+    const Items::GlitterItem& glitter = settings.glitterItems[size_t(glitterOffer->unlockIndex)];
+    args.glitterOfferImage = glitter.fillImage;
+    args.glitterRarityImage = glitter.rarityImage;
+    args.glitterClaimable = isFull(glitterFillAmount);
+  }
+  if (candleOffer) {
+    engine::PlayerPrefs::SetInt("Last_Collected_Candle_Index", candleOffer->unlockIndex);
+    const Items::CandleItem& candle = settings.candleItems[size_t(candleOffer->unlockIndex)];
+    const bool newWick = _wickCollected && _saveData->chosenWickIndex != _collectedWickIndex &&
+                         InRange(settings.wickMeshes, _collectedWickIndex);
+    args.renderedMesh =
+        newWick ? settings.wickMeshes[size_t(_collectedWickIndex)] : candle.candleMesh;
+    args.rarityImage = candle.rarityImage;
+    args.lastFillAmount = lastFillAmount;
+    args.fillAmount = fillAmount;
+    args.candleOfferClaimable = isFull(fillAmount);
+    args.wickClaimable = newWick;
+    if (uiManager) uiManager->ShowWinCanvas(args);
+    if (newWick) engine::PlayerPrefs::SetInt("Last_Collected_Wick_Index", _collectedWickIndex);
+    return;
+  }
   if (uiManager) uiManager->ShowWinCanvas(args);
+  if (glitterOffer) {
+    engine::PlayerPrefs::SetInt("Last_Collected_Glitter_Index", glitterOffer->unlockIndex);
+  }
 }

@@ -4,9 +4,11 @@
 // A new one is created with every game scene; the record and the preferences carry over.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "flow/SessionData.h"
 #include "flow/Singleton.h"
+#include "flow/publisher/VNRewardedAdResult.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -34,10 +36,9 @@ class UpgradeManager;
 struct SaveData;
 
 namespace engine {
+class FontFamily;
 class Text3D;
-}
-
-namespace engine {}
+}  // namespace engine
 
 class SessionManager : public Singleton<SessionManager> {
   ENGINE_COMPONENT(SessionManager)
@@ -84,12 +85,28 @@ class SessionManager : public Singleton<SessionManager> {
   void BusinessPassed();
   /// Ends the level with the level-complete card.
   void ShowLevelEndCard(int newScore, int firstScore, bool isHighScore);
+
+  // Rewarded videos and their rewards. Each click shows a video; only a finished one pays.
+  void OnMultiplierRewardedClicked();
+  void OnBusinessRewardedClicked(int storeIndex);
+  void OnBonusUpgradeRewardedClicked();
+  void OnStackUpgradeRewardedClicked();
+  void OnOfferRewardedClicked();
+  void OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type);
+  void SaveBranding(const std::string& inputFieldText, int fontIndex);
   /// A wick pickup was reached: the card may offer that wick. Kept for this attempt only;
   /// the record changes when the wick is claimed.
-  void WickCollected(int wickIndex) {
-    _wickCollected = true;
-    _collectedWickIndex = wickIndex;
-  }
+  void WickCollected(int wickIndex);
+
+  // Stores and brand, as the street and the naming popup see them.
+  void BuyStore(int storeIndex, int price);
+  std::vector<int> GetBoughtStores() const;
+  std::vector<int> GetWatchedBusinessRewardeds() const;
+  std::string GetBrandName() const;
+  std::shared_ptr<engine::FontFamily> GetBrandFont() const;
+  int GetBrandFontIndex() const;
+  void ShowSmallBusinessMenu();
+  void HideSmallBusinessMenu();
   bool IsWickCollected() const { return _wickCollected; }
   int CollectedWickIndex() const { return _collectedWickIndex; }
 
@@ -110,6 +127,18 @@ class SessionManager : public Singleton<SessionManager> {
   void OnNextClicked();
   void OnRetryClicked();
   void OnUpgradePurchased(int cost);
+  /// Points `_saveData` at the live record again, in case a reset replaced it.
+  SaveData& ReReadRecord();
+
+  void OnMultiplierRewardedFinished(VNRewardedAdResult result);
+  void OnBusinessRewardedFinished(VNRewardedAdResult result);
+  void OnBonusUpgradeRewardedFinished(VNRewardedAdResult result);
+  void OnStackUpgradeRewardedFinished(VNRewardedAdResult result);
+  void OnOfferRewardedFinished(VNRewardedAdResult result);
+  void OnItemRewardedFinished(VNRewardedAdResult result);
+  void OnBrandRewardedFinished(VNRewardedAdResult result);
+  /// Shows a rewarded video whose result reaches `handler` only while this session lives.
+  void ShowRewarded(void (SessionManager::*handler)(VNRewardedAdResult));
 
   engine::Routine LevelCompletedRoutine();
   engine::Routine InterstitialRoutine(int newScore, int firstScore, bool isHighScore);
@@ -126,4 +155,11 @@ class SessionManager : public Singleton<SessionManager> {
   bool _sessionLost = false;
   bool _wickCollected = false;
   int _collectedWickIndex = 0;
+  // The last click of each reward, kept until its video's result arrives.
+  int _rewardedStoreIndex = 0;
+  int _lastClickedOfferEndLevel = 0;
+  int _lastItemIndex = 0;
+  Enums::ItemTypes _lastItemType = Enums::ItemTypes::Glitter;
+  std::string _brandingInputFieldText;
+  int _brandingFontIndex = 0;
 };

@@ -1,23 +1,31 @@
 #pragma once
-// The two upgrades: a longer starting chain and a higher price multiplier. Until the
-// upgrade menu exists this holds the levels the session hands it.
+// The two upgrades bought before a level: a longer starting chain and a higher price
+// multiplier, each with a level in the save record and a table of effects and costs.
 #include "flow/Singleton.h"
+#include "platform/Object.h"
+
+class GameSettings;
+class SessionManager;
+class UIManager;
 
 class UpgradeManager : public Singleton<UpgradeManager> {
   ENGINE_COMPONENT(UpgradeManager)
 
  public:
-  void SetUpgradeData(int throwLevel, int bonusLevel, int coin) {
-    _throwLevel = throwLevel;
-    _bonusLevel = bonusLevel;
-    _coin = coin;
-  }
-  int GetThrowLevel() const { return _throwLevel; }
+  engine::Ref<UIManager> uiManager;
+  engine::Ref<SessionManager> sessionManager;
+  GameSettings* gameSettings = nullptr;
+
+  void SetUpgradeData(int saveDataLongerStackLevel, int saveDataBonusLevel, int coin);
+  void BuyLongerStackUpgrade();
+  void BuyBonusUpgrade();
+  void EarnStackUpgrade(int cost);
+  void EarnBonusUpgrade(int cost);
+  int GetThrowLevel() const { return _longerStackLevel; }
   int GetBonusLevel() const { return _bonusLevel; }
-  int Coin() const { return _coin; }
 
  private:
-  int _throwLevel = 0;
+  int _longerStackLevel = 0;
   int _bonusLevel = 0;
   int _coin = 0;
 };

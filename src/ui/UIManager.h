@@ -1,6 +1,7 @@
 #pragma once
-// Shows and hides the game's screens in step with the session. Each screen is a scene
-// object that is switched on and off; the labels keep the texts they would draw.
+// The one place that shows and hides the game's screens: the pre-level menu, the swerve
+// tutorial, settings, shop, brand popup, small-business preview, the level-end business
+// panel and both cards. It also forwards money and level numbers to the heads-up texts.
 #include <string>
 
 #include "flow/GameEvent.h"
@@ -9,38 +10,67 @@
 #include "platform/ui/Text.h"
 #include "ui/WinCanvasArgs.h"
 
+class BrandingCanvasController;
+class FailCanvasController;
+class GameSettings;
+class SessionManager;
+class SwerveInputManager;
+class UpgradeUIController;
+class WinCanvasController;
+
 class UIManager : public Singleton<UIManager> {
   ENGINE_COMPONENT(UIManager)
 
  public:
+  engine::Ref<WinCanvasController> winCanvasController;
+  engine::Ref<FailCanvasController> failCanvasController;
+  engine::Ref<UpgradeUIController> upgradeButtonsUIController;
+  engine::Ref<BrandingCanvasController> brandingCanvas;
+  engine::Ref<SessionManager> sessionManager;
+  engine::Ref<SwerveInputManager> swerveInputManager;
+  GameSettings* gameSettings = nullptr;
+
   engine::Ref<engine::GameObject> preLevelMenu;
   engine::Ref<engine::GameObject> swerveTutorial;
   engine::Ref<engine::GameObject> businessUI;
-  engine::Ref<engine::GameObject> winCanvas;
-  engine::Ref<engine::GameObject> failCanvas;
   // Labels that draw the texts below, when the screens have them.
   engine::Ref<engine::Text> levelLabel;
   engine::Ref<engine::Text> coinLabel;
-  engine::Ref<engine::Text> winEarningsLabel;
 
-  /// Raised when the pre-level menu hides at the start press.
+  /// Raised when the pre-level menu goes away.
   static inline GameEvent<> OnStartSession;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
-  void SetBackground(const std::string& background) { _background = background; }
+  void ShowWinCanvas(const WinCanvasArgs& args);
+  void ShowFailCanvas();
   void SetLevelNumber(int levelNumber);
-  void SetCoin(int coin);
+  void SetCoin(int coinAmount);
   void StartSwerveTutorial();
   void StopSwerveTutorial();
+  void SetUpgradeLevelsAndCosts(int longerStackLevel, int longerStackCost, bool longerStackEnabled,
+                                bool longerStackMax, float bonusLevel, int bonusCost,
+                                bool bonusEnabled, bool bonusMax);
   void HideUpgradeUI();
-  void ShowFailCanvas();
+  int GetMultiplier();
+  void SetBackground(const std::string& background) { _background = background; }
+  void HideRewardedUI();
+  void RefreshShop();
+  void ShowShop();
+  void HideShop();
+  void ShowBrandingPopup(bool forceLand);
+  void HideBrandingPopUp();
   void OpenBusinessUI();
   void CloseBusinessUI();
-  void ShowWinCanvas(const WinCanvasArgs& args);
-  void ShowBrandingPopup(bool forced);
+  void OpenSettingsMenu();
   void CloseSettingsMenu();
+  void SwitchVibrationState();
+  void SwitchSoundState();
+  void ShowSmallBusinessPreview();
+  void HideSmallBusinessPreview();
+  bool IsClickedOnNonButtonSpace() const;
 
   const std::string& LevelText() const { return _levelText; }
   const std::string& CoinText() const { return _coinText; }
@@ -50,7 +80,7 @@ class UIManager : public Singleton<UIManager> {
   bool BrandingPopupShown() const { return _brandingPopupShown; }
 
  private:
-  static void SetShown(const engine::Ref<engine::GameObject>& screen, bool shown);
+  static void SetShown(engine::GameObject* screen, bool shown);
 
   std::string _levelText;
   std::string _coinText;

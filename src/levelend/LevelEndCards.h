@@ -1,0 +1,15 @@
+#pragma once
+// Builds the two level-end cards under the game canvas: "WinCanvas" (with the button
+// GameScenes::kNextButton) and "FailCanvas" (with GameScenes::kRetryButton), both inactive.
+#include "platform/GameObject.h"
+
+class FailCanvasController;
+class GameSettings;
+class WinCanvasController;
+
+struct LevelEndCards {
+  WinCanvasController* win = nullptr;
+  FailCanvasController* fail = nullptr;
+};
+
+LevelEndCards BuildLevelEndCards(engine::GameObject& canvas, GameSettings* settings);
