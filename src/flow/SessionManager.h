@@ -115,6 +115,8 @@ class SessionManager : public Singleton<SessionManager> {
   bool LevelEndCardShown() const { return _levelEndCardShown; }
   bool SessionLostShown() const { return _sessionLost; }
   const SessionData& GetSessionData() const { return _sessionData; }
+  /// The save record this session plays on (the live one of the persistent root).
+  const SaveData& Record() const { return *_saveData; }
 
  private:
   void InitializeSession();
