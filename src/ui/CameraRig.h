@@ -6,18 +6,8 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
+#include "ui/ConfettiHandler.h"  // the level end's confetti, with the cameras
 #include "ui/VirtualCameraHandler.h"
-
-class ConfettiHandler : public engine::Component {
-  ENGINE_COMPONENT(ConfettiHandler)
-
- public:
-  void PopConfetti() { ++_pops; }
-  int Pops() const { return _pops; }
-
- private:
-  int _pops = 0;
-};
 
 /// Switches the level-end views: the store street, the rising tower, the best score, and
 /// back to the running camera.
