@@ -19,6 +19,12 @@ inline const engine::Color kOrange{1.0f, 0.55f, 0.2f, 1};
 inline const engine::Color kPurple{0.55f, 0.35f, 0.9f, 1};
 inline const engine::Color kShade{0, 0, 0, 0.55f};
 inline const engine::Color kWhite{1, 1, 1, 1};
+inline const engine::Color kRed{0.93f, 0.3f, 0.33f, 1};
+inline const engine::Color kBlue{0.27f, 0.6f, 0.95f, 1};
+inline const engine::Color kPink{0.95f, 0.42f, 0.62f, 1};
+inline const engine::Color kGold{1.0f, 0.78f, 0.2f, 1};
+inline const engine::Color kSoftInk{0.42f, 0.37f, 0.5f, 1};  // secondary text on cards
+inline const engine::Color kHudBack{0, 0, 0, 0.35f};         // heads-up panels over the scene
 
 /// The object's rect transform, added when missing.
 engine::RectTransform& RectOf(engine::GameObject& object);
@@ -38,5 +44,25 @@ engine::Text& DressButton(engine::GameObject& button, const std::string& caption
                           engine::Color color);
 /// Breathes between 1 and `scale`, for as long as the object lives.
 void Breathe(engine::GameObject& object, float scale, float period);
+
+/// A child picture of `size` at `position` from its parent's middle; it catches no presses.
+engine::Image& Icon(engine::GameObject& parent, const char* name,
+                    std::shared_ptr<engine::Sprite> sprite, engine::Vec2 size,
+                    engine::Vec2 position = engine::Vec2(0), engine::Color color = kWhite);
+/// A rounded button face with an icon above a bold caption; returns the caption.
+engine::Text& DressIconButton(engine::GameObject& button, std::shared_ptr<engine::Sprite> icon,
+                              const std::string& caption, engine::Color color);
+/// A round button face with a centred icon (close, settings).
+engine::Image& DressRoundButton(engine::GameObject& button, std::shared_ptr<engine::Sprite> icon,
+                                engine::Color color);
+/// A full-screen shade that keeps presses from reaching what lies under a menu.
+engine::Image& Shade(engine::GameObject& screen);
+
+/// Moves `element` under `parent` at `siblingIndex` and keeps where and how large it shows
+/// on screen: anchors and pivot keep their meaning in the new parent, the position, size
+/// and scale are worked out again. Under a parent scaled to nothing the scale cannot be
+/// kept; the element then keeps its own.
+void SetParentKeepingPlacement(engine::RectTransform& element, engine::Transform& parent,
+                               int siblingIndex);
 
 }  // namespace ScreenKit
