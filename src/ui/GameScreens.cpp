@@ -3,21 +3,23 @@
 #include "flow/GameScenes.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ProceduralSprites.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/CurrencyUI.h"
 #include "ui/GameSprites.h"
+#include "ui/LevelProgressUI.h"
+#include "ui/MenuIcons.h"
+#include "ui/MenuScreens.h"
 #include "ui/ScreenKit.h"
+#include "ui/UIAnchorFromLocalX.h"
 #include "ui/UIManager.h"
 
 using engine::Color;
 using engine::GameObject;
-using engine::Image;
-using engine::RectTransform;
 using engine::Text;
 using engine::Vec2;
 
@@ -25,80 +27,153 @@ namespace {
 
 using namespace ScreenKit;
 
+constexpr float kEdge = 36;     // canvas units between the screen edge and the controls
+constexpr float kHudTop = -56;  // the heads-up row hangs this far from the top
+constexpr float kSideButton = 190;
+
+engine::Button& MenuButton(const char* name, GameObject& parent, UIManager& ui,
+                           void (UIManager::*method)()) {
+  engine::Button& button = Node(name, parent).AddComponent<engine::Button>();
+  button.AddListener(ui, method);
+  return button;
+}
+
+void DressLevelProgress(GameObject& hud, UIManager& ui) {
+  GameObject& level = Node("LevelProgress", hud);
+  RectOf(level).Anchor({0.5f, 1}, {420, 150}, {0, kHudTop});
+  LevelProgressUI& progress = level.AddComponent<LevelProgressUI>();
+
+  Text& label = Label(level, "Text", "Level 1", 62, kWhite);
+  RectOf(label.gameObject()).Anchor({0.5f, 1}, {420, 84});
+  label.richText = false;
+  progress.levelNumberTextField = label;
+
+  GameObject& bar = Node("Bar", level);
+  RectOf(bar).Anchor({0.5f, 0}, {400, 40}, {0, 14});
+  Panel(bar, kHudBack, false);
+  // The fill reaches half its height past each end of its area, so an empty bar shows a
+  // round dot rather than a squashed panel.
+  GameObject& area = Node("FillArea", bar);
+  RectOf(area).Stretch({20, 6}, {20, 6});
+  GameObject& fill = Node("Fill", area);
+  RectOf(fill).Stretch();
+  RectOf(fill).sizeDelta.x = 28;
+  Panel(fill, kGold, false);
+  engine::Slider& slider = bar.AddComponent<engine::Slider>();
+  slider.fillRect = RectOf(fill);
+  slider.SetValue(0, false);
+  progress.slider = slider;
+  ui.levelProgressUI = progress;
+}
+
+void DressMoneyPanel(GameObject& hud, UIManager& ui) {
+  // The level-complete card takes this panel over; it keeps these names.
+  GameObject& money = Node("MoneyPanel", hud);
+  RectOf(money).Anchor({1, 1}, {280, 100}, {-kEdge, kHudTop - 6});
+  Panel(money, kHudBack, false);
+  GameObject& coin = Node("Coin", money);
+  RectOf(coin).Anchor({0, 0.5f}, {84, 84}, {10, 0});
+  Picture(coin, GameSprites::Coin(), kWhite);
+  Text& amount = Label(money, "Text", "0 $", 56, kWhite);
+  RectOf(amount.gameObject()).Stretch({100, 0}, {24, 0});
+  amount.alignment = engine::UITextAnchor::MiddleRight;
+  amount.richText = false;
+  CurrencyUI& currency = money.AddComponent<CurrencyUI>();
+  currency.currencyText = amount;
+  ui.currencyUI = currency;
+  ui.currencyPanel = RectOf(money);
+}
+
 void DressHud(GameObject& canvas, UIManager& ui) {
   GameObject& hud = Node("Hud", canvas);
   hud.transform().SetSiblingIndex(0);  // behind every screen
   RectOf(hud).Stretch();
-
-  GameObject& level = Node("LevelLabel", hud);
-  RectOf(level).Anchor({0, 1}, {400, 110}, {40, -90});
-  Panel(level, Color{0, 0, 0, 0.35f}, false);
-  ui.levelLabel = Label(level, "Text", ui.LevelText().c_str(), 60, Color{1, 1, 1, 1});
-
-  GameObject& money = Node("MoneyPanel", hud);
-  RectOf(money).Anchor({1, 1}, {330, 110}, {-40, -90});
-  Panel(money, Color{0, 0, 0, 0.35f}, false);
-  GameObject& coin = Node("Coin", money);
-  RectOf(coin).Anchor({0, 0.5f}, {90, 90}, {12, 0});
-  RectOf(coin).pivot = {0, 0.5f};
-  Picture(coin, GameSprites::Coin(), Color{1, 1, 1, 1});
-  Text& amount = Label(money, "Text", ui.CoinText().c_str(), 60, Color{1, 1, 1, 1});
-  RectOf(amount.gameObject()).Stretch({110, 0}, {24, 0});
-  amount.alignment = engine::UITextAnchor::MiddleRight;
-  ui.coinLabel = amount;
+  DressLevelProgress(hud, ui);
+  DressMoneyPanel(hud, ui);
 }
 
-void DressStartMenu(GameObject& menu) {
+void DressStartMenu(GameObject& menu, UIManager& ui) {
   RectOf(menu).Stretch();
   if (GameObject* start = Find(menu, GameScenes::kStartButton)) {
     // The whole screen starts the run; only the prompt shows.
     RectOf(*start).Stretch();
     Picture(*start, nullptr, Color{1, 1, 1, 0}, true);
-    Text& prompt = Label(*start, "Prompt", "<b>TAP TO START</b>", 96, Color{1, 1, 1, 1});
+    Text& prompt = Label(*start, "Prompt", "<b>TAP TO START</b>", 96, kWhite);
     RectOf(prompt.gameObject()).Anchor({0.5f, 0.42f}, {900, 150});
     Breathe(prompt.gameObject(), 1.08f, 0.7f);
   }
+
+  engine::Button& settings =
+      MenuButton(GameScenes::kSettingsButton, menu, ui, &UIManager::OpenSettingsMenu);
+  RectOf(settings.gameObject()).Anchor({0, 1}, {116, 116}, {kEdge, kHudTop + 4});
+  DressRoundButton(settings.gameObject(), MenuIcons::Gear(), kHudBack);
+
+  // The side buttons sit above the middle of the screen, clear of the upgrade buttons below.
+  engine::Button& shop = MenuButton(GameScenes::kShopButton, menu, ui, &UIManager::ShowShop);
+  RectOf(shop.gameObject()).Anchor({0, 0.5f}, {kSideButton, kSideButton}, {kEdge, 260});
+  DressIconButton(shop.gameObject(), MenuIcons::Bag(), "SHOP", kOrange);
+  ui.shopButton = shop;
+
+  engine::Button& brand =
+      MenuButton(GameScenes::kBrandButton, menu, ui, &UIManager::OnBrandingButtonPressed);
+  RectOf(brand.gameObject()).Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260});
+  DressIconButton(brand.gameObject(), MenuIcons::Tag(), "BRAND", kPink);
+  brand.gameObject().SetActive(false);  // the start step shows it from its level on
+  ui.brandingCanvasButton = brand;
+
+  engine::Button& business =
+      MenuButton(GameScenes::kSmallBusinessButton, menu, ui, &UIManager::ShowSmallBusinessPreview);
+  RectOf(business.gameObject())
+      .Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260 - kSideButton - 36});
+  DressIconButton(business.gameObject(), MenuIcons::Store(), "STORES", kPurple);
+  business.gameObject().SetActive(false);
+  ui.smallBusinessButton = business;
 }
 
 void DressTutorial(GameObject& tutorial) {
-  RectOf(tutorial).Anchor({0.5f, 0.2f}, {700, 300});
+  // Just above the upgrade buttons, below the start prompt.
+  RectOf(tutorial).Anchor({0.5f, 0}, {640, 200}, {0, kUpgradeButtonsHeight + 40});
+  RectOf(tutorial).pivot = {0.5f, 0};
   GameObject& track = Node("Track", tutorial);
-  RectOf(track).Anchor({0.5f, 0.5f}, {560, 24}, {0, 40});
-  Panel(track, Color{1, 1, 1, 0.5f}, false);
-  GameObject& hand = Node("Hand", tutorial);
-  RectOf(hand).Anchor({0.5f, 0.5f}, {150, 188}, {-220, -30});
-  RectOf(hand).pivot = {0.4f, 0.85f};
-  Picture(hand, GameSprites::Hand(), Color{1, 1, 1, 1});
-  engine::Ref<RectTransform> handRect = RectOf(hand);
-  engine::DOFloat(-220, 220, 0.9f,
-                  [handRect](float x) {
-                    if (RectTransform* rt = handRect.Get()) rt->anchoredPosition.x = x;
-                  })
-      .SetEase(engine::Ease::InOutSine)
-      .SetLoops(-1, engine::LoopType::Yoyo)
-      .SetUpdate(true)
-      .SetLink(hand);
-  Text& hint = Label(tutorial, "Hint", "SWIPE TO STEER", 54, Color{1, 1, 1, 0.9f});
-  RectOf(hint.gameObject()).Anchor({0.5f, 1}, {700, 80}, {0, 40});
+  RectOf(track).Anchor({0.5f, 0.5f}, {560, 22}, {0, 50});
+  Panel(track, Color{1, 1, 1, 0.55f}, false);
+  track.transform().SetSiblingIndex(0);  // under the hand
+  // The tutorial sweeps its hand's transform; the hand's picture follows it.
+  GameObject* hand = Find(tutorial, "Hand");
+  if (!hand) return;
+  RectOf(*hand).Anchor({0.5f, 0.5f}, {140, 176}, {0, 50});  // the fingertip on the track
+  RectOf(*hand).pivot = {0.4f, 0.85f};
+  Picture(*hand, GameSprites::Hand(), kWhite);
+  hand->AddComponent<UIAnchorFromLocalX>();
 }
 
-void DressBusinessPanel(GameObject& panel) {
+void DressBusinessPanel(GameObject& panel, UIManager& ui) {
   RectOf(panel).Stretch();
   if (GameObject* button = Find(panel, GameScenes::kBusinessPassedButton)) {
-    RectOf(*button).Anchor({0.5f, 0}, {620, 170}, {0, 170});
-    RectOf(*button).pivot = {0.5f, 0};
+    RectOf(*button).Anchor({0.5f, 0}, {620, 170}, {0, 200});
     DressButton(*button, "CONTINUE", kGreen);
     Breathe(*button, 1.05f, 0.6f);
   }
+  ui.businessUI = panel;
 }
 
 }  // namespace
 
 void DressGameScreens(GameObject& canvas, UIManager& ui) {
-  engine::Canvas& root = canvas.AddComponent<engine::Canvas>();
+  engine::Canvas& root = canvas.GetComponent<engine::Canvas>()
+                             ? *canvas.GetComponent<engine::Canvas>()
+                             : canvas.AddComponent<engine::Canvas>();
   root.matchWidthOrHeight = 0.5f;
+  ui._uiGraphicRaycaster = root;
   DressHud(canvas, ui);
-  if (GameObject* menu = Find(canvas, "PreLevelMenu")) DressStartMenu(*menu);
+  if (GameObject* menu = Find(canvas, "PreLevelMenu")) {
+    DressStartMenu(*menu, ui);
+    ui.preLevelMenu = *menu;
+  }
   if (GameObject* tutorial = Find(canvas, "SwerveTutorial")) DressTutorial(*tutorial);
-  if (GameObject* business = Find(canvas, "BusinessUI")) DressBusinessPanel(*business);
+  if (GameObject* business = Find(canvas, "BusinessUI")) DressBusinessPanel(*business, ui);
+  MenuScreens::BuildSmallBusinessPreview(canvas, ui);
+  MenuScreens::BuildShop(canvas, ui);
+  MenuScreens::BuildSettingsMenu(canvas, ui);
+  MenuScreens::BuildInfoLine(canvas);
 }

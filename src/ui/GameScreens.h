@@ -1,10 +1,17 @@
 #pragma once
-// Dresses the game's screens (built as bare objects by the scene) with layout, pictures
-// and texts: the start prompt, the swerve tutorial hand, the level and money labels, the
-// business panel's button. Control names stay as they are; the cards dress themselves.
+// Dresses the game's screens: the heads-up display (level label with progress bar, money
+// panel "Hud/MoneyPanel" with "Coin" and "Text"), the pre-level menu around the start
+// button (settings, shop, brand and small-business buttons; the bottom of the screen is
+// left to the upgrade buttons), the swerve tutorial hand, the level-end business panel,
+// and the menus the coordinator opens: settings, shop, small-business preview, info line.
+// Control names are the ones in GameScenes; the cards and the brand popup dress themselves.
 #include "platform/GameObject.h"
 
 class UIManager;
 
-/// `canvas` holds PreLevelMenu, SwerveTutorial and BusinessUI.
+/// Canvas units at the bottom of the pre-level menu kept free for the upgrade buttons.
+inline constexpr float kUpgradeButtonsHeight = 420;
+
+/// `canvas` holds PreLevelMenu (with the start button), SwerveTutorial and BusinessUI.
+/// Fills in the coordinator's fields for everything built here.
 void DressGameScreens(engine::GameObject& canvas, UIManager& ui);

@@ -1,12 +1,43 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 #include "flow/EventManager.h"
+#include "flow/GameSettings.h"
+#include "flow/SessionManager.h"
+#include "flow/publisher/Kestrine.h"
+#include "flow/publisher/RemoteConfig.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/WinCanvasController.h"
+#include "movement/SwerveInputManager.h"
 #include "movement/SwerveTutorial.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/UIRaycaster.h"
+#include "progression/ShopUIController.h"
 #include "progression/UpgradeUIController.h"
+#include "ui/CurrencyUI.h"
+#include "ui/LevelProgressUI.h"
+#include "ui/ScreenKit.h"
+#include "ui/SettingsMenuController.h"
+
+namespace {
+
+// Seconds before the swerve listens again after each menu closes, so the press that closed
+// the menu does not steer.
+constexpr float kSettingsInputDelay = 0.1f;
+constexpr float kShopInputDelay = 0.5f;
+constexpr float kBrandInputDelay = 0.5f;
+constexpr float kPreviewInputDelay = 1.6f;
+constexpr float kForceLandingDelay = 0.1f;
+// The level-complete card's children around the money panel are laid out for this slot.
+constexpr int kCurrencyPanelIndexOnCard = 4;
+
+}  // namespace
+
+// ---- creation and start ------------------------------------------------------------
 
 void UIManager::Awake() {
   Singleton<UIManager>::Awake();
@@ -18,6 +49,7 @@ void UIManager::Awake() {
     fail->SetAlpha(0);
     fail->gameObject().SetActive(false);
   }
+  if (!_uiGraphicRaycaster) _uiGraphicRaycaster = gameObject().GetComponent<engine::Canvas>();
 }
 
 void UIManager::OnEnable() {
@@ -28,18 +60,87 @@ void UIManager::OnDisable() {
   EventManager::OnAdminSettingsChanged.Remove(this, &UIManager::CloseSettingsMenu);
 }
 
+void UIManager::Start() {
+  const int level = LevelNumber();
+  if (gameSettings && level >= gameSettings->brandStartLevel) SetShown(brandingCanvasButton, true);
+  if (level >= RemoteConfig::GetInstance().GetInt("small_business_button_level", 2)) {
+    SetShown(smallBusinessButton, true);
+  }
+  StartCoroutine(ForceLandingRoutine());
+  // The admin panel is not part of this build: its button stays hidden.
+  SetShown(_adminButton, false);
+}
+
+engine::Routine UIManager::ForceLandingRoutine() {
+  co_await engine::WaitForSeconds{kForceLandingDelay};
+  const int level = PlayedLevel();
+  const std::string key = std::to_string(level) + "_Force_Landed";
+  if (engine::PlayerPrefs::GetInt(key, 0) != 0 || !gameSettings) co_return;
+  if (IsShopForceLandLevel(level, gameSettings->shopForceLandStartLevel,
+                           gameSettings->shopForceLandLevelFrequency)) {
+    ShowShop();
+    engine::PlayerPrefs::SetInt(key, 1);
+  }
+}
+
+bool UIManager::IsShopForceLandLevel(int level, int startLevel, int frequency) {
+  if (level < startLevel) return false;
+  if (frequency == 0) return level == startLevel;
+  if (frequency == 1 || frequency == -1) return true;
+  return (level - startLevel) % frequency == 0;
+}
+
+int UIManager::PlayedLevel() { return engine::PlayerPrefs::GetInt("Last_Played_Level", 1); }
+
+int UIManager::LevelNumber() const {
+  const SessionManager* session = sessionManager.Get();
+  return session ? session->GetCurrentLevel(false, Items::CandleTypes::CORE_LOOP) : 1;
+}
+
+// ---- small helpers -----------------------------------------------------------------
+
 void UIManager::SetShown(engine::GameObject* screen, bool shown) {
   if (screen) screen->SetActive(shown);
 }
 
+void UIManager::SwerveOff() {
+  if (SwerveInputManager* swerve = swerveInputManager.Get()) swerve->SetInputState(false);
+}
+
+void UIManager::SwerveOnAfter(float seconds) {
+  if (SwerveInputManager* swerve = swerveInputManager.Get()) {
+    swerve->SetInputStateAfterSeconds(true, seconds);
+  }
+}
+
+void UIManager::Pause(bool paused) {
+  if (SessionManager* session = sessionManager.Get()) {
+    paused ? session->PauseGame() : session->ResumeGame();
+  }
+}
+
+void UIManager::HideSettingsMenu() { SetShown(settingsMenuController, false); }
+
+// ---- heads-up display and the pre-level menu ---------------------------------------
+
 void UIManager::SetLevelNumber(int levelNumber) {
-  _levelText = "LEVEL " + std::to_string(levelNumber);
-  if (engine::Text* label = levelLabel.Get()) label->SetText(_levelText);
+  if (LevelProgressUI* progress = levelProgressUI.Get()) progress->SetLevelNumber(levelNumber);
 }
 
 void UIManager::SetCoin(int coinAmount) {
-  _coinText = std::to_string(coinAmount) + " $";
-  if (engine::Text* label = coinLabel.Get()) label->SetText(_coinText);
+  if (CurrencyUI* currency = currencyUI.Get()) currency->SetCurrencyAmount(coinAmount);
+}
+
+void UIManager::SetBackground(const std::string& name) {
+  _background = name;
+  engine::Image* image = background.Get();
+  if (!image) return;  // the camera's sky is the background
+  auto picture = backgroundPictures.find(name);
+  if (picture == backgroundPictures.end()) {
+    engine::Log::Warning("ui: no background picture " + name + "; the last one stays");
+    return;
+  }
+  image->sprite = picture->second;
 }
 
 void UIManager::StartSwerveTutorial() {
@@ -56,33 +157,59 @@ void UIManager::StopSwerveTutorial() {
   SetShown(swerveTutorial.Get(), false);
 }
 
+UIManager::IdleButton UIManager::IdleTweenButton(bool longerStackEnabled, bool longerStackMax,
+                                                 bool bonusEnabled, bool bonusMax) {
+  if (longerStackMax) return bonusMax ? IdleButton::None : IdleButton::Bonus;
+  if (bonusMax || longerStackEnabled) return IdleButton::LongerStack;
+  // Neither maxed, the longer stack not affordable: the bonus when it is, else still the
+  // longer stack, so the menu always invites one press.
+  return bonusEnabled ? IdleButton::Bonus : IdleButton::LongerStack;
+}
+
 void UIManager::SetUpgradeLevelsAndCosts(int longerStackLevel, int longerStackCost,
                                          bool longerStackEnabled, bool longerStackMax,
                                          float bonusLevel, int bonusCost, bool bonusEnabled,
                                          bool bonusMax) {
-  if (UpgradeUIController* buttons = upgradeButtonsUIController.Get()) {
-    buttons->SetLongerStackLevelAndCost(longerStackLevel, longerStackCost, longerStackEnabled,
-                                        longerStackMax);
-    buttons->SetBonusLevelAndCost(bonusLevel, bonusCost, bonusEnabled, bonusMax);
+  UpgradeUIController* buttons = upgradeButtonsUIController.Get();
+  if (!buttons) return;
+  buttons->SetLongerStackLevelAndCost(longerStackLevel, longerStackCost, longerStackEnabled,
+                                      longerStackMax);
+  buttons->SetBonusLevelAndCost(bonusLevel, bonusCost, bonusEnabled, bonusMax);
+  switch (IdleTweenButton(longerStackEnabled, longerStackMax, bonusEnabled, bonusMax)) {
+    case IdleButton::LongerStack:
+      buttons->IdleTweenLongerStackButton();
+      break;
+    case IdleButton::Bonus:
+      buttons->IdleTweenBonusButton();
+      break;
+    case IdleButton::None:
+      break;
   }
 }
 
 void UIManager::HideUpgradeUI() {
-  SetShown(preLevelMenu.Get(), false);
+  SetShown(upgradeButtonsUIController, false);
+  SetShown(shopButton, false);
+  SetShown(brandingCanvasButton, false);
+  SetShown(smallBusinessButton, false);
   OnStartSession.Raise();
 }
 
-int UIManager::GetMultiplier() {
-  return winCanvasController ? winCanvasController->GetMultiplier() : 2;
+void UIManager::ShowUpgradeUI() {
+  SetShown(upgradeButtonsUIController, true);
+  SetShown(shopButton, true);
+  for (const engine::Ref<engine::GameObject>& element : customUIElements) {
+    SetShown(element.Get(), true);
+  }
+  const int level = LevelNumber();
+  RemoteConfig& remote = RemoteConfig::GetInstance();
+  if (level >= remote.GetInt("brand_name_level", 2)) SetShown(brandingCanvasButton, true);
+  if (level >= remote.GetInt("small_business_button_level", 2)) {
+    SetShown(smallBusinessButton, true);
+  }
 }
 
-void UIManager::HideRewardedUI() {
-  if (winCanvasController) winCanvasController->HideRewardedOfferUI();
-}
-
-void UIManager::RefreshShop() {}
-void UIManager::ShowShop() {}
-void UIManager::HideShop() {}
+// ---- the level-end screens ---------------------------------------------------------
 
 void UIManager::ShowWinCanvas(const WinCanvasArgs& args) {
   _lastWinCanvas = args;
@@ -90,6 +217,9 @@ void UIManager::ShowWinCanvas(const WinCanvasArgs& args) {
   WinCanvasController* win = winCanvasController.Get();
   if (!win) return;
   win->gameObject().SetActive(true);
+  if (engine::RectTransform* panel = currencyPanel.Get()) {
+    ScreenKit::SetParentKeepingPlacement(*panel, win->transform(), kCurrencyPanelIndexOnCard);
+  }
   win->SetAndShowScore(args.achievedScore, args.totalScore, args.isHighScore);
   win->SetItemOfferDetails(args.renderedMesh, args.rarityImage, args.lastFillAmount,
                            args.fillAmount, args.candleOfferClaimable, args.glitterOfferImage,
@@ -103,21 +233,147 @@ void UIManager::ShowFailCanvas() {
   }
 }
 
-void UIManager::ShowBrandingPopup(bool forceLand) {
-  _brandingPopupShown = true;
-  engine::Log::Debug(forceLand ? "brand popup: forced offer" : "brand popup");
+int UIManager::GetMultiplier() {
+  return winCanvasController ? winCanvasController->GetMultiplier() : 2;
 }
 
-void UIManager::HideBrandingPopUp() {
-  if (brandingCanvas) brandingCanvas->gameObject().SetActive(false);
+void UIManager::HideRewardedUI() {
+  if (winCanvasController) winCanvasController->HideRewardedOfferUI();
 }
 
 void UIManager::OpenBusinessUI() { SetShown(businessUI.Get(), true); }
 void UIManager::CloseBusinessUI() { SetShown(businessUI.Get(), false); }
-void UIManager::OpenSettingsMenu() {}
-void UIManager::CloseSettingsMenu() {}
-void UIManager::SwitchVibrationState() {}
-void UIManager::SwitchSoundState() {}
-void UIManager::ShowSmallBusinessPreview() {}
-void UIManager::HideSmallBusinessPreview() {}
-bool UIManager::IsClickedOnNonButtonSpace() const { return false; }
+
+// ---- menus over the pre-level screen -----------------------------------------------
+
+ShopUIController* UIManager::Shop() const {
+  const bool palettes = gameSettings && gameSettings->colorPalettesEnabled;
+  return palettes ? newShopCanvasController.Get() : shopCanvasController.Get();
+}
+
+void UIManager::RefreshShop() {
+  if (ShopUIController* shop = Shop()) shop->RefreshUI();
+}
+
+void UIManager::ShowShop() {
+  if (ShopUIController* shop = Shop()) {
+    shop->gameObject().SetActive(true);
+    shop->RefreshUI();
+  }
+  SwerveOff();
+  Pause(false);
+  HideSettingsMenu();
+  Kestrine::Event("shop_open", PlayedLevel());
+}
+
+void UIManager::HideShop() {
+  if (ShopUIController* shop = Shop()) shop->gameObject().SetActive(false);
+  SwerveOnAfter(kShopInputDelay);
+}
+
+void UIManager::ShowBrandingPopup(bool forceLand) {
+  _brandingPopupShown = true;
+  if (BrandingCanvasController* popup = brandingCanvas.Get()) {
+    popup->gameObject().SetActive(true);
+    if (const SessionManager* session = sessionManager.Get()) {
+      popup->SetBrandText(session->GetBrandName());
+      popup->SetBrandFont(session->GetBrandFontIndex());
+    }
+    popup->SetInputFocus();
+  }
+  SwerveOff();
+  Pause(false);
+  HideSettingsMenu();
+  Kestrine::Event(forceLand ? "brand_name_offered" : "brand_pressed", PlayedLevel());
+}
+
+void UIManager::HideBrandingPopUp() {
+  SetShown(brandingCanvas, false);
+  SwerveOnAfter(kBrandInputDelay);
+}
+
+void UIManager::OpenSettingsMenu() {
+  SettingsMenuController* menu = settingsMenuController.Get();
+  if (!menu) return;
+  if (menu->gameObject().ActiveSelf()) {
+    CloseSettingsMenu();  // the settings button toggles
+    return;
+  }
+  menu->gameObject().SetActive(true);
+  if (gameSettings) {
+    menu->SetVibrationState(gameSettings->hapticEnabled);
+    menu->SetSoundState(gameSettings->soundEnabled);
+  }
+  SwerveOff();
+  Pause(true);
+}
+
+void UIManager::CloseSettingsMenu() {
+  Pause(false);
+  HideSettingsMenu();
+  SwerveOnAfter(kSettingsInputDelay);
+}
+
+void UIManager::SwitchVibrationState() {
+  if (!gameSettings) return;
+  gameSettings->hapticEnabled = !gameSettings->hapticEnabled;
+  if (SettingsMenuController* menu = settingsMenuController.Get()) {
+    menu->SetVibrationState(gameSettings->hapticEnabled);
+  }
+  if (sessionManager) {
+    sessionManager->SetSettingsSave(gameSettings->hapticEnabled, gameSettings->soundEnabled);
+  }
+}
+
+void UIManager::SwitchSoundState() {
+  if (!gameSettings) return;
+  gameSettings->soundEnabled = !gameSettings->soundEnabled;
+  if (SettingsMenuController* menu = settingsMenuController.Get()) {
+    menu->SetSoundState(gameSettings->soundEnabled);
+  }
+  if (sessionManager) {
+    sessionManager->SetSettingsSave(gameSettings->hapticEnabled, gameSettings->soundEnabled);
+  }
+}
+
+void UIManager::ShowSmallBusinessPreview() {
+  SessionManager* session = sessionManager.Get();
+  if (session) {
+    SetShown(session->GetStartButton(), false);
+    session->ShowSmallBusinessMenu();
+  }
+  SetShown(seeBusinessCanvas.Get(), true);
+  HideUpgradeUI();
+  StopSwerveTutorial();
+  SwerveOff();
+  Pause(false);
+  HideSettingsMenu();
+}
+
+void UIManager::HideSmallBusinessPreview() {
+  SessionManager* session = sessionManager.Get();
+  if (session) session->HideSmallBusinessMenu();
+  SetShown(seeBusinessCanvas.Get(), false);
+  ShowUpgradeUI();
+  StartSwerveTutorial();
+  SwerveOnAfter(kPreviewInputDelay);
+  if (session) SetShown(session->GetStartButton(), true);
+}
+
+// ---- input -------------------------------------------------------------------------
+
+bool UIManager::IsClickedOnNonButtonSpace() const {
+  const bool mouseDown = engine::Input::GetMouseButtonDown();
+  if (!mouseDown && engine::Input::TouchCount() == 0) return false;
+  const engine::Vec2 at =
+      mouseDown ? engine::Input::MousePosition() : engine::Input::GetTouch(0).position;
+  engine::UIRaycaster::HitTestAll(at, _hits);
+  const engine::Canvas* canvas = _uiGraphicRaycaster.Get();
+  const bool onButton = std::any_of(_hits.begin(), _hits.end(), [canvas](engine::GameObject* hit) {
+    const bool ours =
+        !canvas || hit == &canvas->gameObject() || hit->transform().IsChildOf(canvas->transform());
+    return ours && hit->CompareTag(engine::Button::kTag);
+  });
+  _hits.clear();
+  return !onButton;
+}

@@ -12,6 +12,7 @@
 #include "platform/ui/UIRaycaster.h"
 #include "platform/ui/UISystem.h"
 #include "support/TempDataDirectory.h"
+#include "ui/LevelProgressUI.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST(GameScreensTest, ATouchOnTheStartButtonStartsTheRun) {
   // The screens draw: the level label is there with the session's text.
   UIManager* ui = UIManager::Instance();
   ASSERT_NE(ui, nullptr);
-  ASSERT_TRUE(ui->levelLabel);
-  EXPECT_EQ(ui->levelLabel->text(), "LEVEL 1");
+  ASSERT_TRUE(ui->levelProgressUI && ui->levelProgressUI->levelNumberTextField);
+  EXPECT_EQ(ui->levelProgressUI->levelNumberTextField->text(), "Level 1");
   EXPECT_GT(engine::UISystem::Current().BuildDrawList({1080, 1920}).quads.size(), 20u);
 
   engine::ScriptedInput script;
