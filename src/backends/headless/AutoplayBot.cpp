@@ -34,6 +34,18 @@ void AutoplayBot::Poll(double realTime, engine::InputState& state) {
     engine::ApplyInputEvent({realTime, engine::ScriptedEvent::Kind::Press, name, {}}, state);
   };
 
+  // ---- ui: a menu that opened by itself before the run (the shop on chosen levels, the
+  // brand popup) holds the start back; close it as a player would.
+  if (session->IsWaitingForStartInput()) {
+    for (const char* close : {GameScenes::kShopCloseButton, GameScenes::kBrandCloseButton,
+                              GameScenes::kSettingsCloseButton}) {
+      if (ControlShown(close)) {
+        press(close);
+        return;
+      }
+    }
+  }
+  // ---- end ui
   if (session->IsWaitingForStartInput() && ControlShown(GameScenes::kStartButton)) {
     press(GameScenes::kStartButton);
     return;
