@@ -1,0 +1,334 @@
+// The UI coordinator on the real game scene, pressed by control name as scripts and the bot
+// do: the menus over the pre-level screen, what they do to game time and the swerve, the
+// shop's force landing, and the start step's buttons.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "flow/EventManager.h"
+#include "flow/GameBoot.h"
+#include "flow/GameScenes.h"
+#include "flow/GameSettings.h"
+#include "flow/SessionManager.h"
+#include "flow/publisher/Kestrine.h"
+#include "levelend/WinCanvasController.h"
+#include "movement/SwerveInputManager.h"
+#include "persistence/SaveData.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/ShopUIController.h"
+#include "support/GameProcess.h"
+#include "support/TempDataDirectory.h"
+#include "ui/CameraRig.h"
+#include "ui/MenuIcons.h"
+#include "ui/SettingsMenuController.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// Presses queued controls, one a frame.
+class Presses final : public engine::InputSource {
+ public:
+  void Press(std::string name) { _queue.push_back(std::move(name)); }
+  void Poll(double, engine::InputState& state) override {
+    if (_queue.empty()) return;
+    state.pressedControls.push_back(_queue.front());
+    _queue.pop_front();
+  }
+
+ private:
+  std::deque<std::string> _queue;
+};
+
+struct StartListener {
+  int heard = 0;
+  void Heard() { ++heard; }
+};
+
+class UIManagerTest : public testing::Test {
+ protected:
+  void Boot(const std::string& remoteConfig = "{}") {
+    testsupport::WriteText(data.Path() / "remote_config.json", remoteConfig);
+    engine::PlayerPrefs::ResetForTests();
+    Kestrine::ClearRecorded();
+    game = std::make_unique<GameBoot>();
+    std::string error;
+    ASSERT_TRUE(game->Load(BootOptions{}, &error)) << error;
+    world = std::make_unique<engine::World>();
+    world->SetInputSource(&presses);
+    game->Start();
+    ASSERT_TRUE(StepUntil([] {
+      return SessionManager::Instance() && SessionManager::Instance()->IsWaitingForStartInput();
+    }));
+    Settle();
+  }
+  // A quit and a fresh start of the game on the same data directory.
+  void Restart(const std::string& remoteConfig = "{}") {
+    engine::PlayerPrefs::Save();
+    world.reset();
+    Boot(remoteConfig);
+  }
+  void TearDown() override {
+    world.reset();
+    engine::PlayerPrefs::ResetForTests();
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      world->Step(kDt);
+    }
+    return done();
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) world->Step(kDt);
+  }
+  // Past the start step's force-landing check and every delayed input switch.
+  void Settle() { Step(120); }
+  void Press(const char* control) {
+    presses.Press(control);
+    Step(1);
+  }
+
+  static UIManager& Ui() { return *UIManager::Instance(); }
+  static bool Shown(const char* name) {
+    return engine::World::Current().FindGameObject(name) != nullptr;
+  }
+  static bool ShopShown() {
+    ShopUIController* shop = Ui().Shop();
+    return shop && shop->gameObject().ActiveInHierarchy();
+  }
+  static bool SettingsShown() {
+    return Ui().settingsMenuController &&
+           Ui().settingsMenuController->gameObject().ActiveInHierarchy();
+  }
+  static bool SwerveOn() { return Ui().swerveInputManager->GetInputEnabled(); }
+  static bool Sent(const std::string& event, int level) {
+    for (const Kestrine::RecordedEvent& e : Kestrine::Recorded()) {
+      if (e.name == event && e.level == level) return true;
+    }
+    return false;
+  }
+
+  testsupport::TempDataDirectory data;
+  std::unique_ptr<GameBoot> game;
+  Presses presses;
+  std::unique_ptr<engine::World> world;
+};
+
+TEST_F(UIManagerTest, TheShopLandsByItselfOncePerLevelEvenAfterARestart) {
+  const std::string landOnFirstLevel = R"({"shop_force_land_start": 1, "shop_force_land_freq": 0})";
+  Boot(landOnFirstLevel);
+  EXPECT_TRUE(ShopShown());
+  EXPECT_FALSE(SwerveOn());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("1_Force_Landed", 0), 1);
+  EXPECT_TRUE(Sent("shop_open", 1));
+  Press(GameScenes::kShopCloseButton);
+  EXPECT_FALSE(ShopShown());
+
+  // A retry of the level rebuilds the scene; a restart reads the preference from disk.
+  EventManager::OnRetryClicked();
+  engine::Ref<UIManager> first(UIManager::Instance());
+  ASSERT_TRUE(StepUntil([&] { return !first && UIManager::Instance(); }));
+  Settle();
+  EXPECT_FALSE(ShopShown());
+  Restart(landOnFirstLevel);
+  EXPECT_FALSE(ShopShown());
+  EXPECT_FALSE(Sent("shop_open", 1));
+}
+
+TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
+  Boot();
+  GameSettings& settings = *Ui().gameSettings;
+  const bool vibration = settings.hapticEnabled;
+  Press(GameScenes::kSettingsButton);
+  ASSERT_TRUE(SettingsShown());
+  EXPECT_EQ(engine::Time::TimeScale(), 0);
+  EXPECT_FALSE(SwerveOn());
+  engine::Image* vibrationSwitch = Ui().settingsMenuController->vibrationButtonImage.Get();
+  EXPECT_EQ(vibrationSwitch->sprite, vibration ? MenuIcons::SwitchOn() : MenuIcons::SwitchOff());
+
+  // A switch flips the setting, its picture and the saved record at once.
+  Press(GameScenes::kVibrationButton);
+  EXPECT_EQ(settings.hapticEnabled, !vibration);
+  EXPECT_EQ(vibrationSwitch->sprite, vibration ? MenuIcons::SwitchOff() : MenuIcons::SwitchOn());
+  EXPECT_EQ(SessionManager::Instance()->Record().isVibrationEnabled, !vibration);
+  const std::string saved = testsupport::ReadText(data.Path() / "Saves" / "app_data.dat");
+  EXPECT_NE(saved.find(std::string("\"isVibrationEnabled\":") + (vibration ? "false" : "true")),
+            std::string::npos)
+      << saved;
+
+  Press(GameScenes::kSettingsButton);  // the same button closes it
+  EXPECT_FALSE(SettingsShown());
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+  EXPECT_TRUE(SessionManager::Instance()->IsWaitingForStartInput());
+}
+
+TEST_F(UIManagerTest, OpeningTheShopOverTheSettingsClosesThemAndLetsTimeRunAgain) {
+  Boot();
+  Press(GameScenes::kSettingsButton);
+  ASSERT_EQ(engine::Time::TimeScale(), 0);
+  Press(GameScenes::kShopButton);
+  EXPECT_TRUE(ShopShown());
+  EXPECT_FALSE(SettingsShown());
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+  EXPECT_FALSE(SwerveOn());
+  EXPECT_TRUE(Sent("shop_open", 1));
+}
+
+TEST_F(UIManagerTest, EachMenuGivesTheSwerveBackAfterItsOwnDelay) {
+  Boot(R"({"small_business_button_level": 1})");
+  struct Case {
+    const char* menu;
+    std::function<void()> open, close;
+    float delay;
+  };
+  auto press = [this](const char* control) { return [this, control] { Press(control); }; };
+  const Case cases[] = {
+      {"settings", press(GameScenes::kSettingsButton), press(GameScenes::kSettingsCloseButton),
+       0.1f},
+      {"shop", press(GameScenes::kShopButton), press(GameScenes::kShopCloseButton), 0.5f},
+      {"brand popup", press(GameScenes::kBrandButton), [] { Ui().HideBrandingPopUp(); }, 0.5f},
+      {"store preview", press(GameScenes::kSmallBusinessButton),
+       press(GameScenes::kSmallBusinessCloseButton), 1.6f},
+  };
+  Ui().brandingCanvasButton->gameObject().SetActive(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    c.open();
+    EXPECT_FALSE(SwerveOn());
+    c.close();
+    const double closedAt = engine::Time::CurrentTime();
+    ASSERT_TRUE(StepUntil([] { return SwerveOn(); }, 200));
+    EXPECT_NEAR(engine::Time::CurrentTime() - closedAt, c.delay, 2.5 * kDt);
+    Settle();
+  }
+}
+
+TEST_F(UIManagerTest, TheStorePreviewStartsTheSessionEventWithoutALevelAndComesBack) {
+  Boot(R"({"small_business_button_level": 1})");
+  StartListener listener;
+  UIManager::OnStartSession.Add(&listener, &StartListener::Heard);
+  Press(GameScenes::kSmallBusinessButton);
+  UIManager::OnStartSession.Remove(&listener, &StartListener::Heard);
+  EXPECT_EQ(listener.heard, 1);
+  SessionManager& session = *SessionManager::Instance();
+  EXPECT_TRUE(session.IsWaitingForStartInput());
+  EXPECT_FALSE(Shown(GameScenes::kStartButton));
+  EXPECT_FALSE(Shown(GameScenes::kShopButton));
+  EXPECT_FALSE(Shown("SwerveTutorial"));
+  EXPECT_EQ(engine::World::Current().FindObjectOfType<CameraRaiser>()->LiveCamera(), "business");
+
+  Press(GameScenes::kSmallBusinessCloseButton);
+  Settle();
+  EXPECT_TRUE(Shown(GameScenes::kStartButton));
+  EXPECT_TRUE(Shown(GameScenes::kShopButton));
+  EXPECT_TRUE(Shown(GameScenes::kSmallBusinessButton));
+  EXPECT_TRUE(Shown("SwerveTutorial"));
+  EXPECT_FALSE(Shown("SeeBusinessCanvas"));
+  Press(GameScenes::kStartButton);
+  EXPECT_FALSE(session.IsWaitingForStartInput());
+}
+
+TEST_F(UIManagerTest, TheStartStepShowsTheBrandAndStoreButtonsFromTheirLevels) {
+  struct Case {
+    int level;
+    const char* remote;
+    bool brand, stores;
+  };
+  const Case cases[] = {
+      {1, "{}", false, false},  // both from level 2 by default
+      {2, R"({"brand_name_level": 2, "small_business_button_level": 3})", true, false},
+      {3, R"({"brand_name_level": 5, "small_business_button_level": 3})", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " " + c.remote);
+    world.reset();
+    testsupport::PlantSaveAtLevel(data.Path(), c.level);
+    Boot(c.remote);
+    EXPECT_EQ(Shown(GameScenes::kBrandButton), c.brand);
+    EXPECT_EQ(Shown(GameScenes::kSmallBusinessButton), c.stores);
+    EXPECT_TRUE(Shown(GameScenes::kShopButton));
+  }
+}
+
+TEST_F(UIManagerTest, TheLevelCompleteCardTakesTheMoneyPanelWhereItStands) {
+  Boot();
+  Ui().SetCoin(120);
+  engine::RectTransform& panel = *Ui().currencyPanel;
+  EXPECT_EQ(panel.gameObject()
+                .transform()
+                .Find("Text")
+                ->gameObject()
+                .GetComponent<engine::Text>()
+                ->text(),
+            "120 $");
+  const engine::UIRect before = panel.ScreenRect();
+  Ui().ShowWinCanvas(WinCanvasArgs{});
+  WinCanvasController& card = *Ui().winCanvasController;
+  EXPECT_TRUE(card.gameObject().ActiveInHierarchy());
+  EXPECT_EQ(panel.transform().Parent(), &card.transform());
+  const engine::UIRect after = panel.ScreenRect();
+  EXPECT_NEAR(after.min.x, before.min.x, 0.01f);
+  EXPECT_NEAR(after.min.y, before.min.y, 0.01f);
+  EXPECT_NEAR(after.max.x, before.max.x, 0.01f);
+  EXPECT_NEAR(after.max.y, before.max.y, 0.01f);
+}
+
+// ---- the coordinator's rules as tables ---------------------------------------------
+
+TEST(UIManagerRulesTest, OneUpgradeButtonBreathesOrNoneWhenBothAreMaxed) {
+  using Idle = UIManager::IdleButton;
+  struct Case {
+    bool stackEnabled, stackMax, bonusEnabled, bonusMax;
+    Idle expected;
+  };
+  const Case cases[] = {
+      // Only the bonus maxed: the longer stack, affordable or not.
+      {false, false, false, true, Idle::LongerStack},
+      {true, false, true, true, Idle::LongerStack},
+      // Neither maxed: the affordable one, the longer stack first, and when none is.
+      {true, false, true, false, Idle::LongerStack},
+      {true, false, false, false, Idle::LongerStack},
+      {false, false, true, false, Idle::Bonus},
+      {false, false, false, false, Idle::LongerStack},
+      // Only the longer stack maxed: the bonus, even when not affordable.
+      {false, true, false, false, Idle::Bonus},
+      {true, true, true, false, Idle::Bonus},
+      // Both maxed: nothing to invite.
+      {true, true, true, true, Idle::None},
+      {false, true, false, true, Idle::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UIManager::IdleTweenButton(c.stackEnabled, c.stackMax, c.bonusEnabled, c.bonusMax),
+              c.expected)
+        << "stack enabled " << c.stackEnabled << " max " << c.stackMax << ", bonus enabled "
+        << c.bonusEnabled << " max " << c.bonusMax;
+  }
+}
+
+TEST(UIManagerRulesTest, TheShopForceLandsFromItsStartLevelAtItsFrequency) {
+  struct Case {
+    int level, start, frequency;
+    bool lands;
+  };
+  const Case cases[] = {
+      {3, 4, 6, false}, {4, 4, 6, true},   {9, 4, 6, false}, {10, 4, 6, true}, {16, 4, 6, true},
+      {4, 4, 0, true},  {5, 4, 0, false},  {3, 4, 1, false}, {4, 4, 1, true},  {7, 4, 1, true},
+      {7, 4, -1, true}, {3, 4, -1, false}, {7, 4, 3, true},  {8, 4, 3, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UIManager::IsShopForceLandLevel(c.level, c.start, c.frequency), c.lands)
+        << "level " << c.level << " start " << c.start << " every " << c.frequency;
+  }
+}
+
+}  // namespace
