@@ -23,11 +23,17 @@ const Color kColours[] = {{1.0f, 0.42f, 0.62f, 1},
                           {0.35f, 0.7f, 1.0f, 1},
                           {0.45f, 0.85f, 0.45f, 1}};
 
-// Square paper pieces rather than the default soft dots.
+// Strips of paper (half as tall as wide) rather than the default soft dots.
 std::shared_ptr<engine::Material> PaperMaterial() {
   static const auto material = [] {
+    auto piece = std::make_shared<engine::Texture>("ConfettiPiece", 4, 4, Color{1, 1, 1, 0});
+    for (int x = 0; x < 4; ++x) {
+      piece->SetPixel(x, 1, Color{1, 1, 1, 1});
+      piece->SetPixel(x, 2, Color{1, 1, 1, 1});
+    }
+    piece->filter = engine::TextureFilter::Point;
     auto m = std::make_shared<engine::Material>("Particles", "Confetti");
-    m->SetMainTexture(std::make_shared<engine::Texture>("ConfettiPiece", 4, 4));
+    m->SetMainTexture(std::move(piece));
     return m;
   }();
   return material;
@@ -36,10 +42,10 @@ std::shared_ptr<engine::Material> PaperMaterial() {
 void Dress(ParticleEffect& effect, const Color& colour) {
   engine::ParticleSettings& s = effect.settings;
   s.duration = 0.3f;
-  s.burstCount = 40;
+  s.burstCount = 50;
   s.startLifetime = {2.0f, 3.0f};
-  s.startSpeed = {8, 13};
-  s.startSize = {0.16f, 0.3f};
+  s.startSpeed = {9, 14};
+  s.startSize = {0.1f, 0.18f};
   s.startColor = colour;
   s.gravityModifier = 0.5f;
   s.spreadAngle = 24;
