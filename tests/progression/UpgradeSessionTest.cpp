@@ -108,9 +108,9 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
   EXPECT_TRUE(SessionManager::Instance()->IsWaitingForStartInput()) << "the tap did not start";
   EXPECT_EQ(Record().coin, 0);
   EXPECT_EQ(Record().firstStackLevel, 1);
-  EXPECT_NE(testsupport::ReadText(data.Path() / "Saves" / "app_data.dat")
-                .find("\"firstStackLevel\":1"),
-            std::string::npos);
+  EXPECT_NE(
+      testsupport::ReadText(data.Path() / "Saves" / "app_data.dat").find("\"firstStackLevel\":1"),
+      std::string::npos);
   ASSERT_EQ(RowSize(), 2u);
   const std::vector<engine::Ref<engine::GameObject>> row = upgrades->firstStackObjects;
 
