@@ -218,6 +218,20 @@ TEST_F(UpgradeTest, ABonusStepRebuildsTheRowWithoutAPulse) {
   EXPECT_EQ(LayerSize(1), 2.0f);
 }
 
+TEST_F(UpgradeTest, OnlyTheChosenButtonBreathesAndASwitchSettlesTheOther) {
+  engine::Transform& stack = buttons->longerStackButton->transform();
+  engine::Transform& bonus = buttons->bonusButton->transform();
+  buttons->IdleTweenBonusButton();
+  Step(15);
+  EXPECT_GT(bonus.LocalScale().x, 1.02f);
+  EXPECT_EQ(stack.LocalScale(), engine::Vec3(1));
+  buttons->IdleTweenLongerStackButton();
+  EXPECT_EQ(bonus.LocalScale(), engine::Vec3(1));
+  Step(15);
+  EXPECT_EQ(bonus.LocalScale(), engine::Vec3(1)) << "the old breath was stopped";
+  EXPECT_GT(stack.LocalScale().x, 1.02f);
+}
+
 TEST_F(UpgradeTest, BonusTitleUsesAPointWhateverTheLocale) {
   const std::locale previous = std::locale::global(std::locale(std::locale(), new CommaDecimals));
   const std::string title = UpgradeUIController::BonusTitle(1.5f);
