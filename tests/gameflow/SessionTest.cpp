@@ -18,6 +18,7 @@
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Text3D.h"
+#include "platform/ui/Slider.h"
 #include "support/GameSessionFixture.h"
 #include "ui/CameraRig.h"
 #include "ui/UIManager.h"
@@ -102,6 +103,29 @@ TEST_F(SessionTest, GameSceneOpenedAloneMakesARootThatDoesNotLoadALevel) {
   Step(30);
   EXPECT_TRUE(session) << "no level load replaced the scene";
   EXPECT_FALSE(world->FindObjectOfType<LevelLoader>()->IsLoading());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SessionTest, TheFirstLoadShowsTheLoadingScreenForItsMinimumThenTheLevelClosesIt) {
+  testsupport::WriteText(data.Path() / "remote_config.json", R"({"android_loading_duration": 2})");
+  std::string error;
+  ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
+  world = std::make_unique<engine::World>();
+  game.Start();
+  Step(60);  // one second in
+  engine::GameObject* screen = world->FindGameObject("LoadingCanvas");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->ActiveInHierarchy());
+  auto* bar = world->FindGameObject("LoadingBar")->GetComponent<engine::Slider>();
+  EXPECT_GT(bar->Value(), 0.3f);
+  EXPECT_LT(bar->Value(), 0.7f);
+  ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
+  EXPECT_GE(world->clock().unscaledTime, 2.0);
+  Step(2);
+  EXPECT_FALSE(screen->ActiveInHierarchy());
 }
 
 }  // namespace
