@@ -62,7 +62,8 @@ Usage: candles [flags]
                             (default 0.0166667)
   --seed N                  seed of the game's random numbers (default 1)
   --frames N                stop after N frames (a window then steps a fixed --dt per frame)
-  --until WHAT              stop at level-complete, level-failed or card
+  --until WHAT              stop at level-complete, level-failed, card, or next-level (the
+                            scene after a level end, once the card or the retry led on)
   --levels N                play N levels in a row (with --until card, the default), printing
                             the summary line at the end of each level
   --max-seconds S           give up after S simulated seconds (default 900 per level)
@@ -99,7 +100,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--until",
        [&](const std::string& v) {
          o.until = v;
-         return v == "level-complete" || v == "level-failed" || v == "card";
+         return v == "level-complete" || v == "level-failed" || v == "card" || v == "next-level";
        }},
       {"--max-seconds",
        [&](const std::string& v) {

@@ -95,9 +95,13 @@ HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config,
     ++frames;
     if (config.frames >= 0) continue;
     SessionManager* current = SessionManager::Instance();
-    if (current != session.Get()) {
+    if (current && current != session.Get()) {
+      if (until == "next-level" && levelEndSeen) {
+        stopped = true;
+        break;
+      }
       // A new level scene: a new attempt to watch.
-      session = current ? engine::Ref<SessionManager>(*current) : engine::Ref<SessionManager>();
+      session = *current;
       watch = StopWatch{};
       levelEndSeen = false;
     }
@@ -105,15 +109,15 @@ HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config,
       stopped = true;
       break;
     }
-    if (until != "card" || levelEndSeen || !current) continue;
+    if ((until != "card" && until != "next-level") || levelEndSeen || !current) continue;
     if (current->LevelEndCardShown()) {
       levelEndSeen = true;
-      if (++cards >= config.levels) {
+      if (until == "card" && ++cards >= config.levels) {
         stopped = true;
         break;
       }
       if (onLevelEnd) onLevelEnd(Summary(watch, frames, "card"));
-    } else if (watch.lost && config.levels > 1) {
+    } else if (watch.lost && (config.levels > 1 || until == "next-level")) {
       levelEndSeen = true;
       if (onLevelEnd) onLevelEnd(Summary(watch, frames, "level-failed"));
     }
