@@ -39,6 +39,7 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
@@ -47,6 +48,7 @@
 #include "ui/FeedbackManager.h"
 #include "ui/GameCameras.h"
 #include "ui/GameScreens.h"
+#include "ui/LoadingScreen.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -105,9 +107,9 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   loader.levelSequenceFile = content.levelSequenceFile;
   loader.milestoneTokens = content.publisher.levelMilestoneTokens;
 
-  GameObject& loading = Child("LoadingCanvas", root);
-  loading.SetActive(false);
-  loader.loadingCanvas = loading;
+  const LoadingScreen loading = BuildLoadingScreen(root);
+  loader.loadingCanvas = *loading.screen;
+  loader.loadingSlider = *loading.progressBar;
 
   GameObject& ads = Child("AdvertisementManager", root);
   AdvertisementManager& adManager = ads.AddComponent<AdvertisementManager>();
