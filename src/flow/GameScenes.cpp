@@ -6,6 +6,7 @@
 #include "candles/CandleTrackObjects.h"
 #include "candles/PriceManager.h"
 #include "candles/RunScene.h"
+#include "candles/StartingChain.h"
 #include "candles/StationTrackObjects.h"
 #include "flow/FinishLine.h"
 #include "flow/GameSettings.h"
@@ -38,6 +39,7 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
@@ -46,6 +48,7 @@
 #include "ui/FeedbackManager.h"
 #include "ui/GameCameras.h"
 #include "ui/GameScreens.h"
+#include "ui/LoadingScreen.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -104,9 +107,9 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   loader.levelSequenceFile = content.levelSequenceFile;
   loader.milestoneTokens = content.publisher.levelMilestoneTokens;
 
-  GameObject& loading = Child("LoadingCanvas", root);
-  loading.SetActive(false);
-  loader.loadingCanvas = loading;
+  const LoadingScreen loading = BuildLoadingScreen(root);
+  loader.loadingCanvas = *loading.screen;
+  loader.loadingSlider = *loading.progressBar;
 
   GameObject& ads = Child("AdvertisementManager", root);
   AdvertisementManager& adManager = ads.AddComponent<AdvertisementManager>();
@@ -199,6 +202,10 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
 
   // The run: runner motion, front stack, price tag, candle types, starting chain.
   BuildRunScene({runner, managers, movementCamera.gameObject(), tutorial, settings});
+  // Upgrades (progression/): the starting candles stand as a row until the start, so a
+  // bought candle shows at once; a bought step buzzes.
+  upgrades.UseStartingChain(*managers.GetComponent<StartingChain>());
+  upgrades.feedbackManager = feedback;
   GameObject& businessUI = Child("BusinessUI", canvas);
   ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session,
             &SessionManager::BusinessPassed);
