@@ -132,7 +132,7 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
 
 void DressTutorial(GameObject& tutorial) {
   // Just above the upgrade buttons, below the start prompt.
-  RectOf(tutorial).Anchor({0.5f, 0}, {640, 200}, {0, kUpgradeButtonsHeight + 40});
+  RectOf(tutorial).Anchor({0.5f, 0}, {640, 200}, {0, kUpgradeButtonsHeight + 110});
   RectOf(tutorial).pivot = {0.5f, 0};
   GameObject& track = Node("Track", tutorial);
   RectOf(track).Anchor({0.5f, 0.5f}, {560, 22}, {0, 50});

@@ -3,13 +3,11 @@
 // shop's force landing, and the start step's buttons.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "flow/EventManager.h"
-#include "flow/GameBoot.h"
 #include "flow/GameScenes.h"
 #include "flow/GameSettings.h"
 #include "flow/SessionManager.h"
@@ -24,7 +22,7 @@
 #include "platform/ui/Text.h"
 #include "progression/ShopUIController.h"
 #include "support/GameProcess.h"
-#include "support/TempDataDirectory.h"
+#include "support/GameSessionFixture.h"
 #include "ui/CameraRig.h"
 #include "ui/MenuIcons.h"
 #include "ui/SettingsMenuController.h"
@@ -32,66 +30,27 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-// Presses queued controls, one a frame.
-class Presses final : public engine::InputSource {
- public:
-  void Press(std::string name) { _queue.push_back(std::move(name)); }
-  void Poll(double, engine::InputState& state) override {
-    if (_queue.empty()) return;
-    state.pressedControls.push_back(_queue.front());
-    _queue.pop_front();
-  }
-
- private:
-  std::deque<std::string> _queue;
-};
-
 struct StartListener {
   int heard = 0;
   void Heard() { ++heard; }
 };
 
-class UIManagerTest : public testing::Test {
+class UIManagerTest : public testsupport::GameSessionFixture {
  protected:
-  void Boot(const std::string& remoteConfig = "{}") {
-    testsupport::WriteText(data.Path() / "remote_config.json", remoteConfig);
-    engine::PlayerPrefs::ResetForTests();
+  // The game up to its pre-level screen, past the start step's force-landing check and
+  // every delayed input switch.
+  void BootToMenu(const std::string& remoteConfig = "{}") {
     Kestrine::ClearRecorded();
-    game = std::make_unique<GameBoot>();
-    std::string error;
-    ASSERT_TRUE(game->Load(BootOptions{}, &error)) << error;
-    world = std::make_unique<engine::World>();
-    world->SetInputSource(&presses);
-    game->Start();
-    ASSERT_TRUE(StepUntil([] {
-      return SessionManager::Instance() && SessionManager::Instance()->IsWaitingForStartInput();
-    }));
+    Boot(remoteConfig);
+    ASSERT_TRUE(StepUntil([] { return SessionManager::Instance()->IsWaitingForStartInput(); }));
     Settle();
   }
   // A quit and a fresh start of the game on the same data directory.
-  void Restart(const std::string& remoteConfig = "{}") {
+  void Restart(const std::string& remoteConfig) {
     engine::PlayerPrefs::Save();
     world.reset();
-    Boot(remoteConfig);
+    BootToMenu(remoteConfig);
   }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::ResetForTests();
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      world->Step(kDt);
-    }
-    return done();
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kDt);
-  }
-  // Past the start step's force-landing check and every delayed input switch.
   void Settle() { Step(120); }
   void Press(const char* control) {
     presses.Press(control);
@@ -99,9 +58,6 @@ class UIManagerTest : public testing::Test {
   }
 
   static UIManager& Ui() { return *UIManager::Instance(); }
-  static bool Shown(const char* name) {
-    return engine::World::Current().FindGameObject(name) != nullptr;
-  }
   static bool ShopShown() {
     ShopUIController* shop = Ui().Shop();
     return shop && shop->gameObject().ActiveInHierarchy();
@@ -117,16 +73,11 @@ class UIManagerTest : public testing::Test {
     }
     return false;
   }
-
-  testsupport::TempDataDirectory data;
-  std::unique_ptr<GameBoot> game;
-  Presses presses;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(UIManagerTest, TheShopLandsByItselfOncePerLevelEvenAfterARestart) {
   const std::string landOnFirstLevel = R"({"shop_force_land_start": 1, "shop_force_land_freq": 0})";
-  Boot(landOnFirstLevel);
+  BootToMenu(landOnFirstLevel);
   EXPECT_TRUE(ShopShown());
   EXPECT_FALSE(SwerveOn());
   EXPECT_EQ(engine::PlayerPrefs::GetInt("1_Force_Landed", 0), 1);
@@ -136,8 +87,7 @@ TEST_F(UIManagerTest, TheShopLandsByItselfOncePerLevelEvenAfterARestart) {
 
   // A retry of the level rebuilds the scene; a restart reads the preference from disk.
   EventManager::OnRetryClicked();
-  engine::Ref<UIManager> first(UIManager::Instance());
-  ASSERT_TRUE(StepUntil([&] { return !first && UIManager::Instance(); }));
+  ASSERT_TRUE(StepToNextScene());
   Settle();
   EXPECT_FALSE(ShopShown());
   Restart(landOnFirstLevel);
@@ -146,7 +96,7 @@ TEST_F(UIManagerTest, TheShopLandsByItselfOncePerLevelEvenAfterARestart) {
 }
 
 TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
-  Boot();
+  BootToMenu();
   GameSettings& settings = *Ui().gameSettings;
   const bool vibration = settings.hapticEnabled;
   Press(GameScenes::kSettingsButton);
@@ -161,7 +111,7 @@ TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
   EXPECT_EQ(settings.hapticEnabled, !vibration);
   EXPECT_EQ(vibrationSwitch->sprite, vibration ? MenuIcons::SwitchOff() : MenuIcons::SwitchOn());
   EXPECT_EQ(SessionManager::Instance()->Record().isVibrationEnabled, !vibration);
-  const std::string saved = testsupport::ReadText(data.Path() / "Saves" / "app_data.dat");
+  const std::string saved = SaveFile();
   EXPECT_NE(saved.find(std::string("\"isVibrationEnabled\":") + (vibration ? "false" : "true")),
             std::string::npos)
       << saved;
@@ -173,7 +123,7 @@ TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
 }
 
 TEST_F(UIManagerTest, OpeningTheShopOverTheSettingsClosesThemAndLetsTimeRunAgain) {
-  Boot();
+  BootToMenu();
   Press(GameScenes::kSettingsButton);
   ASSERT_EQ(engine::Time::TimeScale(), 0);
   Press(GameScenes::kShopButton);
@@ -185,7 +135,7 @@ TEST_F(UIManagerTest, OpeningTheShopOverTheSettingsClosesThemAndLetsTimeRunAgain
 }
 
 TEST_F(UIManagerTest, EachMenuGivesTheSwerveBackAfterItsOwnDelay) {
-  Boot(R"({"small_business_button_level": 1})");
+  BootToMenu(R"({"small_business_button_level": 1})");
   struct Case {
     const char* menu;
     std::function<void()> open, close;
@@ -214,7 +164,7 @@ TEST_F(UIManagerTest, EachMenuGivesTheSwerveBackAfterItsOwnDelay) {
 }
 
 TEST_F(UIManagerTest, TheStorePreviewStartsTheSessionEventWithoutALevelAndComesBack) {
-  Boot(R"({"small_business_button_level": 1})");
+  BootToMenu(R"({"small_business_button_level": 1})");
   StartListener listener;
   UIManager::OnStartSession.Add(&listener, &StartListener::Heard);
   Press(GameScenes::kSmallBusinessButton);
@@ -253,7 +203,7 @@ TEST_F(UIManagerTest, TheStartStepShowsTheBrandAndStoreButtonsFromTheirLevels) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " " + c.remote);
     world.reset();
     testsupport::PlantSaveAtLevel(data.Path(), c.level);
-    Boot(c.remote);
+    BootToMenu(c.remote);
     EXPECT_EQ(Shown(GameScenes::kBrandButton), c.brand);
     EXPECT_EQ(Shown(GameScenes::kSmallBusinessButton), c.stores);
     EXPECT_TRUE(Shown(GameScenes::kShopButton));
@@ -261,7 +211,7 @@ TEST_F(UIManagerTest, TheStartStepShowsTheBrandAndStoreButtonsFromTheirLevels) {
 }
 
 TEST_F(UIManagerTest, TheLevelCompleteCardTakesTheMoneyPanelWhereItStands) {
-  Boot();
+  BootToMenu();
   Ui().SetCoin(120);
   engine::RectTransform& panel = *Ui().currencyPanel;
   EXPECT_EQ(panel.gameObject()
