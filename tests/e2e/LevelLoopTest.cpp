@@ -18,9 +18,10 @@ using testsupport::AnalyticsLines;
 using testsupport::FindEvent;
 
 // Quick videos, a short loading screen and no interstitial between the tower and the card.
+// Neither the shop nor the brand popup opens by itself: the scripts press only what they name.
 constexpr const char* kRemote = R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
   "interstitial_trigger_on_level_end": false, "first_interstitial_level": 1000,
-  "android_loading_duration": 0.5})";
+  "android_loading_duration": 0.5, "shop_force_land_start": 1000, "brand_name_level": 1000})";
 
 class LevelLoopTest : public testing::Test {
  protected:
