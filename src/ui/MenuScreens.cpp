@@ -142,7 +142,7 @@ void MenuScreens::BuildSmallBusinessPreview(GameObject& canvas, UIManager& ui) {
 
 void MenuScreens::BuildInfoLine(GameObject& canvas) {
   GameObject& line = Node("InfoLine", canvas);
-  RectOf(line).Anchor({0.5f, 0.62f}, {1000, 160});
+  RectOf(line).Anchor({0.5f, 0.52f}, {1000, 160});  // between the side buttons and the prompt
   GameObject& back = Node("Back", line);
   RectOf(back).Anchor({0.5f, 0.5f}, {600, 110});
   Panel(back, engine::Color{0.1f, 0.08f, 0.16f, 0.82f}, false);
