@@ -7,8 +7,10 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UIRaycaster.h"
 
+bool ObjectButton::CanBePressed() const { return interactable && IsActiveAndEnabled(); }
+
 void ObjectButton::Interact() {
-  if (!interactable || !IsActiveAndEnabled()) return;
+  if (!CanBePressed()) return;
   // A call may destroy things or add calls; work on a copy.
   const std::vector<Call> calls = interactEvent;
   for (const Call& call : calls) {

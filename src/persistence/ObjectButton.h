@@ -8,8 +8,9 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Pressable.h"
 
-class ObjectButton : public engine::Component {
+class ObjectButton : public engine::Component, public engine::Pressable {
   ENGINE_COMPONENT(ObjectButton)
 
  public:
@@ -37,8 +38,10 @@ class ObjectButton : public engine::Component {
          [method, argument](engine::Component& c) { (static_cast<T&>(c).*method)(argument); }});
   }
 
-  /// Runs the interact event when interactable, active and enabled.
+  /// Runs the interact event when it can be pressed.
   void Interact();
+  /// Interactable, active and enabled.
+  bool CanBePressed() const override;
   /// Whether a press at `screenPoint` (pixels) reaches this object: no UI element lies
   /// under it, and the main camera's ray through it meets this object's collider first.
   bool IsUnderPointer(const engine::Vec2& screenPoint) const;
