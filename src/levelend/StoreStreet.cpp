@@ -232,8 +232,11 @@ StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
     coin.transform().SetLocalEulerAngles({90, 0, 0});
     engine::SceneKit::AddCylinder(coin, 0.28f, 0.08f, kGold);
     business.priceTexts.emplace_back(priceText);
-    // The street shows what is for sale once it knows the money and the bought stores.
+    // The street shows what is for sale once it knows the money and the bought stores, and
+    // takes presses only while it is on screen (the session enables its buttons then).
     for (GameObject* hidden : {&video, &buy, &priceText.gameObject()}) hidden->SetActive(false);
+    for (GameObject* button : {&video, &buy})
+      button->GetComponent<ObjectButton>()->interactable = false;
 
     engine::Text3D& sales =
         Label(plot, "Sales", "", 8, Color{0.2f, 0.7f, 0.25f, 1}, Vec3(0, 3.8f, 0));

@@ -158,6 +158,8 @@ TEST_F(StoreStreetTest, BuyingWithMoneyPaysOnceAndRefreshesTheUpgradeButtons) {
   record->bonusLevel = 1;
   UpgradeManager::Instance()->SetUpgradeData(7, 7, 0);  // what they showed before the purchase
   business->RefreshStoreState();
+  Press(std::string(GameScenes::kStoreBuyButton) + "1");
+  EXPECT_EQ(record->coin, 1500) << "the street takes presses only once it is on screen";
   business->EnableButtons();
   Press(std::string(GameScenes::kStoreBuyButton) + "1");
   EXPECT_EQ(record->coin, 0);
