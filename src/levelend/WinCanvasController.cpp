@@ -48,6 +48,13 @@ Vec2 AnchoredPositionAt(const engine::RectTransform& rect, const Vec2& screenPoi
   return frame.ToLocal(screenPoint) - unmoved;
 }
 
+// The anchored position that puts the middle of `rect` on `screenPoint`.
+Vec2 AnchoredPositionCentredAt(const engine::RectTransform& rect, const Vec2& screenPoint) {
+  const engine::UIFrame frame = rect.Frame();
+  const Vec2 pivotToMiddle = frame.ScreenRect().Center() - frame.ToScreen(Vec2(0));
+  return AnchoredPositionAt(rect, screenPoint - pivotToMiddle);
+}
+
 engine::Tween FadeImage(const engine::Ref<engine::Image>& image, float alpha, float duration) {
   return engine::To([image] { return image ? image->color.a : 0.0f; },
                     [image](float a) {
@@ -229,7 +236,8 @@ engine::Routine WinCanvasController::CrystalRoutine() {
   }
   const engine::RectTransform* target = crystalTarget.Get();
   const bool flies = target != nullptr;
-  const Vec2 targetOnScreen = flies ? PivotOnScreen(*target) : Vec2(0);
+  // Icons are drawn about their middle, whatever their pivot.
+  const Vec2 targetOnScreen = flies ? target->ScreenRect().Center() : Vec2(0);
   const float flightStart = crystalWaitForAlphaDuration + crystalMoveToTargetDelay;
   const float fadeStart = std::max(0.0f, flightStart + crystalTweenTime - crystalEndToFadeOutTime);
   for (const engine::Ref<engine::Image>& crystal : _crystals) {
@@ -240,7 +248,7 @@ engine::Routine WinCanvasController::CrystalRoutine() {
     auto* rect = image->gameObject().GetComponent<engine::RectTransform>();
     if (rect && flies) {
       engine::Ref<engine::RectTransform> ref(*rect);
-      const Vec2 end = AnchoredPositionAt(*rect, targetOnScreen);
+      const Vec2 end = AnchoredPositionCentredAt(*rect, targetOnScreen);
       timeline.Insert(flightStart,
                       engine::To([ref] { return ref ? ref->anchoredPosition : Vec2(0); },
                                  [ref](const Vec2& p) {
