@@ -30,10 +30,12 @@ Vec2 Rotate(const Vec2& v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-// A triangle whose tip points at `towardsDegrees` (0: right, 90: up).
+// A triangle with corners `radius` from its centre, one pointing at `towardsDegrees` (0:
+// right, 90: up). A three-point star with inner ratio 2 is a triangle whose corners are its
+// inner points, the lowest pointing down.
 float Triangle(const Vec2& p, const Vec2& centre, float radius, float towardsDegrees) {
-  const Vec2 q = centre + Rotate(p - centre, 90 - towardsDegrees);
-  return Sdf::Star(q, centre, radius, 3, 2.0f);
+  const Vec2 q = centre + Rotate(p - centre, 270 - towardsDegrees);
+  return Sdf::Star(q, centre, radius / 2, 3, 2.0f);
 }
 
 float SmoothMin(float a, float b, float k) {
@@ -143,12 +145,10 @@ std::shared_ptr<engine::Sprite> GameSprites::CandleSilhouette() {
 
 std::shared_ptr<engine::Sprite> GameSprites::Pointer() {
   static const auto sprite = engine::ProceduralSprites::Make("Pointer", 64, 80, [](const Vec2& p) {
-    const float tip = Triangle(p, {32, 38}, 30, -90);
-    const float stem = Sdf::RoundedBox(p, {32, 66}, {10, 12}, 4);
-    const float shape = std::min(tip, stem);
+    const float shape = Triangle(p, {32, 46}, 33, -90) - 2;  // slightly rounded corners
     Color out{0, 0, 0, 0};
     out = Over(out, Color{0.16f, 0.12f, 0.22f, 1}, Sdf::Coverage(shape));
-    out = Over(out, Color{1, 1, 1, 1}, Sdf::Coverage(shape + 5));
+    out = Over(out, Color{1, 1, 1, 1}, Sdf::Coverage(shape + 3.5f));
     return out;
   });
   return sprite;
@@ -159,7 +159,7 @@ std::shared_ptr<engine::Sprite> GameSprites::VideoIcon() {
       engine::ProceduralSprites::Make("VideoIcon", 96, 96, [](const Vec2& p) {
         const Vec2 c(48, 48);
         const float ring = std::abs(Sdf::Circle(p, c, 40)) - 5;
-        const float play = Triangle(p, c + Vec2(4, 0), 21, 0);
+        const float play = Triangle(p, c + Vec2(5, 0), 25, 0);
         return Color{1, 1, 1, Sdf::Coverage(std::min(ring, play))};
       });
   return sprite;

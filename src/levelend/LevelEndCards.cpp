@@ -71,9 +71,10 @@ Text& VideoCaption(GameObject& button, const std::string& caption, float width) 
 
 // Five zones over 400 units: x2 | x3 | x5 | x3 | x2, as WinCanvasController reads the arrow.
 void MultiplierBar(GameObject& panel, WinCanvasController& win) {
-  GameObject& bar = Place("MultiplierBar", panel, {0, 110}, {400, 64});
+  GameObject& bar = Place("MultiplierBar", panel, {0, -40}, {400, 64});
   bar.transform().SetLocalScale({2, 2, 1});  // the arrow keeps its units; the bar shows large
-  Panel(Place("Frame", bar, {0, 0}, {412, 76}), kInk, false);
+  // Corners no rounder than the square zones inside, at the bar's scale.
+  Panel(Place("Frame", bar, {0, 0}, {414, 78}), kInk, false).borderScale = 0.25f;
   struct Zone {
     float from, to;
     int multiplier;
@@ -91,16 +92,18 @@ void MultiplierBar(GameObject& panel, WinCanvasController& win) {
     Picture(cell, nullptr, zone.color);
     Label(cell, "Caption", caption, 30, kWhite);
   }
-  GameObject& arrow = Place("Arrow", bar, {0, 26}, {30, 38});
+  GameObject& arrow = Place("Arrow", bar, {0, 24}, {36, 45});
   RectOf(arrow).pivot = {0.5f, 0};
   Picture(arrow, GameSprites::Pointer(), kWhite);
   win.multiplierArrowImage = RectOf(arrow);
 }
 
-void OfferBar(GameObject& panel, WinCanvasController& win) {
-  Image& silhouette = Picture(Place("OfferSilhouette", panel, {-110, -320}, {110, 192}),
-                              GameSprites::CandleSilhouette(), kSilhouette);
-  Image& fill = Picture(Place("OfferFill", panel, {-110, -320}, {110, 192}),
+// Below the panel, so that a level without an offer leaves no empty space on it.
+void OfferBar(GameObject& card, WinCanvasController& win) {
+  GameObject& offer = Place("Offer", card, {0, -470}, {440, 200});
+  Image& silhouette = Picture(Place("OfferSilhouette", offer, {-100, 0}, {94, 164}),
+                              GameSprites::CandleSilhouette(), Color{1, 1, 1, 0.85f});
+  Image& fill = Picture(Place("OfferFill", offer, {-100, 0}, {94, 164}),
                         GameSprites::CandleSilhouette(), kOrange);
   for (Image* image : {&silhouette, &fill}) {
     image->type = engine::ImageType::Filled;
@@ -110,38 +113,37 @@ void OfferBar(GameObject& panel, WinCanvasController& win) {
   }
   win.unfilledOfferImage = silhouette;
   win.offerImage = fill;
-  Text& percent = TextAt("OfferPercent", panel, "", 84, kInk, {110, -320}, {300, 140});
+  Text& percent = TextAt("OfferPercent", offer, "", 84, kWhite, {100, 0}, {260, 140});
   percent.alignment = engine::UITextAnchor::MiddleLeft;
   win.offerPercent = percent;
 }
 
 void EarningsPanel(GameObject& card, WinCanvasController& win) {
-  GameObject& panel = Place("Panel", card, {0, 40}, {900, 1000});
+  GameObject& panel = Place("Panel", card, {0, 60}, {900, 760});
   Panel(panel, kCard, true);
-  TextAt("Heading", panel, "<b>EARNINGS</b>", 60, kInk, {0, 420}, {800, 90});
-  Picture(Place("CrystalIcon", panel, {-250, 290}, {130, 130}), GameSprites::Crystal(), kWhite);
-  Text& earned = TextAt("AchievedScore", panel, "0", 150, kInk, {90, 290}, {520, 180});
+  TextAt("Heading", panel, "<b>EARNINGS</b>", 60, kInk, {0, 300}, {800, 90});
+  Picture(Place("CrystalIcon", panel, {-250, 180}, {130, 130}), GameSprites::Crystal(), kWhite);
+  Text& earned = TextAt("AchievedScore", panel, "0", 150, kInk, {90, 180}, {520, 180});
   earned.alignment = engine::UITextAnchor::MiddleLeft;
   win.achievedScoreText = earned;
-  GameObject& crystal = Place("CrystalPrefab", panel, {-250, 290}, {100, 100});
+  GameObject& crystal = Place("CrystalPrefab", panel, {-250, 180}, {100, 100});
   win.crystalPrefab = Picture(crystal, GameSprites::Crystal(), kWhite);
   crystal.SetActive(false);
 
   MultiplierBar(panel, win);
-  GameObject& claim = PressButton(GameScenes::kMultiplierButton, panel, {0, -100}, {620, 160},
+  GameObject& claim = PressButton(GameScenes::kMultiplierButton, panel, {0, -220}, {620, 160},
                                   kGreen, win, &WinCanvasController::OnMultiplierClicked);
   win.multipliedScore = VideoCaption(claim, "0", 620);
   Picture(Place("Coin", claim, {230, 0}, {80, 80}), GameSprites::Coin(), kWhite);
   Breathe(claim, 1.05f, 0.6f);
-  OfferBar(panel, win);
 }
 
 void RewardedOffer(GameObject& card, WinCanvasController& win) {
   GameObject& offer = Node("RewardedOffer", card);
   RectOf(offer).Stretch();
   offer.AddComponent<engine::CanvasGroup>();
-  Cover("Shade", offer, Color{0, 0, 0, 0.45f});
-  GameObject& panel = Place("Panel", offer, {0, 0}, {880, 1180});
+  Cover("Shade", offer, Color{0, 0, 0, 0.5f});
+  GameObject& panel = Place("Panel", offer, {0, 0}, {960, 1180});
   Panel(panel, kCard, true);
   TextAt("Heading", panel, "<b>NEW ITEM!</b>", 96, kPurple, {0, 480}, {800, 130});
   GameObject& rays = Place("Rays", panel, {0, 110}, {760, 760});
@@ -191,20 +193,22 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
   win.totalScoreLerpDuration = 1.2f;
 
   Cover("Shade", card, Color{0, 0, 0, 0.35f});
-  TextAt("Title", card, "<b>LEVEL COMPLETE!</b>", 110, kWhite, {0, 690}, {1040, 160});
-  const float starX[] = {-170, 0, 170};
-  const float starY[] = {820, 860, 820};
+  Text& title = TextAt("Title", card, "<b>LEVEL COMPLETE!</b>", 100, kWhite, {0, 560}, {1040, 140});
+  title.wrap = false;
+  const float starX[] = {-160, 0, 160};
+  const float starY[] = {680, 710, 680};
   const float starSize[] = {110, 150, 110};
   for (int i = 0; i < 3; ++i) {
     Picture(Place("Star", card, {starX[i], starY[i]}, Vec2(starSize[i])), GameSprites::Star(),
             kGold);
   }
-  GameObject& best = Place("HighScore", card, {0, 585}, {800, 90});
+  GameObject& best = Place("HighScore", card, {0, 470}, {800, 90});
   win.highScoreCanvasGroup = best.AddComponent<engine::CanvasGroup>();
   Label(best, "Caption", "<b>NEW BEST!</b>", 64, kGold);
 
   EarningsPanel(card, win);
-  GameObject& take = PressButton(GameScenes::kNextButton, card, {0, -600}, {560, 130}, kPlainButton,
+  OfferBar(card, win);
+  GameObject& take = PressButton(GameScenes::kNextButton, card, {0, -680}, {560, 130}, kPlainButton,
                                  win, &WinCanvasController::OnNextClicked);
   win.loseItText = Label(take, "Caption", "TAKE 0", 64, kWhite);
   take.SetActive(false);

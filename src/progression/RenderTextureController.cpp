@@ -15,15 +15,14 @@
 
 namespace {
 
-// A few warm bands, so a new shape reads as a finished candle rather than bare wax.
+// One warm colour: the wax bands follow the lying candle's height, which a standing
+// preview turns sideways.
 std::shared_ptr<engine::Material> PreviewWax() {
   static const std::shared_ptr<engine::Material> wax = [] {
     auto m = std::make_shared<engine::Material>(*CandleAssets::SharedWaxMaterial());
     m->SetName("PreviewWax");
-    const engine::Color bands[] = {
-        {0.96f, 0.55f, 0.62f, 1}, {0.99f, 0.86f, 0.62f, 1}, {0.55f, 0.78f, 0.96f, 1}};
-    for (int n = 0; n < 8; ++n) m->SetColor("Color_" + std::to_string(n + 1), bands[n % 3]);
-    m->SetVector("_Layer", engine::Vec4(3, 0, 0, 0));
+    for (int n = 1; n <= 8; ++n)
+      m->SetColor("Color_" + std::to_string(n), {0.96f, 0.58f, 0.64f, 1});
     return m;
   }();
   return wax;
@@ -77,15 +76,16 @@ RenderTextureController& RenderTextureController::Build(const std::string& name,
   controller.meshFilter = model.AddComponent<engine::MeshFilter>();
   controller._meshRenderer = model.AddComponent<engine::MeshRenderer>();
 
-  // A candle stands 2.6 units with its wick; a 30-degree view from 6.5 units frames it.
+  // A candle stands 2.6 units with its wick; a 30-degree view from 7 units, a little from
+  // above so that the shape of its top shows, frames it.
   engine::GameObject& eye = world.CreateGameObject("PreviewCamera", &root.transform());
-  const engine::Vec3 from(0, 1.2f, -6.5f);
+  const engine::Vec3 from(0, 2.8f, -6.4f);
   eye.transform().SetLocalPosition(from);
   eye.transform().SetLocalRotation(engine::LookRotation(engine::Vec3(0, 0.1f, 0) - from));
   auto& camera = eye.AddComponent<engine::Camera>();
   camera.fieldOfView = 30;
   camera.clearMode = engine::CameraClearMode::SolidColor;
-  camera.backgroundColor = {1.0f, 0.97f, 0.92f, 1};
+  camera.backgroundColor = {1.0f, 0.97f, 0.92f, 0};  // see-through behind the model
   camera.depth = -1;
   camera.targetTexture = controller._texture;
   controller._renderTextureCamera = camera;
