@@ -81,7 +81,7 @@ TEST_F(SessionTest, InterstitialOnNextIsRequestedAndTheNextLevelLoadsInTheSameFr
            "android_interstitial_interval": 0, "sim_ad_ready_delay": 0.1})");
   RunToCard();
   // The card shows its TAKE button only after a delay.
-  ASSERT_TRUE(StepUntil([] { return world_has(GameScenes::kNextButton); }));
+  ASSERT_TRUE(StepUntil([] { return Shown(GameScenes::kNextButton); }));
   presses.Press(GameScenes::kNextButton);
   Step(1);
   EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(),
