@@ -303,13 +303,18 @@ void WinCanvasController::SetItemOfferDetails(
       });
 }
 
+void WinCanvasController::SetRarity(const std::string& rarity) {
+  engine::Image* badge = rewardedOfferRarityImage.Get();
+  if (!badge) return;
+  // An item without a rarity shows no badge rather than a wrong one.
+  badge->SetEnabled(!rarity.empty());
+  if (!rarity.empty()) badge->sprite = GameSprites::RarityBadge(rarity);
+}
+
 void WinCanvasController::ShowPreview(const std::string& renderedMesh, const std::string& rarity) {
   RenderTextureController* preview = renderTextureController.Get();
   if (preview) preview->gameObject().SetActive(true);
-  if (engine::Image* badge = rewardedOfferRarityImage.Get()) {
-    badge->SetEnabled(!rarity.empty());
-    if (!rarity.empty()) badge->sprite = GameSprites::RarityBadge(rarity);
-  }
+  SetRarity(rarity);
   if (engine::GameObject* panel = rewardedOfferCanvas.Get()) panel->SetActive(true);
   if (preview) preview->SetMesh(renderedMesh);
   if (engine::GameObject* picture = renderImageObj.Get()) picture->SetActive(true);
@@ -329,10 +334,7 @@ void WinCanvasController::PresentOffer(const std::string& renderedMesh, const st
       picture->sprite = GameSprites::ItemPicture(glitterImage);
       picture->SetEnabled(true);
     }
-    if (engine::Image* badge = rewardedOfferRarityImage.Get()) {
-      badge->sprite = GameSprites::RarityBadge(glitterRarity);
-      badge->SetEnabled(true);
-    }
+    SetRarity(glitterRarity);
     if (engine::GameObject* panel = rewardedOfferCanvas.Get()) panel->SetActive(true);
     event = "glitter_offer";
     indexKey = "Last_Collected_Glitter_Index";

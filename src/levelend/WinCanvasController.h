@@ -100,6 +100,7 @@ class WinCanvasController : public engine::Component {
                     bool wick);
   void ShowPreview(const std::string& renderedMesh, const std::string& rarity);
   void SetPercent(float fill);
+  void SetRarity(const std::string& rarity);
   float LoseItDelay() const;
 
   std::vector<engine::Ref<engine::Image>> _crystals;

@@ -4,6 +4,7 @@
 #include "candles/CandleAssets.h"
 #include "flow/GameScenes.h"
 #include "levelend/CardFixture.h"
+#include "levelend/CardSprites.h"
 #include "platform/render/MeshFilter.h"
 #include "progression/RenderTextureController.h"
 
@@ -66,6 +67,10 @@ TEST_P(WinCanvasOffer, FillsTheBarAndPresentsTheFirstClaimableOffer) {
   if (presented) {
     EXPECT_EQ(events.back().level, c.eventLevel);
     EXPECT_TRUE(events.back().params.empty());
+    // The badge of what is offered: the glitter's own, else the candle's.
+    const bool glitter = std::string(c.event) == "glitter_offer";
+    EXPECT_EQ(win->rewardedOfferRarityImage->sprite,
+              GameSprites::RarityBadge(glitter ? "rarity_epic" : "rarity_rare"));
   }
   if (c.model) {
     RenderTextureController& preview = *win->renderTextureController;
