@@ -1,12 +1,61 @@
 #include "levelend/BrandingCanvasController.h"
 
 #include "flow/SessionManager.h"
+#include "platform/Log.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
 
-void BrandingCanvasController::FontChanged(int index) { _chosenFontIndex = index; }
-void BrandingCanvasController::SaveText() {
-  if (sessionManager) sessionManager->SaveBranding(_text, _chosenFontIndex);
+void BrandingCanvasController::FontChanged(int index) {
+  if (index < 0 || index >= int(fonts.size())) {
+    engine::Log::Error("brand popup: no font " + std::to_string(index) + " to pick");
+    return;
+  }
+  ShowFont(index);
+  _chosenFontIndex = index;
 }
-void BrandingCanvasController::Clear() { _text.clear(); }
-void BrandingCanvasController::SetBrandText(const std::string& brandName) { _text = brandName; }
-void BrandingCanvasController::SetBrandFont(int) {}
-void BrandingCanvasController::SetInputFocus() {}
+
+void BrandingCanvasController::SaveText() {
+  engine::InputField* field = inputField.Get();
+  if (!field || !sessionManager) return;
+  sessionManager->SaveBranding(field->text(), _chosenFontIndex);
+}
+
+void BrandingCanvasController::Clear() {
+  if (engine::InputField* field = inputField.Get()) field->SetText("");
+}
+
+void BrandingCanvasController::SetBrandText(const std::string& brandName) {
+  if (engine::InputField* field = inputField.Get()) field->SetText(brandName);
+}
+
+void BrandingCanvasController::SetBrandFont(int brandFont) {
+  if (brandFont < 0 || brandFont >= int(fonts.size())) {
+    // A saved index from an older or damaged record: show the first font.
+    engine::Log::Warning("brand popup: saved font " + std::to_string(brandFont) +
+                         " does not exist; showing the first");
+    brandFont = 0;
+  }
+  ShowFont(brandFont);
+}
+
+void BrandingCanvasController::SetInputFocus() {
+  if (engine::InputField* field = inputField.Get()) field->ActivateInputField();
+}
+
+void BrandingCanvasController::Close() {
+  if (UIManager* ui = UIManager::Instance()) {
+    ui->HideBrandingPopUp();
+  } else {
+    gameObject().SetActive(false);
+  }
+}
+
+void BrandingCanvasController::ShowFont(int index) {
+  engine::InputField* field = inputField.Get();
+  if (!field || index < 0 || index >= int(fonts.size())) return;
+  if (engine::Text* text = field->textComponent.Get()) text->font = fonts[size_t(index)];
+  if (engine::GameObject* hint = field->placeholder.Get()) {
+    if (auto* text = hint->GetComponent<engine::Text>()) text->font = fonts[size_t(index)];
+  }
+}

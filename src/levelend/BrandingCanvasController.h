@@ -1,27 +1,46 @@
 #pragma once
 // The brand-naming popup: a text field, a row of fonts, and a save button that asks the
 // session for a rewarded video before the name is kept.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+class BrandNamingRenderer;
 class SessionManager;
+
+namespace engine {
+class InputField;
+class UIFont;
+}  // namespace engine
 
 class BrandingCanvasController : public engine::Component {
   ENGINE_COMPONENT(BrandingCanvasController)
 
  public:
+  engine::Ref<engine::InputField> inputField;
+  engine::Ref<BrandNamingRenderer> brandNamingRenderer;
   engine::Ref<SessionManager> sessionManager;
+  /// The fonts offered, by font index: the sign's fonts, as UI fonts.
+  std::vector<std::shared_ptr<engine::UIFont>> fonts;
 
+  /// The player picked a font: the field shows it, and saving keeps it.
   void FontChanged(int index);
   void SaveText();
   void Clear();
   void SetBrandText(const std::string& brandName);
+  /// Shows the field in a font without choosing it: saving keeps the font last picked here.
   void SetBrandFont(int brandFont);
   void SetInputFocus();
+  /// The close button: the popup goes away, the saved name stays.
+  void Close();
+
+  int ChosenFontIndex() const { return _chosenFontIndex; }
 
  private:
-  std::string _text;
+  void ShowFont(int index);
+
   int _chosenFontIndex = 0;
 };

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/Pressable.h"
 #include "platform/World.h"
-#include "platform/ui/Button.h"
 
 namespace engine {
 
@@ -111,8 +111,8 @@ bool ScriptedInput::ControlShown(const std::string& name) {
   if (!World::HasCurrent()) return false;
   GameObject* object = World::Current().FindGameObject(name);
   if (!object || !object->ActiveInHierarchy()) return false;
-  const Button* button = object->GetComponent<Button>();
-  return !button || button->CanBePressed();
+  const Pressable* control = FindPressable(*object);
+  return !control || control->CanBePressed();
 }
 
 void ApplyInputEvent(const ScriptedEvent& e, InputState& state) {

@@ -5,11 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/Pressable.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 
 namespace {
+
+// A control outside the UI (a button in the world) that takes presses only while switched on.
+class WorldSwitch final : public engine::Component, public engine::Pressable {
+  ENGINE_COMPONENT(WorldSwitch)
+
+ public:
+  bool on = false;
+  bool CanBePressed() const override { return on; }
+};
 
 std::vector<std::string> PressesAt(engine::ScriptedInput& script, double time) {
   engine::InputState state;
@@ -60,6 +70,18 @@ TEST(ScriptedInputTest, APressWhenShownWaitsForItsControlAndHoldsWhatFollows) {
   EXPECT_TRUE(PressesAt(*script, 2).empty()) << "inactive";
   card.SetActive(true);
   EXPECT_EQ(PressesAt(*script, 3), (std::vector<std::string>{"Card", "Other"}));
+}
+
+TEST(ScriptedInputTest, APressWhenShownWaitsUntilAControlInTheWorldTakesPresses) {
+  engine::World world;
+  std::string error;
+  auto script = engine::ScriptedInput::Parse(
+      "{\"t\": 0, \"press\": \"Store\", \"when\": \"shown\"}\n", &error);
+  ASSERT_TRUE(script) << error;
+  WorldSwitch& store = world.CreateGameObject("Store").AddComponent<WorldSwitch>();
+  EXPECT_TRUE(PressesAt(*script, 1).empty()) << "shown, but not taking presses";
+  store.on = true;
+  EXPECT_EQ(PressesAt(*script, 2), (std::vector<std::string>{"Store"}));
 }
 
 }  // namespace

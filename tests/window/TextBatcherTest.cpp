@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Text3D.h"
+#include "platform/text/FontFace.h"
 
 namespace {
 
@@ -70,6 +71,22 @@ TEST_F(TextBatcherTest, LayoutsAreRemadeOnlyWhenTheTextChanges) {
   price.alignment = engine::TextAlignment::Left;
   Build();
   EXPECT_EQ(batcher->LayoutsMade(), 4u);
+}
+
+TEST_F(TextBatcherTest, ATextWithAFontOfItsOwnIsDrawnInItUntilTheFontIsTakenAway) {
+  std::string error;
+  auto serif = engine::FontFace::Load("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", &error);
+  if (!serif) GTEST_SKIP() << error;
+  engine::Text3D& brand = Add("Wick & Co", {0, 0, 30});
+  auto pageOf = [&] { return sprites.Batches().at(0).texture; };
+  Build();
+  EXPECT_EQ(pageOf(), fonts->Regular().Pages().at(0).get());
+  brand.font = std::make_shared<engine::FontFamily>(serif, nullptr);
+  Build();
+  EXPECT_EQ(pageOf(), serif->Pages().at(0).get());
+  brand.font = nullptr;
+  Build();
+  EXPECT_EQ(pageOf(), fonts->Regular().Pages().at(0).get());
 }
 
 TEST_F(TextBatcherTest, TextsOutOfViewOrTooSmallToReadAreLeftOut) {

@@ -10,6 +10,7 @@
 #include "flow/publisher/VNAdvertisementManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
+#include "platform/Pressable.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
 #include "platform/physics/RigidBody.h"
@@ -23,8 +24,9 @@ constexpr double kStoreLookSeconds = 1.0;  // looks at the stores before leaving
 bool AutoplayBot::ControlShown(const std::string& name) {
   engine::GameObject* object = engine::World::Current().FindGameObject(name);
   if (!object || !object->ActiveInHierarchy()) return false;
-  if (auto* button = object->GetComponent<engine::Button>()) return button->CanBePressed();
-  return false;
+  // UI buttons and the street's buttons in the world alike.
+  const engine::Pressable* control = engine::FindPressable(*object);
+  return control && control->CanBePressed();
 }
 
 int AutoplayBot::AffordableStore() {

@@ -17,13 +17,19 @@ const engine::TextLayout& TextBatcher::LayoutOf(const engine::Text3D& text) {
   Cached& cached = _cache[text.Id().Key()];
   cached.lastFrame = _frame;
   const uint64_t version = text.Version();
-  if (cached.version != version || cached.alignment != text.alignment) {
+  const std::shared_ptr<engine::FontFamily>& font = text.font ? text.font : _fonts;
+  if (cached.version != version || cached.alignment != text.alignment || cached.font != font) {
     engine::TextLayoutOptions options;
     options.alignment = text.alignment;
     options.anchor = engine::TextAnchor::Middle;
-    engine::LayoutText(*_fonts, text.Runs(), options, cached.layout);
+    if (font) {
+      engine::LayoutText(*font, text.Runs(), options, cached.layout);
+    } else {
+      cached.layout.Clear();
+    }
     cached.version = version;
     cached.alignment = text.alignment;
+    cached.font = font;
     ++_layoutsMade;
   }
   return cached.layout;
@@ -43,7 +49,6 @@ void TextBatcher::Build(engine::RenderScene& scene, const TextView& view, Sprite
   out.Clear();
   _tooSmall = 0;
   for (Bucket& bucket : _buckets) bucket.vertices.clear();
-  if (!_fonts) return;
   scene.Texts().ForEach([&](engine::Text3D& text) {
     const engine::TextLayout& layout = LayoutOf(text);
     if (layout.quads.empty()) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The scene's 3D texts as glyph quads in world space, one batch per atlas page however many
-// texts there are. A text is laid out again only when its runs, size or alignment change;
-// placing it in the world is redone every frame (it may move).
+// texts there are. A text is laid out again only when its runs, size, alignment or font
+// change; placing it in the world is redone every frame (it may move). A text without a
+// font of its own uses the batcher's family.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -45,6 +46,7 @@ class TextBatcher {
   struct Cached {
     uint64_t version = 0;
     engine::TextAlignment alignment = engine::TextAlignment::Center;
+    std::shared_ptr<engine::FontFamily> font;  // the family the layout was made in
     uint64_t lastFrame = 0;
     engine::TextLayout layout;
   };

@@ -2,6 +2,7 @@
 // A text label placed in the scene (gain texts over stations, price tags). The window
 // backend draws its runs; headless runs keep them so tests can read what would be shown.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/render/RichText.h"
 
 namespace engine {
+
+class FontFamily;
 
 enum class TextAlignment { Left, Center, Right };
 
@@ -28,12 +31,14 @@ class Text3D final : public Component {
         fontSize(other.fontSize),
         alignment(other.alignment),
         richText(other.richText),
+        font(other.font),
         _text(other._text) {}
 
   Color color{1, 1, 1, 1};
   float fontSize = 36;  // points
   TextAlignment alignment = TextAlignment::Center;
-  bool richText = true;  // false: tags are shown as written
+  bool richText = true;              // false: tags are shown as written
+  std::shared_ptr<FontFamily> font;  // null: the game's default family
 
   const std::string& Text() const { return _text; }
   /// UTF-8. Setting the same text again costs nothing.

@@ -4,12 +4,13 @@
 // Listeners are (component, method) pairs held by reference, so a copied template's
 // button calls the copy's own component. The object is tagged "Button".
 #include "platform/Component.h"
+#include "platform/Pressable.h"
 #include "platform/ui/UIEvent.h"
 #include "platform/ui/UIPointer.h"
 
 namespace engine {
 
-class Button : public Component, public UIPointerHandler {
+class Button : public Component, public UIPointerHandler, public Pressable {
   ENGINE_COMPONENT(Button)
 
  public:
@@ -26,7 +27,7 @@ class Button : public Component, public UIPointerHandler {
   /// Calls every listener whose component still exists, when the button can be pressed.
   void Click();
   /// Interactable, active, enabled, and every canvas group above lets it be pressed.
-  bool CanBePressed() const;
+  bool CanBePressed() const override;
 
   void Awake() override;
   void Update() override;
