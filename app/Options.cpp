@@ -62,8 +62,11 @@ Usage: candles [flags]
                             (default 0.0166667)
   --seed N                  seed of the game's random numbers (default 1)
   --frames N                stop after N frames (a window then steps a fixed --dt per frame)
-  --until WHAT              stop at level-complete, level-failed or card
-  --max-seconds S           give up after S simulated seconds (default 900)
+  --until WHAT              stop at level-complete, level-failed, card, or next-level (the
+                            scene after a level end, once the card or the retry led on)
+  --levels N                play N levels in a row (with --until card, the default), printing
+                            the summary line at the end of each level
+  --max-seconds S           give up after S simulated seconds (default 900 per level)
   --input-script FILE       timed touches and presses, one JSON object a line
   --data-dir DIR            where the save file, preferences and analytics live
   --remote-config FILE      remote configuration values (a JSON object)
@@ -97,10 +100,17 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--until",
        [&](const std::string& v) {
          o.until = v;
-         return v == "level-complete" || v == "level-failed" || v == "card";
+         return v == "level-complete" || v == "level-failed" || v == "card" || v == "next-level";
        }},
       {"--max-seconds",
-       [&](const std::string& v) { return ParseFloat(v, o.maxSeconds) && o.maxSeconds > 0; }},
+       [&](const std::string& v) {
+         o.maxSecondsGiven = true;
+         return ParseFloat(v, o.maxSeconds) && o.maxSeconds > 0;
+       }},
+      {"--levels",
+       [&](const std::string& v) {
+         return ParseInteger(v, o.levels) && o.levels >= 1 && o.levels <= 10000;
+       }},
       // Authoring only, so not in the help text.
       {"--write-level-sequence",
        [&](const std::string& v) {
@@ -181,5 +191,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
     *error = "--screenshot needs --frames N: the frame to write (see --help)";
     return std::nullopt;
   }
+  if (o.levels > 1 && !o.until.empty() && o.until != "card") {
+    *error = "--levels counts level-complete cards; it goes with --until card only";
+    return std::nullopt;
+  }
+  if (!o.maxSecondsGiven) o.maxSeconds *= static_cast<float>(o.levels);
   return o;
 }

@@ -16,9 +16,11 @@ struct Options {
   std::string remoteConfig;
   std::string inputScript;
   std::string assetDir;
-  long long frames = -1;  // -1: until the stop condition
-  std::string until;      // "level-complete", "level-failed", "card" or empty
-  float maxSeconds = 900;
+  long long frames = -1;   // -1: until the stop condition
+  std::string until;       // "level-complete", "level-failed", "card" or empty
+  float maxSeconds = 900;  // per level of the run unless given
+  bool maxSecondsGiven = false;
+  int levels = 1;  // level ends a headless run goes through before it stops
   /// Authoring: print a level sequence over this many templates (seeded by --seed), then exit.
   int writeLevelSequence = 0;
   std::string logLevel = "info";

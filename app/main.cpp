@@ -74,10 +74,12 @@ int RunHeadless(const Options& o, bool autoplay) {
   run.frames = o.frames;
   run.until = o.until;
   run.maxSeconds = o.maxSeconds;
+  run.levels = o.levels;
   bool ok = true;
   run.input = InputFor(o, autoplay, &ok);
   if (!ok) return 2;
-  HeadlessRunResult result = HeadlessRunner::Run(std::move(run));
+  HeadlessRunResult result = HeadlessRunner::Run(
+      std::move(run), [](const std::string& line) { std::cout << line << std::endl; });
   std::cout << result.summary << std::endl;
   if (!result.reachedStop) {
     std::fprintf(stderr, "candles: the run did not reach its stop within %.0f simulated seconds\n",

@@ -38,6 +38,7 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
@@ -46,6 +47,7 @@
 #include "ui/FeedbackManager.h"
 #include "ui/GameCameras.h"
 #include "ui/GameScreens.h"
+#include "ui/LoadingScreen.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -104,9 +106,9 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   loader.levelSequenceFile = content.levelSequenceFile;
   loader.milestoneTokens = content.publisher.levelMilestoneTokens;
 
-  GameObject& loading = Child("LoadingCanvas", root);
-  loading.SetActive(false);
-  loader.loadingCanvas = loading;
+  const LoadingScreen loading = BuildLoadingScreen(root);
+  loader.loadingCanvas = *loading.screen;
+  loader.loadingSlider = *loading.progressBar;
 
   GameObject& ads = Child("AdvertisementManager", root);
   AdvertisementManager& adManager = ads.AddComponent<AdvertisementManager>();

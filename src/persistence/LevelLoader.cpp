@@ -18,6 +18,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Slider.h"
 
 using engine::PlayerPrefs;
 
@@ -116,10 +117,12 @@ engine::Routine LevelLoader::LoadLevelASyncRoutine() {
       break;
     }
     _loadingSlider = std::min(op->Progress(), minimum > 0 ? elapsed / minimum : 1.0f);
+    if (loadingSlider) loadingSlider->SetValue(_loadingSlider);
     co_await engine::NextFrame{};
     elapsed += engine::Time::DeltaTime();
   }
   _loadingSlider = 1;
+  if (loadingSlider) loadingSlider->SetValue(1);
   while (!op->IsDone()) co_await engine::NextFrame{};
   _loading = false;
 }

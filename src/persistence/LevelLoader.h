@@ -14,6 +14,10 @@
 
 class GameSettings;
 class PersistentManagerRoot;
+
+namespace engine {
+class Slider;
+}
 struct SaveData;
 
 class LevelLoader : public engine::Component {
@@ -26,6 +30,7 @@ class LevelLoader : public engine::Component {
   std::vector<std::string> levelBackgrounds;
   std::vector<engine::Color> fogColors;
   engine::Ref<engine::GameObject> loadingCanvas;
+  engine::Ref<engine::Slider> loadingSlider;  // the loading screen's progress bar
   /// The shipped level-sequence file (a path); empty when the game ships none.
   std::string levelSequenceFile;
   int levelNumberToLoad = -1;

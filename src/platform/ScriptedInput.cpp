@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+
 namespace engine {
 
 std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::string* error) {
@@ -22,11 +25,19 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
     if (first == std::string::npos || line[first] == '#') continue;
     nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (!j.is_object()) return fail("not a JSON object");
-    if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) {
-      return fail("needs a time \"t\" in seconds, 0 or more");
-    }
     ScriptedEvent e;
-    e.time = j["t"].get<double>();
+    const char* timeKey = j.contains("after") ? "after" : "t";
+    if (!j.contains(timeKey) || !j[timeKey].is_number() || j[timeKey].get<double>() < 0) {
+      return fail("needs a time \"t\" or \"after\" in seconds, 0 or more");
+    }
+    e.time = j[timeKey].get<double>();
+    e.relative = j.contains("after");
+    if (j.contains("when")) {
+      if (j["when"] != "shown" || !j.contains("press")) {
+        return fail("\"when\" is \"shown\", on a press");
+      }
+      e.whenShown = true;
+    }
     if (j.contains("press")) {
       if (!j["press"].is_string()) return fail("\"press\" names a control");
       e.kind = ScriptedEvent::Kind::Press;
@@ -75,16 +86,33 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& pa
 }
 
 void ScriptedInput::Add(ScriptedEvent event) {
+  if (event.relative || (!_events.empty() && _events.back().relative)) {
+    _events.push_back(std::move(event));  // paced by what came before: file order
+    return;
+  }
   auto at = std::upper_bound(_events.begin() + static_cast<long>(_next), _events.end(), event.time,
                              [](double t, const ScriptedEvent& e) { return t < e.time; });
   _events.insert(at, std::move(event));
 }
 
 void ScriptedInput::Poll(double realTime, InputState& state) {
-  while (_next < _events.size() && _events[_next].time <= realTime + 1e-9) {
-    ApplyInputEvent(_events[_next], state);
+  while (_next < _events.size()) {
+    const ScriptedEvent& e = _events[_next];
+    const double due = e.relative ? _lastFired + e.time : e.time;
+    if (due > realTime + 1e-9) break;
+    if (e.whenShown && !ControlShown(e.text)) break;
+    ApplyInputEvent(e, state);
+    _lastFired = realTime;
     ++_next;
   }
+}
+
+bool ScriptedInput::ControlShown(const std::string& name) {
+  if (!World::HasCurrent()) return false;
+  GameObject* object = World::Current().FindGameObject(name);
+  if (!object || !object->ActiveInHierarchy()) return false;
+  const Button* button = object->GetComponent<Button>();
+  return !button || button->CanBePressed();
 }
 
 void ApplyInputEvent(const ScriptedEvent& e, InputState& state) {

@@ -6,8 +6,11 @@
 //   {"t": 1.1, "touch": "move", "x": 700, "y": 600}
 //   {"t": 1.3, "touch": "up"}
 //   {"t": 4.0, "text": "Candle Co"}
-// Blank lines and lines starting with '#' are skipped. Events fire in the first frame that
-// starts at or after their time, in file order.
+// Instead of "t", "after" gives the seconds since the event before it fired, and a press
+// with "when": "shown" also waits until its control is on screen and can be pressed:
+//   {"after": 0, "press": "NextButton", "when": "shown"}
+// so a script can follow the game's own pace. Blank lines and lines starting with '#' are
+// skipped. Events fire in the first frame that starts at or after their time, in file order.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +25,8 @@ struct ScriptedEvent {
   enum class Kind { Press, TouchDown, TouchMove, TouchUp, Text } kind = Kind::Press;
   std::string text;  // control name or typed text
   Vec2 position{0};
+  bool relative = false;   // `time` counts from when the event before it fired
+  bool whenShown = false;  // a press that waits for its control
 };
 
 class ScriptedInput final : public InputSource {
@@ -36,8 +41,11 @@ class ScriptedInput final : public InputSource {
   bool Finished() const { return _next >= _events.size(); }
 
  private:
+  static bool ControlShown(const std::string& name);
+
   std::vector<ScriptedEvent> _events;
   size_t _next = 0;
+  double _lastFired = 0;
 };
 
 /// Applies one event to the frame's input state (shared with other sources, e.g. the bot).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -44,21 +45,8 @@ nlohmann::json LastJsonLine(const std::string& text) {
   return nlohmann::json::parse(last, nullptr, false);
 }
 
-std::vector<nlohmann::json> AnalyticsLines(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> events;
-  std::istringstream lines(testsupport::ReadText(file));
-  std::string line;
-  while (std::getline(lines, line)) events.push_back(nlohmann::json::parse(line, nullptr, false));
-  return events;
-}
-
-const nlohmann::json* FindEvent(const std::vector<nlohmann::json>& events,
-                                const std::string& name) {
-  for (const auto& e : events) {
-    if (e.is_object() && e.value("event", "") == name) return &e;
-  }
-  return nullptr;
-}
+using testsupport::AnalyticsLines;
+using testsupport::FindEvent;
 
 TEST(HeadlessRunTest, AutoplayFinishesTheFirstLevelAndSavesTheNext) {
   testsupport::TempDataDirectory data;

@@ -18,73 +18,14 @@
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Text3D.h"
-#include "support/TempDataDirectory.h"
+#include "platform/ui/Slider.h"
+#include "support/GameSessionFixture.h"
 #include "ui/CameraRig.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-// Presses queued controls, one a frame.
-class Presses final : public engine::InputSource {
- public:
-  void Press(std::string name) { _queue.push_back(std::move(name)); }
-  void Poll(double, engine::InputState& state) override {
-    if (_queue.empty()) return;
-    state.pressedControls.push_back(_queue.front());
-    _queue.pop_front();
-  }
-
- private:
-  std::deque<std::string> _queue;
-};
-
-class SessionTest : public testing::Test {
- protected:
-  void Boot(const std::string& remoteConfig = "{}") {
-    testsupport::WriteText(data.Path() / "remote_config.json", remoteConfig);
-    engine::PlayerPrefs::ResetForTests();
-    std::string error;
-    ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
-    world = std::make_unique<engine::World>();
-    world->SetInputSource(&presses);
-    game.Start();
-    ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
-    Step(2);  // the session's start step has run
-  }
-
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::ResetForTests();
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      world->Step(kDt);
-    }
-    return done();
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kDt);
-  }
-  void RunToCard() {
-    presses.Press(GameScenes::kStartButton);
-    ASSERT_TRUE(StepUntil([] { return world_has(GameScenes::kBusinessPassedButton); }));
-    presses.Press(GameScenes::kBusinessPassedButton);
-    ASSERT_TRUE(StepUntil([] { return SessionManager::Instance()->LevelEndCardShown(); }));
-  }
-  static bool world_has(const char* name) {
-    return engine::World::Current().FindGameObject(name) != nullptr;
-  }
-  std::string SaveFile() { return testsupport::ReadText(data.Path() / "Saves" / "app_data.dat"); }
-
-  testsupport::TempDataDirectory data;
-  GameBoot game;
-  Presses presses;
-  std::unique_ptr<engine::World> world;
-};
+using SessionTest = testsupport::GameSessionFixture;
 
 TEST_F(SessionTest, LevelEndWithoutABetterScoreShowsTheMarkerAndSavesTheNextLevel) {
   // A stored best no chain of level 1 can reach.
@@ -108,7 +49,6 @@ TEST_F(SessionTest, LevelEndWithoutABetterScoreShowsTheMarkerAndSavesTheNextLeve
 
 TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing) {
   Boot();
-  engine::Ref<SessionManager> first(SessionManager::Instance());
   const std::string before = SaveFile();
   auto counts = [] {
     return std::vector<size_t>{EventManager::SessionLost.ListenerCount(),
@@ -122,8 +62,7 @@ TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing)
   // The session listens to each; the price tag also hears a lost level.
   EXPECT_EQ(firstScene, (std::vector<size_t>{2, 1, 1, 1, 1, 1}));
   EventManager::OnRetryClicked();
-  ASSERT_TRUE(StepUntil([&] { return !first && SessionManager::Instance(); }));
-  Step(2);
+  ASSERT_TRUE(StepToNextScene());
   EXPECT_EQ(counts(), firstScene);
   EXPECT_EQ(SaveFile(), before);
 }
@@ -133,9 +72,7 @@ TEST_F(SessionTest, ForcedBrandPopupShowsOncePerLevelNumber) {
   EXPECT_TRUE(UIManager::Instance()->BrandingPopupShown());
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Force_Brand1", 0), 1);
   EventManager::OnRetryClicked();
-  engine::Ref<SessionManager> first(SessionManager::Instance());
-  ASSERT_TRUE(StepUntil([&] { return !first && SessionManager::Instance(); }));
-  Step(2);
+  ASSERT_TRUE(StepToNextScene());
   EXPECT_FALSE(UIManager::Instance()->BrandingPopupShown());
 }
 
@@ -166,6 +103,29 @@ TEST_F(SessionTest, GameSceneOpenedAloneMakesARootThatDoesNotLoadALevel) {
   Step(30);
   EXPECT_TRUE(session) << "no level load replaced the scene";
   EXPECT_FALSE(world->FindObjectOfType<LevelLoader>()->IsLoading());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SessionTest, TheFirstLoadShowsTheLoadingScreenForItsMinimumThenTheLevelClosesIt) {
+  testsupport::WriteText(data.Path() / "remote_config.json", R"({"android_loading_duration": 2})");
+  std::string error;
+  ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
+  world = std::make_unique<engine::World>();
+  game.Start();
+  Step(60);  // one second in
+  engine::GameObject* screen = world->FindGameObject("LoadingCanvas");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->ActiveInHierarchy());
+  auto* bar = world->FindGameObject("LoadingBar")->GetComponent<engine::Slider>();
+  EXPECT_GT(bar->Value(), 0.3f);
+  EXPECT_LT(bar->Value(), 0.7f);
+  ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
+  EXPECT_GE(world->clock().unscaledTime, 2.0);
+  Step(2);
+  EXPECT_FALSE(screen->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TempDataDirectory.h"
 
@@ -54,6 +55,24 @@ inline nlohmann::json LastJsonObjectLine(const std::string& text) {
     if (!line.empty() && line[0] == '{') last = line;
   }
   return nlohmann::json::parse(last, nullptr, false);
+}
+
+/// Every line of the analytics file, oldest first.
+inline std::vector<nlohmann::json> AnalyticsLines(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> events;
+  std::istringstream lines(ReadText(file));
+  std::string line;
+  while (std::getline(lines, line)) events.push_back(nlohmann::json::parse(line, nullptr, false));
+  return events;
+}
+
+/// The first event of that name, or null.
+inline const nlohmann::json* FindEvent(const std::vector<nlohmann::json>& events,
+                                       const std::string& name) {
+  for (const auto& e : events) {
+    if (e.is_object() && e.value("event", "") == name) return &e;
+  }
+  return nullptr;
 }
 
 /// A save file that starts the game at level `level`, in `data`.

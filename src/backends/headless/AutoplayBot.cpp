@@ -7,6 +7,7 @@
 #include "flow/GameScenes.h"
 #include "flow/GameSettings.h"
 #include "flow/SessionManager.h"
+#include "flow/publisher/VNAdvertisementManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/ScriptedInput.h"
@@ -19,31 +20,84 @@ constexpr double kPressInterval = 0.5;     // a person does not press every fram
 constexpr double kStoreLookSeconds = 1.0;  // looks at the stores before leaving them
 }  // namespace
 
-bool AutoplayBot::ControlShown(const char* name) {
+bool AutoplayBot::ControlShown(const std::string& name) {
   engine::GameObject* object = engine::World::Current().FindGameObject(name);
-  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-  return button && button->CanBePressed();
+  if (!object || !object->ActiveInHierarchy()) return false;
+  if (auto* button = object->GetComponent<engine::Button>()) return button->CanBePressed();
+  return false;
+}
+
+int AutoplayBot::AffordableStore() {
+  SessionManager* session = SessionManager::Instance();
+  const GameSettings* settings = session ? session->gameSettings : nullptr;
+  if (!settings) return -1;
+  int best = -1;
+  for (int i = 0; i < int(settings->storePrices.size()); ++i) {
+    if (!ControlShown(GameScenes::kStoreBuyButton + std::to_string(i))) continue;
+    if (best < 0 || settings->storePrices[size_t(i)] < settings->storePrices[size_t(best)])
+      best = i;
+  }
+  return best;
+}
+
+bool AutoplayBot::ActOnLevelEnd(const std::function<bool(const std::string&)>& press) {
+  SessionManager* session = SessionManager::Instance();
+  if (!session || session->Id() == _actedOnSession) return false;
+  if (ControlShown(GameScenes::kRetryButton)) {
+    if (press(GameScenes::kRetryButton)) _actedOnSession = session->Id();
+    return true;
+  }
+  const AdSimulation& ads = VNAdvertisementManager::Instance().Simulation();
+  const bool videoPays =
+      ads.rewardedAvailable && ads.rewardedResult == VNRewardedAdResult::Finished;
+  if (videoPays && ControlShown(GameScenes::kMultiplierButton)) {
+    if (press(GameScenes::kMultiplierButton)) _actedOnSession = session->Id();
+    return true;
+  }
+  if (ControlShown(GameScenes::kNextButton)) {
+    if (press(GameScenes::kNextButton)) _actedOnSession = session->Id();
+    return true;
+  }
+  return false;
 }
 
 void AutoplayBot::Poll(double realTime, engine::InputState& state) {
   SessionManager* session = SessionManager::Instance();
   if (!session) return;
-  auto press = [&](const char* name) {
-    if (realTime - _lastPress < kPressInterval) return;
+  std::function<bool(const std::string&)> press = [&](const std::string& name) {
+    if (realTime - _lastPress < kPressInterval) return false;
     _lastPress = realTime;
     engine::ApplyInputEvent({realTime, engine::ScriptedEvent::Kind::Press, name, {}}, state);
+    return true;
   };
 
+  // Popups that open by themselves before the start.
+  for (const char* close : {GameScenes::kBrandCloseButton, GameScenes::kShopCloseButton}) {
+    if (ControlShown(close)) {
+      press(close);
+      return;
+    }
+  }
   if (session->IsWaitingForStartInput() && ControlShown(GameScenes::kStartButton)) {
     press(GameScenes::kStartButton);
     return;
   }
   if (ControlShown(GameScenes::kBusinessPassedButton)) {
-    if (_businessShownAt < 0) _businessShownAt = realTime;
-    if (realTime - _businessShownAt >= kStoreLookSeconds) press(GameScenes::kBusinessPassedButton);
+    if (_businessShownAt < 0) {
+      _businessShownAt = realTime;
+      _storeBought = false;
+    }
+    if (realTime - _businessShownAt < kStoreLookSeconds) return;
+    const int store = _storeBought ? -1 : AffordableStore();
+    if (store >= 0) {
+      if (press(GameScenes::kStoreBuyButton + std::to_string(store))) _storeBought = true;
+      return;
+    }
+    press(GameScenes::kBusinessPassedButton);
     return;
   }
   _businessShownAt = -1;
+  if (ActOnLevelEnd(press)) return;
   Steer(state, realTime);
 }
 

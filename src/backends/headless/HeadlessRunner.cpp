@@ -29,38 +29,9 @@ struct StopWatch {
 
 }  // namespace
 
-HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config) {
-  engine::World& world = engine::World::Current();
-  world.SetInputSource(config.input.get());
-  StopWatch watch;
-  EventManager::LevelCompleted.Add(&watch, &StopWatch::OnLevelCompleted);
-  EventManager::SessionLost.Add(&watch, &StopWatch::OnSessionLost);
-  const std::string until = config.until.empty() ? "card" : config.until;
+namespace {
 
-  long long frames = 0;
-  bool stopped = false;
-  for (;;) {
-    if (config.frames >= 0 && frames >= config.frames) {
-      stopped = true;
-      break;
-    }
-    if (config.frames < 0 && world.clock().unscaledTime >= config.maxSeconds) break;
-    world.Step(config.dt);
-    engine::PlayerPrefs::FlushIfDirty();
-    ++frames;
-    if (config.frames >= 0) continue;
-    SessionManager* session = SessionManager::Instance();
-    if ((until == "level-complete" && watch.completed) || (until == "level-failed" && watch.lost) ||
-        (until == "card" && session && session->LevelEndCardShown())) {
-      stopped = true;
-      break;
-    }
-  }
-  EventManager::LevelCompleted.Remove(&watch, &StopWatch::OnLevelCompleted);
-  EventManager::SessionLost.Remove(&watch, &StopWatch::OnSessionLost);
-  engine::PlayerPrefs::Save();
-  world.SetInputSource(nullptr);
-
+std::string Summary(const StopWatch& watch, long long frames, const std::string& stop) {
   nlohmann::ordered_json line;
   SaveSystemManager* saves = SaveSystemManager::Instance();
   SaveData* data = saves ? saves->GetSaveData() : nullptr;
@@ -88,10 +59,73 @@ HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config) {
   }
   line["layers"] = layers;
   line["candlePrices"] = prices;
+  line["storesBought"] = data ? data->storesBought : std::vector<int>{};
   line["result"] = watch.lost ? "lost" : watch.completed ? "completed" : "running";
   line["analyticsEvents"] = Kestrine::Recorded().size();
   line["frames"] = frames;
-  line["simulatedSeconds"] = world.clock().unscaledTime;
-  line["stop"] = stopped ? (config.frames >= 0 ? "frames" : until) : "timeout";
-  return {stopped, line.dump()};
+  line["simulatedSeconds"] = engine::World::Current().clock().unscaledTime;
+  line["stop"] = stop;
+  return line.dump();
+}
+
+}  // namespace
+
+HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config,
+                                      const std::function<void(const std::string&)>& onLevelEnd) {
+  engine::World& world = engine::World::Current();
+  world.SetInputSource(config.input.get());
+  StopWatch watch;
+  EventManager::LevelCompleted.Add(&watch, &StopWatch::OnLevelCompleted);
+  EventManager::SessionLost.Add(&watch, &StopWatch::OnSessionLost);
+  const std::string until = config.until.empty() ? "card" : config.until;
+
+  long long frames = 0;
+  bool stopped = false;
+  int cards = 0;
+  engine::Ref<SessionManager> session;  // the level attempt being watched
+  bool levelEndSeen = false;
+  for (;;) {
+    if (config.frames >= 0 && frames >= config.frames) {
+      stopped = true;
+      break;
+    }
+    if (config.frames < 0 && world.clock().unscaledTime >= config.maxSeconds) break;
+    world.Step(config.dt);
+    engine::PlayerPrefs::FlushIfDirty();
+    ++frames;
+    if (config.frames >= 0) continue;
+    SessionManager* current = SessionManager::Instance();
+    if (current && current != session.Get()) {
+      if (until == "next-level" && levelEndSeen) {
+        stopped = true;
+        break;
+      }
+      // A new level scene: a new attempt to watch.
+      session = *current;
+      watch = StopWatch{};
+      levelEndSeen = false;
+    }
+    if ((until == "level-complete" && watch.completed) || (until == "level-failed" && watch.lost)) {
+      stopped = true;
+      break;
+    }
+    if ((until != "card" && until != "next-level") || levelEndSeen || !current) continue;
+    if (current->LevelEndCardShown()) {
+      levelEndSeen = true;
+      if (until == "card" && ++cards >= config.levels) {
+        stopped = true;
+        break;
+      }
+      if (onLevelEnd) onLevelEnd(Summary(watch, frames, "card"));
+    } else if (watch.lost && (config.levels > 1 || until == "next-level")) {
+      levelEndSeen = true;
+      if (onLevelEnd) onLevelEnd(Summary(watch, frames, "level-failed"));
+    }
+  }
+  EventManager::LevelCompleted.Remove(&watch, &StopWatch::OnLevelCompleted);
+  EventManager::SessionLost.Remove(&watch, &StopWatch::OnSessionLost);
+  engine::PlayerPrefs::Save();
+  world.SetInputSource(nullptr);
+  return {stopped,
+          Summary(watch, frames, stopped ? (config.frames >= 0 ? "frames" : until) : "timeout")};
 }

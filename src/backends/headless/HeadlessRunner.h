@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game without a window at a fixed frame time until a stop condition, then
 // prints one line of JSON about the run.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,18 +10,22 @@
 struct HeadlessRunConfig {
   float dt = 1.0f / 60.0f;
   long long frames = -1;  // -1: until `until`
-  std::string until;      // "level-complete", "level-failed", "card"; empty: "card"
+  std::string until;  // "level-complete", "level-failed", "card", "next-level"; empty: "card"
   float maxSeconds = 900;
+  int levels = 1;                              // with "card": level-complete cards to reach
   std::unique_ptr<engine::InputSource> input;  // a script or the bot; may be null
 };
 
 struct HeadlessRunResult {
   bool reachedStop = false;
-  std::string summary;  // the JSON line
+  std::string summary;  // the JSON line of the last stop
 };
 
 class HeadlessRunner {
  public:
-  /// Steps the current world (already started) until the stop condition.
-  static HeadlessRunResult Run(HeadlessRunConfig config);
+  /// Steps the current world (already started) until the stop condition. With several
+  /// levels, `onLevelEnd` gets the summary line of every level end before the last (a card,
+  /// or a lost level, which the player then retries).
+  static HeadlessRunResult Run(HeadlessRunConfig config,
+                               const std::function<void(const std::string&)>& onLevelEnd = {});
 };
