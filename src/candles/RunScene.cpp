@@ -36,9 +36,11 @@ void BuildRunScene(const RunSceneParts& parts) {
   candles._candleDataArray = CandleAssets::DefaultCandleData();
   candles._candleMainMaterial = CandleAssets::SharedWaxMaterial();
 
+  // The starting candles: copies of one template, shown as a row before the start.
   StartingChain& start = parts.managers.AddComponent<StartingChain>();
   start.gameSettings = parts.settings;
   start.runner = runnerBody;
+  start.MakeCandleTemplate();
 
   // The tag rides beside the runner, above the chain's first candles.
   engine::GameObject& tag = world.CreateGameObject("PriceTag");

@@ -6,6 +6,7 @@
 #include "candles/CandleTrackObjects.h"
 #include "candles/PriceManager.h"
 #include "candles/RunScene.h"
+#include "candles/StartingChain.h"
 #include "candles/StationTrackObjects.h"
 #include "flow/FinishLine.h"
 #include "flow/GameSettings.h"
@@ -205,6 +206,10 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
 
   // The run: runner motion, front stack, price tag, candle types, starting chain.
   BuildRunScene({runner, managers, movementCamera.gameObject(), tutorial, settings});
+  // Upgrades (progression/): the starting candles stand as a row until the start, so a
+  // bought candle shows at once; a bought step buzzes.
+  upgrades.UseStartingChain(*managers.GetComponent<StartingChain>());
+  upgrades.feedbackManager = feedback;
   GameObject& businessUI = Child("BusinessUI", canvas);
   ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session,
             &SessionManager::BusinessPassed);

@@ -1,11 +1,19 @@
 #pragma once
 // The two upgrades bought before a level: a longer starting chain and a higher price
 // multiplier, each with a level in the save record and a table of effects and costs.
+// It also shows the starting candles as a row in front of the runner until the run
+// starts; then the row becomes the chain's first candles (StartingChain).
+#include <vector>
+
 #include "flow/Singleton.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
 
+class FeedbackManager;
 class GameSettings;
 class SessionManager;
+class StartingChain;
 class UIManager;
 
 class UpgradeManager : public Singleton<UpgradeManager> {
@@ -15,6 +23,19 @@ class UpgradeManager : public Singleton<UpgradeManager> {
   engine::Ref<UIManager> uiManager;
   engine::Ref<SessionManager> sessionManager;
   GameSettings* gameSettings = nullptr;
+  engine::Vec3 firstStackSpawnPosition{0, 0.5f, 1.5f};
+  engine::Vec3 firstStackSpawnDistance{0, 0, 1};
+  engine::Ref<engine::GameObject> firstStackSpawnObj;
+  std::vector<engine::Ref<engine::GameObject>> firstStackObjects;  // nearest first
+  engine::Ref<FeedbackManager> feedbackManager;
+  /// Takes the row into the chain when the run starts.
+  engine::Ref<StartingChain> startingChain;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// The row's candle, first place and spacing become the starting chain's.
+  void UseStartingChain(StartingChain& chain);
 
   void SetUpgradeData(int saveDataLongerStackLevel, int saveDataBonusLevel, int coin);
   void BuyLongerStackUpgrade();
@@ -24,8 +45,28 @@ class UpgradeManager : public Singleton<UpgradeManager> {
   int GetThrowLevel() const { return _longerStackLevel; }
   int GetBonusLevel() const { return _bonusLevel; }
 
+  bool LongerStackEnabled() const { return _longerStackEnabled; }
+  bool BonusEnabled() const { return _bonusEnabled; }
+  bool LongerStackMax() const { return _longerStackMax; }
+  bool BonusMax() const { return _bonusMax; }
+
  private:
+  void RefreshFirstStack();
+  void RefreshUpgradeUI();
+  void OnStartSession();
+  int SavedLevelNumber() const;
+  void PlaySuccessHaptic();
+
   int _longerStackLevel = 0;
   int _bonusLevel = 0;
+  bool _longerStackEnabled = false;
+  bool _bonusEnabled = false;
+  bool _longerStackMax = false;
+  bool _bonusMax = false;
+  bool _tweenLastObject = false;
   int _coin = 0;
+  bool _rowInChain = false;  // the run has started: the row is the chain now
+  // Each bad table is reported once per level, not at every refresh.
+  bool _longerStackTableReported = false;
+  bool _bonusTableReported = false;
 };
