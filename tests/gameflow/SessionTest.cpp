@@ -80,6 +80,8 @@ TEST_F(SessionTest, InterstitialOnNextIsRequestedAndTheNextLevelLoadsInTheSameFr
   Boot(R"({"interstitial_trigger_on_level_end": false, "first_interstitial_level": 0,
            "android_interstitial_interval": 0, "sim_ad_ready_delay": 0.1})");
   RunToCard();
+  // The card shows its TAKE button only after a delay.
+  ASSERT_TRUE(StepUntil([] { return Shown(GameScenes::kNextButton); }));
   presses.Press(GameScenes::kNextButton);
   Step(1);
   EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(),
