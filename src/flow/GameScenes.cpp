@@ -174,7 +174,11 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   StoreStreet stores = BuildStoreStreet(street, settings, session, price);
   BusinessController& business = *stores.business;
   BrandNamingRenderer& brand = *stores.brandSign;
-  LevelEndWall& wall = BuildLevelEndWall(world.CreateGameObject("LevelEndWall"), settings);
+  // The score wall follows the street and stands behind the tower (street z 6), its foot
+  // level with the tower's start, so the raising camera sees the tower against it.
+  GameObject& wallObject = Child("LevelEndWall", street);
+  wallObject.transform().SetLocalPosition({0, 0, 9.5f});
+  LevelEndWall& wall = BuildLevelEndWall(wallObject, settings);
   GameObject& tower = Child("MoneyTower", street);
   tower.transform().SetLocalPosition({0, 0, 6});
   engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});

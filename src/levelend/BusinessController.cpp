@@ -51,8 +51,10 @@ std::string BusinessController::PriceText(int amount) {
 }
 
 std::string BusinessController::SalesText(float totalPrice, float storeMultiplier) {
-  return "+" + std::to_string(engine::RoundToInt(double(totalPrice) * double(storeMultiplier))) +
-         "$";
+  std::string text = "+";  // appended, not a chain of +: g++ 12 warns falsely at -O3
+  text += std::to_string(engine::RoundToInt(double(totalPrice) * double(storeMultiplier)));
+  text += "$";
+  return text;
 }
 
 void BusinessController::RefreshStoreState() {

@@ -271,7 +271,9 @@ engine::Routine WinCanvasController::CrystalRoutine() {
 
 void WinCanvasController::SetPercent(float fill) {
   if (engine::Text* text = offerPercent.Get()) {
-    text->SetText("%" + std::to_string(engine::RoundToInt(double(fill) * 100)));
+    std::string percent = "%";  // appended, not a chain of +: g++ 12 warns falsely at -O3
+    percent += std::to_string(engine::RoundToInt(double(fill) * 100));
+    text->SetText(percent);
   }
 }
 

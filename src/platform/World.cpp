@@ -493,7 +493,16 @@ void World::RemoveDestroyed() {
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end() && !c->gameObject().IsDestroyed()) list.erase(it);
   }
-  for (GameObject* o : deadObjects) o->transform().DetachFromParent();
+  // Only the roots of dead trees leave a living parent; unlinking every child from a dying
+  // parent one by one would cost the square of a wide tree (a wall of a thousand layers).
+  for (GameObject* o : deadObjects) {
+    Transform* parent = o->transform().Parent();
+    if (parent && !deadSet.count(&parent->gameObject())) {
+      o->transform().DetachFromParent();
+    } else {
+      o->_transform->_parent = nullptr;
+    }
+  }
   for (GameObject* o : deadObjects) {
     o->_transform->_children.clear();
     Release(o->Id());

@@ -103,6 +103,22 @@ TEST_F(WorldTest, DestroyingAParentRemovesChildrenAndDisabledObjectsKeepState) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(WorldTest, DestroyedSubtreesLeaveTheirLivingParentWithItsOtherChildrenInOrder) {
+  GameObject& root = world.CreateGameObject("root");
+  GameObject& a = world.CreateGameObject("a", &root.transform());
+  GameObject& b = world.CreateGameObject("b", &root.transform());
+  GameObject& b1 = world.CreateGameObject("b1", &b.transform());
+  world.CreateGameObject("b2", &b.transform());
+  GameObject& c = world.CreateGameObject("c", &root.transform());
+  GameObject& d = world.CreateGameObject("d", &root.transform());
+  world.Destroy(b1);  // queued on its own and again with its parent
+  world.Destroy(b);
+  world.Destroy(c);
+  world.Step(0.016f);
+  EXPECT_EQ(root.transform().Children(), (std::vector<Transform*>{&a.transform(), &d.transform()}));
+  EXPECT_EQ(world.FindGameObject("b2"), nullptr);
+}
+
 TEST_F(WorldTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
   GameObject& outside = world.CreateGameObject("outside");
   GameObject& prefab = world.CreateTemplate("candle");

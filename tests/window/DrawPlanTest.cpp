@@ -168,11 +168,11 @@ TEST_F(DrawPlanTest, TheBenchWallIsInViewInAFewBatches) {
   ASSERT_NE(camera, nullptr);
   const engine::Mat4 viewProj = camera->ProjectionMatrix(720.0f / 1280) * camera->ViewMatrix();
   plan.Build(world.renderScene(), viewProj, camera->transform().Position());
-  // Every layer but the few under the bottom of the view, and the ground.
+  // Every layer but the few under the bottom of the view, the best-score rail and the ground.
   EXPECT_LE(plan.CulledCount(), 12u);
-  EXPECT_EQ(plan.VisibleCount() + plan.CulledCount(), 1001u);
-  EXPECT_LE(plan.Opaque().size(), 4u);
-  EXPECT_EQ(world.renderScene().Texts().Count(), 2000u);
+  EXPECT_EQ(plan.VisibleCount() + plan.CulledCount(), 1002u);
+  EXPECT_LE(plan.Opaque().size(), 5u);  // ground, three layer looks, the rail's own mesh
+  EXPECT_EQ(world.renderScene().Texts().Count(), 2001u);  // a title and a score each, "BEST"
 }
 
 }  // namespace

@@ -1,28 +1,14 @@
 #include "backends/window/WallBenchScene.h"
 
-#include <memory>
-#include <string>
-
+#include "flow/GameSettings.h"
+#include "levelend/LevelEndWall.h"
+#include "levelend/LevelEndWallGenerator.h"
+#include "levelend/LevelEndWallLayer.h"
+#include "levelend/LevelEndWallScene.h"
 #include "platform/SceneKit.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Text3D.h"
 
 namespace window {
-namespace {
-
-std::shared_ptr<engine::Material> WallMaterial(const char* name, float state,
-                                               const engine::Color& color) {
-  auto material = std::make_shared<engine::Material>("WallLayer", name);
-  material->SetFloat("_State", state);
-  material->SetMainColor(color);
-  return material;
-}
-
-}  // namespace
 
 void BuildWallBenchScene(const WallBenchSize& size) {
   engine::World& world = engine::World::Current();
@@ -43,30 +29,24 @@ void BuildWallBenchScene(const WallBenchSize& size) {
   ground.transform().SetPosition({0, -0.5f, 0});
   engine::SceneKit::AddBox(ground, {60, 1, 80}, engine::Color{0.93f, 0.74f, 0.62f, 1});
 
-  auto block = engine::MeshBuilder::Box({9, size.splitY * 0.9f, 1});
-  auto grey = WallMaterial("Grey", 0, {0.7f, 0.7f, 0.75f, 1});
-  auto coloured = WallMaterial("Coloured", 1, {0.36f, 0.78f, 0.66f, 1});
-  auto gold = WallMaterial("Gold", 2, {1, 0.8f, 0.3f, 1});
+  // The wall reads its tuning for as long as it lives; this scene lasts the process.
+  static GameSettings settings;
+  settings.levelEndWallGenerationCount = size.layers;
+  settings.heightPerScore = 0.1f;  // as shipped: one layer per score step
   const char* titles[] = {"Beginner", "Chandler", "Wax Artist", "Candle Star", "Wick Master"};
-  engine::GameObject& wall = world.CreateGameObject("LevelEndWall");
+  LevelEndWall& wall = BuildLevelEndWall(world.CreateGameObject("LevelEndWall"), &settings);
+  // A fortieth of the wall reached, its top gilded as on a new best.
   const int reached = size.layers / 40;
-  for (int i = 0; i < size.layers; ++i) {
-    engine::GameObject& layer = world.CreateGameObject("Layer", &wall.transform());
-    layer.transform().SetPosition({0, size.splitY * (float(i) + 0.5f), 0});
-    layer.AddComponent<engine::MeshFilter>(block);
-    auto& renderer = layer.AddComponent<engine::MeshRenderer>();
-    renderer.SetSharedMaterial(i == reached ? gold : i < reached ? coloured : grey);
-
-    engine::GameObject& title = world.CreateGameObject("Title", &layer.transform());
-    title.transform().SetLocalPosition({-2.2f, 0, -0.55f});
-    auto& titleText = title.AddComponent<engine::Text3D>(titles[i % 5]);
-    titleText.fontSize = 4.5f;
-    engine::GameObject& score = world.CreateGameObject("Score", &layer.transform());
-    score.transform().SetLocalPosition({2.6f, 0, -0.55f});
-    auto& scoreText = score.AddComponent<engine::Text3D>(
-        "<mspace=3>" + std::to_string((i + 1) * 100) + "</mspace>");
-    scoreText.fontSize = 5;
+  for (int i = 0; i < int(wall.wallLayers.size()); ++i) {
+    LevelEndWallLayer& layer = *wall.wallLayers[size_t(i)];
+    layer.SetTitleText(titles[i % 5]);
+    if (i == reached) {
+      layer.SwitchToGoldMaterial();
+    } else if (i < reached) {
+      layer.SwitchToColoredMaterial();
+    }
   }
+  wall.PlaceHighScoreIndicator((reached + 1) * wall.levelEndWallGenerator->scoreDifference);
 }
 
 }  // namespace window

@@ -1,15 +1,14 @@
 #pragma once
-// A test scene for measuring the renderer on the heaviest thing the game draws: a score wall
-// of 1,000 layers (a block each, sharing a grey, a coloured and a gold material) with 2,000
-// texts (a title and a score per layer), seen from its foot looking up so every layer is in
-// view (`--bench-wall`).
+// A test scene for measuring the renderer on the heaviest thing the game draws: the game's
+// score wall of 1,000 layers (a block each, sharing a grey, a coloured and a gold material)
+// with 2,000 texts (a title on every layer, as the worst case, and a score), seen from its
+// foot looking up so every layer is in view (`--bench-wall`).
 #include "platform/World.h"
 
 namespace window {
 
 struct WallBenchSize {
   int layers = 1000;
-  float splitY = 1.0f;  // layer spacing, world units
 };
 
 /// Builds the scene in the current world (no game, no level).

@@ -2,6 +2,10 @@
 // What the window backend draws: every enabled renderer, text, particle effect and camera of
 // the current world. Components join in OnEnable and leave in OnDisable, so the lists never
 // hold a destroyed object; they keep ids, not pointers.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Object.h"
@@ -16,22 +20,21 @@ class Camera;
 template <class T>
 class RenderList {
  public:
+  // Joining and leaving cost the same however many members there are: a score wall brings
+  // thousands of texts and blocks in and out at once.
   void Add(const T& item) {
     ObjectId id = static_cast<const Object&>(item).Id();
-    for (ObjectId known : _ids) {
-      if (known == id) return;
-    }
+    if (!_slots.emplace(id.Key(), _ids.size()).second) return;
     _ids.push_back(id);
   }
   void Remove(const T& item) {
-    ObjectId id = static_cast<const Object&>(item).Id();
-    for (size_t i = 0; i < _ids.size(); ++i) {
-      if (_ids[i] != id) continue;
-      _ids.erase(_ids.begin() + std::ptrdiff_t(i));  // keeps enabling order
-      return;
-    }
+    auto it = _slots.find(static_cast<const Object&>(item).Id().Key());
+    if (it == _slots.end()) return;
+    _ids[it->second] = {};  // a hole keeps the enabling order; visits skip it
+    _slots.erase(it);
+    if (_ids.size() - _slots.size() > std::max<size_t>(16, _slots.size())) Compact();
   }
-  size_t Count() const { return _ids.size(); }
+  size_t Count() const { return _slots.size(); }
   /// Calls `visit(T&)` for each member in enabling order. Members must not join or leave
   /// from inside the visit.
   template <class F>
@@ -48,7 +51,18 @@ class RenderList {
   }
 
  private:
-  std::vector<ObjectId> _ids;
+  void Compact() {
+    size_t kept = 0;
+    for (ObjectId id : _ids) {
+      if (id.IsNull()) continue;
+      _slots[id.Key()] = kept;
+      _ids[kept++] = id;
+    }
+    _ids.resize(kept);
+  }
+
+  std::vector<ObjectId> _ids;                   // enabling order, with holes
+  std::unordered_map<uint64_t, size_t> _slots;  // member -> its place in _ids
 };
 
 class RenderScene {
