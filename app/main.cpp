@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
+#include "ui/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
 #include "backends/window/ShowcaseScene.h"
@@ -109,6 +110,11 @@ int RunWindow(const Options& o) {
   config.dt = o.dt;
   config.screenshotPath = o.screenshot;
   config.frameStats = o.frameStats;
+  // Frames read per live camera: "raising" is the money tower's rise.
+  config.phase = [] {
+    const CameraRaiser* raiser = engine::World::Current().FindObjectOfType<CameraRaiser>();
+    return raiser ? raiser->LiveCamera() : std::string();
+  };
   bool ok = true;
   config.input = InputFor(o, o.autoplay, &ok);
   if (!ok) return 2;

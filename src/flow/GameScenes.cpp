@@ -185,7 +185,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   engine::Text3D& towerCount = Child("Count", tower).AddComponent<engine::Text3D>();
 
   // The camera rig: the real camera and the virtual cameras of the run and the level end.
-  GameCameras cameras = BuildGameCameras(runner, street, tower);
+  GameCameras cameras = BuildGameCameras(runner, street, tower, *wall.highScoreIndicator);
   MovementCamera& movementCamera = *cameras.movementCamera;
   CameraRaiser& raiser = *cameras.raiser;
 

@@ -33,7 +33,8 @@ engine::VirtualCamera& AddVirtualCamera(const char* name, GameObject& parent) {
 
 }  // namespace
 
-GameCameras BuildGameCameras(GameObject& runner, GameObject& street, GameObject& tower) {
+GameCameras BuildGameCameras(GameObject& runner, GameObject& street, GameObject& tower,
+                             GameObject& highScoreMarker) {
   World& world = World::Current();
   GameObject& cameraObject = world.CreateGameObject("Main Camera");
   engine::SceneKit::AddCamera(cameraObject);
@@ -69,14 +70,15 @@ GameCameras BuildGameCameras(GameObject& runner, GameObject& street, GameObject&
   raising.lookAt = raiserObject.transform();
   raising.followOffset = {0, 4, -12};
 
+  // Without a new best the view climbs to the marker, to show how far there was to go.
   engine::VirtualCamera& highScore = AddVirtualCamera("HighScoreCamera", rig);
-  highScore.follow = tower.transform();
-  highScore.lookAt = tower.transform();
-  highScore.followOffset = {0, 7, -17};
+  highScore.follow = highScoreMarker.transform();
+  highScore.lookAt = highScoreMarker.transform();
+  highScore.followOffset = {0, 2, -15};
 
   // The store street, seen from above its front.
   GameObject& streetView = world.CreateGameObject("BusinessView", &street.transform());
-  streetView.transform().SetLocalPosition({0, 1, 4});
+  streetView.transform().SetLocalPosition({0, 1, 7});  // the four stores mid-screen
   engine::VirtualCamera& business = AddVirtualCamera("BusinessCamera", rig);
   business.follow = street.transform();
   business.lookAt = streetView.transform();

@@ -12,6 +12,6 @@ struct GameCameras {
 };
 
 /// Builds the rig in the current scene. The running camera frames `runner`; the level-end
-/// cameras film `street` and `tower`.
+/// cameras film `street`, `tower` and the best-score marker on the wall.
 GameCameras BuildGameCameras(engine::GameObject& runner, engine::GameObject& street,
-                             engine::GameObject& tower);
+                             engine::GameObject& tower, engine::GameObject& highScoreMarker);

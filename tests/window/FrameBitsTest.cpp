@@ -23,13 +23,17 @@ TEST(FrameBitsTest, PercentilesUseTheNearestRank) {
   EXPECT_EQ(window::Percentile({7}, 0.99), 7);
 
   window::FrameStats stats;
-  for (int i = 1; i <= 10; ++i) stats.Add(i, i < 10 ? 40 : 90);
+  for (int i = 1; i <= 10; ++i) stats.Add(i, i < 10 ? 40 : 90, i > 7 ? "raising" : "");
   const auto line = nlohmann::json::parse(stats.Summary());
   EXPECT_EQ(line["frames"], 10);
   EXPECT_EQ(line["medianMs"], 5.0);
   EXPECT_EQ(line["p99Ms"], 10.0);
   EXPECT_EQ(line["drawCallsMedian"], 40.0);
   EXPECT_EQ(line["drawCallsMax"], 90.0);
+  // Only the frames of a named phase count towards it.
+  EXPECT_EQ(line["phases"]["raising"]["frames"], 3);
+  EXPECT_EQ(line["phases"]["raising"]["medianMs"], 9.0);
+  EXPECT_FALSE(line["phases"].contains(""));
 }
 
 TEST(FrameBitsTest, SpritesShareABatchWhileTextureAndClipStay) {

@@ -14,9 +14,10 @@ double Percentile(std::vector<double> samples, double share) {
   return samples[std::min(index, samples.size() - 1)];
 }
 
-void FrameStats::Add(double workMs, int drawCalls) {
+void FrameStats::Add(double workMs, int drawCalls, const std::string& phase) {
   _work.push_back(workMs);
   _drawCalls.push_back(drawCalls);
+  if (!phase.empty()) _phaseWork[phase].push_back(workMs);
 }
 
 std::string FrameStats::Summary() const {
@@ -29,6 +30,15 @@ std::string FrameStats::Summary() const {
   line["drawCallsMedian"] = Percentile(_drawCalls, 0.5);
   line["drawCallsMax"] =
       _drawCalls.empty() ? 0 : *std::max_element(_drawCalls.begin(), _drawCalls.end());
+  if (!_phaseWork.empty()) {
+    nlohmann::ordered_json phases = nlohmann::ordered_json::object();
+    for (const auto& [name, work] : _phaseWork) {
+      phases[name] = {{"frames", work.size()},
+                      {"medianMs", round2(Percentile(work, 0.5))},
+                      {"p95Ms", round2(Percentile(work, 0.95))}};
+    }
+    line["phases"] = phases;
+  }
   return line.dump();
 }
 

@@ -181,7 +181,7 @@ int WindowRunner::Run(WindowConfig config) {
     if (config.frameStats) {
       glFinish();
       const double workMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      stats.Add(workMs, renderer->Stats().drawCalls);
+      stats.Add(workMs, renderer->Stats().drawCalls, config.phase ? config.phase() : "");
     }
     if (lastFrame) break;
     const int target = engine::Time::TargetFrameRate();

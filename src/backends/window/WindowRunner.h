@@ -25,6 +25,9 @@ struct WindowConfig {
   float dt = 1.0f / 60.0f;     // the fixed step of a run with `frames`
   std::string screenshotPath;  // PNG of the last frame of a run with `frames`
   bool frameStats = false;     // print frame-time percentiles and draw calls at exit
+  /// Names the part of the game a frame belongs to, so frame stats can be read per part
+  /// (e.g. the money tower's rise); may be empty.
+  std::function<std::string()> phase;
   /// A script or the bot, mixed with the mouse; may be null.
   std::unique_ptr<engine::InputSource> input;
   /// Adds to the frame's UI draw list after the UI toolkit's canvases (a test scene's own
