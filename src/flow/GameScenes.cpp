@@ -39,12 +39,14 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
 #include "ui/CameraRig.h"
+#include "ui/CurrencyUI.h"
 #include "ui/FeedbackManager.h"
 #include "ui/GameCameras.h"
 #include "ui/GameScreens.h"
@@ -221,6 +223,15 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   LevelEndCards cards = BuildLevelEndCards(canvas, settings);  // drawn over everything
   ui.winCanvasController = *cards.win;
   ui.failCanvasController = *cards.fail;
+  // The card counts the money up on the heads-up money panel and flies crystals to its coin.
+  if (engine::RectTransform* money = ui.currencyPanel.Get()) {
+    cards.win->currencyPanel = money->gameObject().transform();
+    if (engine::Transform* coin = money->gameObject().transform().Find("Coin")) {
+      cards.win->crystalTarget = *coin->gameObject().GetComponent<engine::RectTransform>();
+    }
+  }
+  if (CurrencyUI* currency = ui.currencyUI.Get())
+    cards.win->totalScoreText = currency->currencyText;
 
   session.confettiHandler = confetti;
   session.playerMovementController = movement;

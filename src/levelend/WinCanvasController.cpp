@@ -16,6 +16,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "progression/RenderTextureController.h"
+#include "ui/CurrencyUI.h"
 
 using engine::Vec2;
 
@@ -224,7 +225,7 @@ engine::Routine WinCanvasController::AppearanceRoutine(int scoreAchieved, int to
   value = 0;
   while (value < end) {
     value = counted(totalScore, end, timer, totalScoreLerpDuration);
-    if (engine::Text* text = totalScoreText.Get()) text->SetText(std::to_string(value));
+    if (engine::Text* text = totalScoreText.Get()) text->SetText(CurrencyUI::Format(value));
     timer += engine::Time::DeltaTime();
     co_await engine::NextFrame{};
   }

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "ui/InfoTextManager.h"
 
 void AdvertisementManager::Awake() {
   Singleton<AdvertisementManager>::Awake();
@@ -72,8 +73,11 @@ void AdvertisementManager::ShowRewarded(std::function<void(VNRewardedAdResult)> 
   if (!service.isRewardedVideoAvailable()) {
     Kestrine::Event("ad_not_ready", CurrentLevelMinusOne(),
                     Params::New().Set("ad_type", "rewarded"));
-    // The info text joins with the heads-up widgets; the player is told through the log.
-    engine::Log::Info("AD IS NOT READY");
+    if (InfoTextManager* info = InfoTextManager::Instance()) {
+      info->ShowInfo("AD IS NOT READY", 65);
+    } else {
+      engine::Log::Info("AD IS NOT READY");  // no screen to tell it on
+    }
     return;
   }
   engine::Ref<AdvertisementManager> self(this);

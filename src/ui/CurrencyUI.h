@@ -1,5 +1,7 @@
 #pragma once
 // The money text of the heads-up display.
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
@@ -12,4 +14,6 @@ class CurrencyUI : public engine::Component {
 
   /// Shows e.g. "120 $".
   void SetCurrencyAmount(int amount);
+  /// The money as the game writes it everywhere: "120 $".
+  static std::string Format(int amount);
 };

@@ -16,6 +16,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/UpgradeManager.h"
 #include "support/GameSessionFixture.h"
+#include "ui/InfoTextManager.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ TEST_F(SessionRewardsTest, AVideoThatIsNotReadyLeavesTheCardAndTheMoneyAlone) {
   const int coin = Record().coin;
   const size_t from = Kestrine::Recorded().size();
   Session().OnMultiplierRewardedClicked();
+  ASSERT_NE(InfoTextManager::Instance(), nullptr);
+  EXPECT_TRUE(InfoTextManager::Instance()->IsShowing());
+  EXPECT_EQ(InfoTextManager::Instance()->Message(), "AD IS NOT READY");
   Step(120);
   EXPECT_TRUE(session) << "no level load";
   EXPECT_EQ(Record().coin, coin);

@@ -13,6 +13,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "support/GameSessionFixture.h"
+#include "ui/InfoTextManager.h"
 
 namespace {
 
@@ -61,10 +62,9 @@ TEST_F(CardSessionTest, ASecondMultiplierPressDuringTheVideoClaimsNothingMore) {
 TEST_F(CardSessionTest, AVideoThatCannotStartLeavesTheCardUsable) {
   BootToCard(R"({"sim_ad_ready_delay": 0.1, "sim_rewarded_available": false})");
   ASSERT_TRUE(StepUntil([] { return Pressable(GameScenes::kMultiplierButton); }));
-  engine::LogCapture log;
   presses.Press(GameScenes::kMultiplierButton);
   Step(2);
-  EXPECT_TRUE(log.Contains("AD IS NOT READY"));
+  EXPECT_EQ(InfoTextManager::Instance()->Message(), "AD IS NOT READY");
   EXPECT_TRUE(Pressable(GameScenes::kMultiplierButton)) << "the player may try again";
   ASSERT_TRUE(StepUntil([] { return Pressable(GameScenes::kNextButton); }));
   presses.Press(GameScenes::kNextButton);

@@ -102,7 +102,7 @@ TEST_F(CardFixture, NoEarningsLeaveTheTextsAndStillCountTheMoney) {
   Run(6);
   EXPECT_EQ(win->achievedScoreText->text(), "0");
   EXPECT_EQ(win->loseItText->text(), "TAKE 0");
-  EXPECT_EQ(moneyText->text(), "250");
+  EXPECT_EQ(moneyText->text(), "250 $");
 }
 
 TEST_F(CardFixture, CrystalsFlyFromTheCardToTheMoneyWhileTheTotalCountsUpAndThePanelPulses) {
@@ -136,7 +136,7 @@ TEST_F(CardFixture, CrystalsFlyFromTheCardToTheMoneyWhileTheTotalCountsUpAndTheP
   EXPECT_TRUE(wentOut);
   EXPECT_LT(closest, 2.0f) << "a crystal ends its flight on the money panel's coin";
   for (engine::GameObject* crystal : crystals) EXPECT_FALSE(crystal->ActiveSelf());
-  EXPECT_EQ(moneyText->text(), "1120");
+  EXPECT_EQ(moneyText->text(), "1120 $") << "written as the money panel writes it";
   EXPECT_NEAR(biggestPanel, win->totalScoreUpScale, 0.02f);
   EXPECT_NEAR(money->transform().LocalScale().x, 1, 1e-4f)
       << "six half-cycles end where they began";
