@@ -79,6 +79,9 @@ PublisherSettings PublisherSettings::Load(const std::string& path) {
 
 namespace {
 
+// The money tower's height at the top of the score wall (1,000 layers one unit apart).
+constexpr float kTowerStackHeight = 1000;
+
 GameObject& Child(const char* name, GameObject& parent) {
   return World::Current().CreateGameObject(name, &parent.transform());
 }
@@ -184,7 +187,16 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& tower = Child("MoneyTower", street);
   tower.transform().SetLocalPosition({0, 0, 6});
   engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
-  engine::Text3D& towerCount = Child("Count", tower).AddComponent<engine::Text3D>();
+  // A stack of notes under the top block, long enough for the highest rise; it starts
+  // below the street's floor, so only the risen part shows.
+  GameObject& notes = Child("Stack", tower);
+  notes.transform().SetLocalPosition({0, -kTowerStackHeight * 0.5f, 0});
+  engine::SceneKit::AddBox(notes, {1.8f, kTowerStackHeight, 1.8f},
+                           engine::Color{0.24f, 0.58f, 0.3f, 1});
+  GameObject& countObject = Child("Count", tower);
+  countObject.transform().SetLocalPosition({0, 1.4f, -1.1f});  // just over the top block
+  engine::Text3D& towerCount = countObject.AddComponent<engine::Text3D>();
+  towerCount.fontSize = 14;
 
   // The camera rig: the real camera and the virtual cameras of the run and the level end.
   GameCameras cameras = BuildGameCameras(runner, street, tower, *wall.highScoreIndicator);
