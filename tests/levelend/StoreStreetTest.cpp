@@ -29,80 +29,39 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "progression/UpgradeManager.h"
-#include "support/TempDataDirectory.h"
+#include "support/GameSessionFixture.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-// Presses queued controls, one a frame.
-class Presses final : public engine::InputSource {
- public:
-  void Press(std::string name) { _queue.push_back(std::move(name)); }
-  void Poll(double, engine::InputState& state) override {
-    if (_queue.empty()) return;
-    state.pressedControls.push_back(_queue.front());
-    _queue.pop_front();
-  }
-
- private:
-  std::deque<std::string> _queue;
-};
-
-bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
-bool Shown(const engine::Ref<engine::Text3D>& text) {
+bool IsOn(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+bool IsOn(const engine::Ref<engine::Text3D>& text) {
   return text && text->gameObject().ActiveSelf();
 }
 
-class StoreStreetTest : public testing::Test {
+class StoreStreetTest : public testsupport::GameSessionFixture {
  protected:
   void SetUp() override {
-    engine::PlayerPrefs::ResetForTests();
     BootOptions options;
     AdSimulation ads;  // videos are ready at once and finish quickly
     ads.readyDelay = 0;
     ads.adDuration = 0.1f;
     options.ads = ads;
-    std::string error;
-    ASSERT_TRUE(game.Load(options, &error)) << error;
+    LoadGame("{}", options);
     GameSettings& settings = *game.Content().settings;
     settings.storePrices = {500, 1500, 4000, 10000};
     settings.storeMultipliers = {0.25f, 0.5f, 0.75f, 1};
     settings.storeRewardedNeeded = {2, 3, 4, 5};
-    world = std::make_unique<engine::World>();
-    world->SetInputSource(&presses);
-    game.Start();
-    ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
-    Step(2);
+    StartGame();
     session = SessionManager::Instance();
     business = world->FindObjectOfType<BusinessController>();
     ASSERT_NE(business, nullptr);
     record = &world->FindObjectOfType<PersistentManagerRoot>()->GetSaveSystem().Data();
-  }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::ResetForTests();
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      world->Step(kDt);
-    }
-    return done();
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kDt);
   }
   void Press(const std::string& name) {
     presses.Press(name);
     Step(1);
   }
 
-  testsupport::TempDataDirectory data;
-  GameBoot game;
-  Presses presses;
-  std::unique_ptr<engine::World> world;
   SessionManager* session = nullptr;
   BusinessController* business = nullptr;
   SaveData* record = nullptr;
@@ -128,14 +87,14 @@ TEST_F(StoreStreetTest, AStoreOffersBuyingFromItsExactPriceAndAVideoBelowIt) {
     record->coin = c.money;
     business->RefreshStoreState();
     const size_t s = size_t(c.store);
-    EXPECT_EQ(Shown(business->buttons[2 * s + 1]), c.buyShown);
-    EXPECT_EQ(Shown(business->buttons[2 * s]), !c.buyShown);
+    EXPECT_EQ(IsOn(business->buttons[2 * s + 1]), c.buyShown);
+    EXPECT_EQ(IsOn(business->buttons[2 * s]), !c.buyShown);
     if (!c.buyShown) {
       EXPECT_EQ(business->rewardedAmountTexts[s]->Text(), c.counter);
     }
-    EXPECT_TRUE(Shown(business->priceTexts[s]));
+    EXPECT_TRUE(IsOn(business->priceTexts[s]));
     EXPECT_EQ(business->priceTexts[s]->Text(), c.price);
-    EXPECT_FALSE(Shown(business->stores[s]));
+    EXPECT_FALSE(IsOn(business->stores[s]));
   }
 }
 
@@ -143,11 +102,11 @@ TEST_F(StoreStreetTest, ABoughtStoreGrowsInAndItsButtonsAndPriceGo) {
   record->coin = 100000;
   record->storesBought = {2};
   business->RefreshStoreState();
-  EXPECT_TRUE(Shown(business->stores[2]));
-  EXPECT_FALSE(Shown(business->buttons[4]));
-  EXPECT_FALSE(Shown(business->buttons[5]));
-  EXPECT_FALSE(Shown(business->priceTexts[2]));
-  EXPECT_TRUE(Shown(business->buttons[1]));  // the others still sell
+  EXPECT_TRUE(IsOn(business->stores[2]));
+  EXPECT_FALSE(IsOn(business->buttons[4]));
+  EXPECT_FALSE(IsOn(business->buttons[5]));
+  EXPECT_FALSE(IsOn(business->priceTexts[2]));
+  EXPECT_TRUE(IsOn(business->buttons[1]));  // the others still sell
   Step(60);
   EXPECT_NEAR(business->stores[2]->transform().LocalScale().x, 3.5f, 1e-3f);
 }
@@ -164,8 +123,8 @@ TEST_F(StoreStreetTest, BuyingWithMoneyPaysOnceAndRefreshesTheUpgradeButtons) {
   Press(std::string(GameScenes::kStoreBuyButton) + "1");
   EXPECT_EQ(record->coin, 0);
   EXPECT_EQ(record->storesBought, std::vector<int>{1});
-  EXPECT_TRUE(Shown(business->stores[1]));
-  EXPECT_FALSE(Shown(business->buttons[3]));
+  EXPECT_TRUE(IsOn(business->stores[1]));
+  EXPECT_FALSE(IsOn(business->buttons[3]));
   EXPECT_EQ(UpgradeManager::Instance()->GetThrowLevel(), 2);
   EXPECT_EQ(UpgradeManager::Instance()->GetBonusLevel(), 1);
   EXPECT_NE(
@@ -197,8 +156,8 @@ TEST_F(StoreStreetTest, EnoughVideosGetAStoreForNothing) {
   ASSERT_TRUE(StepUntil([&] { return !record->storesBought.empty(); }));
   EXPECT_EQ(record->storesBought, std::vector<int>{0});
   EXPECT_EQ(record->coin, 0);
-  EXPECT_TRUE(Shown(business->stores[0]));
-  EXPECT_FALSE(Shown(business->buttons[0]));
+  EXPECT_TRUE(IsOn(business->stores[0]));
+  EXPECT_FALSE(IsOn(business->buttons[0]));
 }
 
 TEST_F(StoreStreetTest, TheChainsCandlesAreSharedOutOverTheBoughtStores) {
@@ -233,12 +192,12 @@ TEST_F(StoreStreetTest, OnlyBoughtStoresSellWithTheirShareOfTheChain) {
   business->RefreshStoreState();
   Step(60);
   business->BusinessAnimations();
-  EXPECT_TRUE(Shown(business->sellPriceTexts[1]));
+  EXPECT_TRUE(IsOn(business->sellPriceTexts[1]));
   EXPECT_EQ(business->sellPriceTexts[1]->Text(),
             BusinessController::SalesText(business->priceManager->GetRawPrice(), 0.5f));
   EXPECT_TRUE(business->stores[1]->GetComponentInChildren<StoreSaleBounce>()->IsPlaying());
   EXPECT_TRUE(business->stores[1]->GetComponentInChildren<engine::ParticleEffect>()->IsPlaying());
-  for (size_t s : {0u, 2u, 3u}) EXPECT_FALSE(Shown(business->sellPriceTexts[s])) << s;
+  for (size_t s : {0u, 2u, 3u}) EXPECT_FALSE(IsOn(business->sellPriceTexts[s])) << s;
 }
 
 TEST_F(StoreStreetTest, TheBrandNameShowsAsTypedOnTheSignTheStoresAndInThePopup) {

@@ -21,11 +21,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/UpgradeManager.h"
-#include "support/TempDataDirectory.h"
+#include "support/GameSessionFixture.h"
 
 namespace {
-
-constexpr float kDt = 1.0f / 60.0f;
 
 // Plays queued input events, one a frame.
 class Queue final : public engine::InputSource {
@@ -43,64 +41,40 @@ class Queue final : public engine::InputSource {
   std::deque<engine::ScriptedEvent> _events;
 };
 
-class UpgradeSessionTest : public testing::Test {
+class UpgradeSessionTest : public testsupport::GameSessionFixture {
  protected:
-  void Boot(const std::string& saveFile) {
+  void BootWithSave(const std::string& saveFile) {
     testsupport::WriteText(data.Path() / "Saves" / "app_data.dat", saveFile);
-    testsupport::WriteText(data.Path() / "remote_config.json",
-                           R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.3})");
-    engine::PlayerPrefs::ResetForTests();
-    std::string error;
-    ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
-    world = std::make_unique<engine::World>();
-    world->SetInputSource(&input);
-    game.Start();
-    ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
-    Step(30);  // the session has started and the ad network is ready
+    input = &queue;
+    LoadGame(R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.3})");
+    StartGame();
+    Step(28);  // the ad network is ready
     upgrades = UpgradeManager::Instance();
     ASSERT_NE(upgrades, nullptr);
   }
-  void TearDown() override {
-    world.reset();
-    engine::PlayerPrefs::ResetForTests();
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      world->Step(kDt);
-    }
-    return done();
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kDt);
-  }
   void Press(const char* control) {
-    input.Add({0, engine::ScriptedEvent::Kind::Press, control, {}});
-    StepUntil([this] { return input.Empty(); });
+    queue.Add({0, engine::ScriptedEvent::Kind::Press, control, {}});
+    StepUntil([this] { return queue.Empty(); });
     Step(1);
   }
   void Tap(const char* control) {
     engine::GameObject* object = world->FindGameObject(control);
     ASSERT_NE(object, nullptr) << control;
     const engine::Vec2 at = object->GetComponent<engine::RectTransform>()->ScreenRect().Center();
-    input.Add({0, engine::ScriptedEvent::Kind::TouchDown, "", at});
-    input.Add({0, engine::ScriptedEvent::Kind::TouchUp, "", at});
-    StepUntil([this] { return input.Empty(); });
+    queue.Add({0, engine::ScriptedEvent::Kind::TouchDown, "", at});
+    queue.Add({0, engine::ScriptedEvent::Kind::TouchUp, "", at});
+    StepUntil([this] { return queue.Empty(); });
     Step(1);
   }
   const SaveData& Record() const { return SessionManager::Instance()->Record(); }
   size_t RowSize() const { return upgrades->firstStackObjects.size(); }
 
-  testsupport::TempDataDirectory data;
-  GameBoot game;
-  Queue input;
-  std::unique_ptr<engine::World> world;
+  Queue queue;
   UpgradeManager* upgrades = nullptr;
 };
 
 TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowBecomesTheChain) {
-  Boot(R"({"coin": 100})");
+  BootWithSave(R"({"coin": 100})");
   const int cost = game.Content().settings->longerStackTable.at(0).cost;
   ASSERT_EQ(cost, 100);
   ASSERT_EQ(RowSize(), 1u);
@@ -128,7 +102,7 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
 }
 
 TEST_F(UpgradeSessionTest, WithoutTheMoneyAFinishedVideoGrantsTheStepAndKeepsTheMoney) {
-  Boot(R"({"coin": 149, "firstStackLevel": 1})");
+  BootWithSave(R"({"coin": 149, "firstStackLevel": 1})");
   Press(GameScenes::kBonusButton);  // 150 needed: a video instead
   ASSERT_TRUE(StepUntil([this] { return upgrades->GetBonusLevel() == 1; }, 600));
   EXPECT_EQ(Record().bonusLevel, 1);
@@ -139,7 +113,7 @@ TEST_F(UpgradeSessionTest, WithoutTheMoneyAFinishedVideoGrantsTheStepAndKeepsThe
 }
 
 TEST_F(UpgradeSessionTest, NewStartingCandlesWearTheChosenCandleWhoeverRefreshes) {
-  Boot(R"({"coin": 0, "candleUpgradesPurchased": [0, 1], "chosenCandleIndex": 1})");
+  BootWithSave(R"({"coin": 0, "candleUpgradesPurchased": [0, 1], "chosenCandleIndex": 1})");
   const auto star = CandleAssets::CandleMesh(game.Content().settings->candleItems.at(1).candleMesh);
   auto rowShows = [&] {
     for (const auto& candle : upgrades->firstStackObjects) {

@@ -37,12 +37,19 @@ class GameSessionFixture : public testing::Test {
   static constexpr float kDt = 1.0f / 60.0f;
 
   void Boot(const std::string& remoteConfig = "{}") {
+    LoadGame(remoteConfig);
+    StartGame();
+  }
+  /// Reads the game's files; a test may change the loaded content before StartGame.
+  void LoadGame(const std::string& remoteConfig = "{}", const BootOptions& options = {}) {
     WriteText(data.Path() / "remote_config.json", remoteConfig);
     engine::PlayerPrefs::ResetForTests();
     std::string error;
-    ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
+    ASSERT_TRUE(game.Load(options, &error)) << error;
+  }
+  void StartGame() {
     world = std::make_unique<engine::World>();
-    world->SetInputSource(&presses);
+    world->SetInputSource(input ? input : &presses);
     game.Start();
     ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
     Step(2);  // the session's start step has run
@@ -88,6 +95,7 @@ class GameSessionFixture : public testing::Test {
   TempDataDirectory data;
   GameBoot game;
   Presses presses;
+  engine::InputSource* input = nullptr;  // the presses, unless a test plays its own input
   std::unique_ptr<engine::World> world;
 };
 
