@@ -15,15 +15,6 @@ namespace {
 
 constexpr float kDegrees = 3.14159265f / 180;
 
-// Paints `top` over `under` with `coverage`.
-Color Over(const Color& under, const Color& top, float coverage) {
-  const float a = top.a * coverage;
-  const float outA = a + under.a * (1 - a);
-  if (outA <= 0) return {0, 0, 0, 0};
-  auto mix = [&](float u, float t) { return (t * a + u * under.a * (1 - a)) / outA; };
-  return {mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), outA};
-}
-
 Vec2 Rotate(const Vec2& v, float degrees) {
   const float c = std::cos(degrees * kDegrees);
   const float s = std::sin(degrees * kDegrees);
@@ -70,14 +61,14 @@ std::shared_ptr<engine::Sprite> DrawBadge(const Badge& badge) {
     const Vec2 c(80, 80);
     const float hexRatio = 1 / std::cos(3.14159265f / 6);
     Color out{0, 0, 0, 0};
-    out = Over(out, badge.rim, Sdf::Coverage(Sdf::Star(p, c, 74, 6, hexRatio)));
-    out = Over(out, badge.face, Sdf::Coverage(Sdf::Star(p, c, 62, 6, hexRatio)));
+    out = Sdf::Over(out, badge.rim, Sdf::Coverage(Sdf::Star(p, c, 74, 6, hexRatio)));
+    out = Sdf::Over(out, badge.face, Sdf::Coverage(Sdf::Star(p, c, 62, 6, hexRatio)));
     // One, two or three stars, the middle one raised.
     for (int i = 0; i < badge.stars; ++i) {
       const float x = (float(i) - float(badge.stars - 1) * 0.5f) * 38;
       const float lift = badge.stars == 3 && i == 1 ? 10.0f : 0.0f;
       const float star = Sdf::Star(p, c + Vec2(x, lift - 2), 22, 5, 0.48f);
-      out = Over(out, Color{1, 1, 1, 1}, Sdf::Coverage(star));
+      out = Sdf::Over(out, Color{1, 1, 1, 1}, Sdf::Coverage(star));
     }
     return out;
   });
@@ -109,10 +100,10 @@ std::shared_ptr<engine::Sprite> DrawGlitter(const Glitter& glitter) {
     // Darker towards the rim, so the disc reads as a heap.
     const float shade = 1.0f - 0.35f * engine::Clamp01(r / 70);
     Color out{0, 0, 0, 0};
-    out = Over(out, Color{base.r * 0.6f, base.g * 0.6f, base.b * 0.6f, 1},
-               Sdf::Coverage(Sdf::Circle(p, c, 72)));
-    out = Over(out, Color{base.r * shade, base.g * shade, base.b * shade, 1},
-               Sdf::Coverage(Sdf::Circle(p, c, 66)));
+    out = Sdf::Over(out, Color{base.r * 0.6f, base.g * 0.6f, base.b * 0.6f, 1},
+                    Sdf::Coverage(Sdf::Circle(p, c, 72)));
+    out = Sdf::Over(out, Color{base.r * shade, base.g * shade, base.b * shade, 1},
+                    Sdf::Coverage(Sdf::Circle(p, c, 66)));
     if (glitter.sparkles == Sparkles::None) return out;
     // Sparkles on a fixed scatter: the same picture every run.
     for (int i = 0; i < 14; ++i) {
@@ -123,7 +114,7 @@ std::shared_ptr<engine::Sprite> DrawGlitter(const Glitter& glitter) {
       const float sparkle = glitter.sparkles == Sparkles::Stars
                                 ? Sdf::Star(p, at, size * 1.3f, 5, 0.45f)
                                 : Sdf::Star(p, at, size, 4, 0.3f);
-      out = Over(out, Color{1, 1, 1, 0.95f}, Sdf::Coverage(sparkle));
+      out = Sdf::Over(out, Color{1, 1, 1, 0.95f}, Sdf::Coverage(sparkle));
     }
     return out;
   });
@@ -147,8 +138,8 @@ std::shared_ptr<engine::Sprite> GameSprites::Pointer() {
   static const auto sprite = engine::ProceduralSprites::Make("Pointer", 64, 80, [](const Vec2& p) {
     const float shape = Triangle(p, {32, 46}, 33, -90) - 2;  // slightly rounded corners
     Color out{0, 0, 0, 0};
-    out = Over(out, Color{0.16f, 0.12f, 0.22f, 1}, Sdf::Coverage(shape));
-    out = Over(out, Color{1, 1, 1, 1}, Sdf::Coverage(shape + 3.5f));
+    out = Sdf::Over(out, Color{0.16f, 0.12f, 0.22f, 1}, Sdf::Coverage(shape));
+    out = Sdf::Over(out, Color{1, 1, 1, 1}, Sdf::Coverage(shape + 3.5f));
     return out;
   });
   return sprite;

@@ -9,18 +9,7 @@ using engine::Color;
 using engine::Vec2;
 namespace Sdf = engine::Sdf;
 
-namespace {
-
-// Paints `top` over `under` with `coverage`.
-Color Over(const Color& under, const Color& top, float coverage) {
-  const float a = top.a * coverage;
-  const float outA = a + under.a * (1 - a);
-  if (outA <= 0) return {0, 0, 0, 0};
-  auto mix = [&](float u, float t) { return (t * a + u * under.a * (1 - a)) / outA; };
-  return {mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), outA};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<engine::Sprite> GameSprites::Crystal() {
   static const auto sprite =
@@ -31,11 +20,11 @@ std::shared_ptr<engine::Sprite> GameSprites::Crystal() {
         const float body = Sdf::Star(p, c + Vec2(0, 10), 58, 2, 0.78f);
         const float shape = std::min(crown, std::max(body, p.y - 88));
         Color out{0, 0, 0, 0};
-        out = Over(out, Color{0.93f, 0.36f, 0.62f, 1}, Sdf::Coverage(shape));
+        out = Sdf::Over(out, Color{0.93f, 0.36f, 0.62f, 1}, Sdf::Coverage(shape));
         const float leftFacet = std::max(shape + 3, p.x - 64 + (88 - p.y) * 0.35f);
-        out = Over(out, Color{1.0f, 0.62f, 0.8f, 1}, Sdf::Coverage(leftFacet));
+        out = Sdf::Over(out, Color{1.0f, 0.62f, 0.8f, 1}, Sdf::Coverage(leftFacet));
         const float shine = Sdf::Capsule(p, Vec2(40, 80), Vec2(52, 84), 3);
-        out = Over(out, Color{1, 1, 1, 0.9f}, Sdf::Coverage(shine));
+        out = Sdf::Over(out, Color{1, 1, 1, 0.9f}, Sdf::Coverage(shine));
         return out;
       });
   return sprite;
@@ -45,10 +34,11 @@ std::shared_ptr<engine::Sprite> GameSprites::Coin() {
   static const auto sprite = engine::ProceduralSprites::Make("Coin", 128, 128, [](const Vec2& p) {
     const Vec2 c(64, 64);
     Color out{0, 0, 0, 0};
-    out = Over(out, Color{0.85f, 0.55f, 0.08f, 1}, Sdf::Coverage(Sdf::Circle(p, c, 62)));
-    out = Over(out, Color{1.0f, 0.8f, 0.2f, 1}, Sdf::Coverage(Sdf::Circle(p, c, 52)));
-    out = Over(out, Color{0.9f, 0.62f, 0.1f, 1}, Sdf::Coverage(Sdf::Star(p, c, 30, 5, 0.45f)));
-    out = Over(out, Color{1, 1, 1, 0.55f}, Sdf::Coverage(Sdf::Capsule(p, {36, 84}, {50, 98}, 5)));
+    out = Sdf::Over(out, Color{0.85f, 0.55f, 0.08f, 1}, Sdf::Coverage(Sdf::Circle(p, c, 62)));
+    out = Sdf::Over(out, Color{1.0f, 0.8f, 0.2f, 1}, Sdf::Coverage(Sdf::Circle(p, c, 52)));
+    out = Sdf::Over(out, Color{0.9f, 0.62f, 0.1f, 1}, Sdf::Coverage(Sdf::Star(p, c, 30, 5, 0.45f)));
+    out = Sdf::Over(out, Color{1, 1, 1, 0.55f},
+                    Sdf::Coverage(Sdf::Capsule(p, {36, 84}, {50, 98}, 5)));
     return out;
   });
   return sprite;
@@ -64,10 +54,10 @@ std::shared_ptr<engine::Sprite> GameSprites::Hand() {
                   Sdf::Capsule(p, {30, 58}, {20, 80}, 10)});
     const float hand = std::min({palm, index, folded});
     Color out{0, 0, 0, 0};
-    out = Over(out, Color{0.2f, 0.12f, 0.1f, 1}, Sdf::Coverage(hand - 4));
-    out = Over(out, Color{1.0f, 0.86f, 0.74f, 1}, Sdf::Coverage(hand));
-    out = Over(out, Color{1, 0.97f, 0.93f, 1},
-               Sdf::Coverage(Sdf::RoundedBox(p, {52, 136}, {6, 5}, 4)));  // nail
+    out = Sdf::Over(out, Color{0.2f, 0.12f, 0.1f, 1}, Sdf::Coverage(hand - 4));
+    out = Sdf::Over(out, Color{1.0f, 0.86f, 0.74f, 1}, Sdf::Coverage(hand));
+    out = Sdf::Over(out, Color{1, 0.97f, 0.93f, 1},
+                    Sdf::Coverage(Sdf::RoundedBox(p, {52, 136}, {6, 5}, 4)));  // nail
     return out;
   });
   return sprite;

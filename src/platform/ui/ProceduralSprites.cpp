@@ -50,6 +50,14 @@ float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, flo
 
 float Sdf::Coverage(float distance) { return Clamp01(0.5f - distance); }
 
+Color Sdf::Over(const Color& under, const Color& top, float coverage) {
+  const float a = top.a * coverage;
+  const float outA = a + under.a * (1 - a);
+  if (outA <= 0) return {0, 0, 0, 0};
+  auto mix = [&](float u, float t) { return (t * a + u * under.a * (1 - a)) / outA; };
+  return {mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), outA};
+}
+
 std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int height,
                                                 const std::function<Color(const Vec2&)>& shade,
                                                 Vec4 border) {

@@ -19,6 +19,8 @@ float Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius);
 float Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio);
 /// How much of a pixel a shape covers, from its distance at the pixel's centre.
 float Coverage(float distance);
+/// Paints `top` over `under` where a shape covers `coverage` of the pixel.
+Color Over(const Color& under, const Color& top, float coverage);
 }  // namespace Sdf
 
 namespace ProceduralSprites {
