@@ -13,8 +13,6 @@
 namespace BrandFonts {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct FontFiles {
   const char* name;
   const char* folder;
@@ -31,28 +29,17 @@ constexpr FontFiles kFonts[] = {
 };
 constexpr int kCount = int(std::size(kFonts));
 
-std::shared_ptr<engine::FontFace> LoadFace(const char* folder, const char* file) {
-  std::error_code ec;
-  for (const fs::path& dir : engine::FontFamily::SystemFontDirs()) {
-    for (const fs::path& path : {dir / folder / file, dir / file}) {
-      if (!fs::is_regular_file(path, ec)) continue;
-      std::string error;
-      if (auto face = engine::FontFace::Load(path, &error)) return face;
-      engine::Log::Warning("brand font skipped: " + error);
-    }
-  }
-  return nullptr;
-}
-
 std::shared_ptr<engine::FontFamily> LoadFamily(const FontFiles& font) {
   if (!font.regular) return engine::FontFamily::Default();
-  std::shared_ptr<engine::FontFace> regular = LoadFace(font.folder, font.regular);
+  std::shared_ptr<engine::FontFace> regular =
+      engine::FontFamily::FindInstalledFace(font.folder, font.regular);
   if (!regular) {
     engine::Log::Warning(std::string("brand font ") + font.name + " (" + font.regular +
                          ") is not installed; names in it use the game's font");
     return engine::FontFamily::Default();
   }
-  return std::make_shared<engine::FontFamily>(std::move(regular), LoadFace(font.folder, font.bold));
+  return std::make_shared<engine::FontFamily>(
+      std::move(regular), engine::FontFamily::FindInstalledFace(font.folder, font.bold));
 }
 
 struct Loaded {

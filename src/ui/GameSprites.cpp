@@ -9,8 +9,6 @@ using engine::Color;
 using engine::Vec2;
 namespace Sdf = engine::Sdf;
 
-namespace {}  // namespace
-
 std::shared_ptr<engine::Sprite> GameSprites::Crystal() {
   static const auto sprite =
       engine::ProceduralSprites::Make("Crystal", 128, 128, [](const Vec2& p) {

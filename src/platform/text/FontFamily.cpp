@@ -42,6 +42,10 @@ std::shared_ptr<FontFace> LoadLogged(const fs::path& path) {
 
 }  // namespace
 
+std::shared_ptr<FontFace> FontFamily::FindInstalledFace(const char* folder, const char* file) {
+  return LoadLogged(FirstExisting(SystemFontDirs(), folder, file));
+}
+
 FontFamily::FontFamily(std::shared_ptr<FontFace> regular, std::shared_ptr<FontFace> bold)
     : _regular(std::move(regular)), _bold(bold ? std::move(bold) : _regular) {}
 

@@ -26,6 +26,9 @@ class FontFamily {
   /// <dir>/comfortaa/Comfortaa-*.ttf and <dir>/dejavu/DejaVuSans*.ttf, and the same without the
   /// subfolder). Logs the files it chose, or an error when nothing was found.
   static std::shared_ptr<FontFamily> Find(const std::vector<std::filesystem::path>& fontDirs);
+  /// A face installed as <dir>/<folder>/<file> or <dir>/<file> in one of SystemFontDirs;
+  /// null when it is not there (or, with a log line, cannot be read).
+  static std::shared_ptr<FontFace> FindInstalledFace(const char* folder, const char* file);
   /// The folders Default searches: /usr/share/fonts/truetype, /usr/share/fonts, and
   /// $CANDLES_FONT_DIR first when set.
   static std::vector<std::filesystem::path> SystemFontDirs();
