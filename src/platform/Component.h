@@ -4,6 +4,7 @@
 // late update -> drawing -> end of frame (removals, scene loads).
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Coroutine.h"
 #include "platform/Object.h"
@@ -31,6 +32,9 @@ class Component : public Object {
   /// A copy of this component with every field, for templates (see ENGINE_COMPONENT).
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual std::string_view TypeName() const = 0;
+  /// Which of FixedUpdate, Update and LateUpdate the class overrides (see ENGINE_COMPONENT),
+  /// so the world calls each hook only on components that have it.
+  virtual unsigned FrameHooks() const = 0;
 
   // Lifecycle hooks, called by the world only.
   virtual void Awake() {}
@@ -61,14 +65,34 @@ class Component : public Object {
   bool _destroyNotified = false;
 };
 
+namespace detail {
+
+inline constexpr unsigned kFixedUpdateHook = 1;
+inline constexpr unsigned kUpdateHook = 2;
+inline constexpr unsigned kLateUpdateHook = 4;
+
+// A hook a class does not override is still Component's own member.
+template <class F, class U, class L>
+constexpr unsigned HooksOf(void (F::*)(), void (U::*)(), void (L::*)()) {
+  return (std::is_same_v<F, Component> ? 0u : kFixedUpdateHook) |
+         (std::is_same_v<U, Component> ? 0u : kUpdateHook) |
+         (std::is_same_v<L, Component> ? 0u : kLateUpdateHook);
+}
+
+}  // namespace detail
+
 }  // namespace engine
 
-/// Declares the copy and type-name hooks of a component class. Put it first in the class.
-#define ENGINE_COMPONENT(Type)                                 \
- public:                                                       \
-  std::unique_ptr<engine::Component> Clone() const override {  \
-    return std::make_unique<Type>(*this);                      \
-  }                                                            \
-  std::string_view TypeName() const override { return #Type; } \
-                                                               \
+/// Declares the copy, type-name and frame-hook queries of a component class. Put it first in
+/// the class.
+#define ENGINE_COMPONENT(Type)                                                            \
+ public:                                                                                  \
+  std::unique_ptr<engine::Component> Clone() const override {                             \
+    return std::make_unique<Type>(*this);                                                 \
+  }                                                                                       \
+  std::string_view TypeName() const override { return #Type; }                            \
+  unsigned FrameHooks() const override {                                                  \
+    return engine::detail::HooksOf(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate); \
+  }                                                                                       \
+                                                                                          \
  private:

@@ -74,6 +74,9 @@ World::~World() {
   _tweens.reset();
   _physics.reset();
   _components.clear();
+  _fixedUpdaters.clear();
+  _updaters.clear();
+  _lateUpdaters.clear();
   for (auto& object : _objects) object->_transform->_children.clear();
   _objects.clear();
   g_current = _previous;
@@ -151,9 +154,17 @@ GameObject& World::CreateTemplate(std::string name) {
   return CreateGameObject(std::move(name), &_templateRoot->transform());
 }
 
+void World::Register(Component& component) {
+  _components.push_back(&component);
+  const unsigned hooks = component.FrameHooks();
+  if (hooks & detail::kFixedUpdateHook) _fixedUpdaters.push_back(&component);
+  if (hooks & detail::kUpdateHook) _updaters.push_back(&component);
+  if (hooks & detail::kLateUpdateHook) _lateUpdaters.push_back(&component);
+}
+
 void World::OnComponentAttached(Component& component) {
   Allocate(&component);
-  _components.push_back(&component);
+  Register(component);
   if (component.gameObject().ActiveInHierarchy()) {
     if (_deferDepth > 0) {
       _deferredAwake.push_back(&component);
@@ -185,6 +196,7 @@ void World::FlushDeferredAwake() {
 void World::NotifyEnable(Component& component) {
   if (component._enableNotified) return;
   component._enableNotified = true;
+  _startsPending = true;
   component.OnEnable();
 }
 
@@ -237,7 +249,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
         Bind(reserved[i][c - 1], &component);
         component._owner = dst;
         dst->_components.push_back(std::move(clone));
-        _components.push_back(&component);
+        Register(component);
       }
     }
     _cloneRemap = nullptr;
@@ -396,9 +408,9 @@ void World::RunFixedSteps() {
     _fixedAccumulator -= step;
     ++steps;
     _clock.inFixedStep = true;
-    const size_t count = _components.size();
+    const size_t count = _fixedUpdaters.size();
     for (size_t i = 0; i < count; ++i) {
-      Component* c = _components[i];
+      Component* c = _fixedUpdaters[i];
       if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->FixedUpdate();
     }
     _physics->Step(step);
@@ -408,6 +420,9 @@ void World::RunFixedSteps() {
 }
 
 void World::RunPendingStarts() {
+  if (!_startsPending) return;
+  // Components enabled by these Start calls join the next pass.
+  _startsPending = false;
   const size_t count = _components.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = _components[i];
@@ -421,17 +436,17 @@ void World::RunPendingStarts() {
 void World::RunStartAndUpdate() {
   // Components created by fixed updates or trigger reports start here.
   RunPendingStarts();
-  const size_t count = _components.size();
+  const size_t count = _updaters.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
+    Component* c = _updaters[i];
     if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->Update();
   }
 }
 
 void World::RunLateUpdate() {
-  const size_t count = _components.size();
+  const size_t count = _lateUpdaters.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
+    Component* c = _lateUpdaters[i];
     if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->LateUpdate();
   }
 }
@@ -485,9 +500,11 @@ void World::RemoveDestroyed() {
   for (Component* c : deadComponents) {
     if (gone.insert(c).second) Release(c->Id());
   }
-  _components.erase(std::remove_if(_components.begin(), _components.end(),
-                                   [&](Component* c) { return !c || gone.count(c); }),
-                    _components.end());
+  for (auto* list : {&_components, &_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+    list->erase(std::remove_if(list->begin(), list->end(),
+                               [&](Component* c) { return !c || gone.count(c); }),
+                list->end());
+  }
   for (Component* c : deadComponents) {
     auto& list = c->gameObject()._components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });

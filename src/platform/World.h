@@ -110,6 +110,7 @@ class World {
   void Release(ObjectId id);
   GameObject& AddObject(std::unique_ptr<GameObject> object, Transform* parent);
 
+  void Register(Component& component);
   void Awaken(Component& component);
   void NotifyEnable(Component& component);
   void NotifyDisable(Component& component);
@@ -132,6 +133,11 @@ class World {
   std::vector<uint32_t> _freeSlots;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // creation order; null once removed
+  // The components that have each frame hook, in creation order too.
+  std::vector<Component*> _fixedUpdaters;
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _lateUpdaters;
+  bool _startsPending = false;  // a component was enabled since the last start pass
   std::vector<ObjectId> _destroyQueue;
   std::vector<Component*> _deferredAwake;
   int _deferDepth = 0;

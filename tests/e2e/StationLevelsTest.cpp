@@ -171,6 +171,10 @@ class EveryLevelTest : public testing::TestWithParam<int> {};
 TEST_P(EveryLevelTest, TheBotFinishesItWithCandlesLeft) {
   testsupport::TempDataDirectory data;
   testsupport::PlantSaveAtLevel(data.Path(), GetParam());
+  // The level is what is checked here: a short loading screen and a low score wall.
+  testsupport::WriteText(
+      data.Path() / "remote_config.json",
+      R"({"android_loading_duration": 0.5, "level_end_wall_generation_count": 60})");
   const testsupport::GameOutput run =
       RunGameProcess("--headless --autoplay --until card --data-dir " + data.Path().string());
   ASSERT_EQ(run.exitCode, 0) << run.stdoutText;

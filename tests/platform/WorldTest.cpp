@@ -218,4 +218,43 @@ TEST_F(WorldTest, SceneLoadReplacesGameSceneAndKeepsPersistentObjects) {
   EXPECT_EQ(builds, 2);
 }
 
+// Frame hooks reach a class through the base that declares them, and only classes with a
+// hook are called for it.
+class CountingBase : public Component {
+ public:
+  int updates = 0;
+  int fixedUpdates = 0;
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+};
+
+class CountingLeaf final : public CountingBase {
+  ENGINE_COMPONENT(CountingLeaf)
+};
+
+class LateOnly final : public Component {
+  ENGINE_COMPONENT(LateOnly)
+
+ public:
+  int lateUpdates = 0;
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(WorldTest, FrameHooksReachOverridesDeclaredInABaseClass) {
+  EXPECT_EQ(CountingLeaf().FrameHooks(),
+            engine::detail::kFixedUpdateHook | engine::detail::kUpdateHook);
+  EXPECT_EQ(LateOnly().FrameHooks(), engine::detail::kLateUpdateHook);
+  auto& leaf = world.CreateGameObject("leaf").AddComponent<CountingLeaf>();
+  auto& late = world.CreateGameObject("late").AddComponent<LateOnly>();
+  world.Step(0.02f);
+  world.Step(0.02f);
+  EXPECT_EQ(leaf.updates, 2);
+  EXPECT_EQ(leaf.fixedUpdates, 2);
+  EXPECT_EQ(late.lateUpdates, 2);
+  // A copy keeps its hooks.
+  auto& copy = *world.Instantiate(leaf.gameObject()).GetComponent<CountingLeaf>();
+  world.Step(0.02f);
+  EXPECT_EQ(copy.updates, 3) << "fields copied (2), then one update of its own";
+}
+
 }  // namespace
