@@ -65,12 +65,18 @@ void BM_GameSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneLoad)->Arg(1000)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The shipped tuning with `layers` wall layers.
+GameSettings WallSettings(int layers) {
+  GameSettings settings =
+      GameSettings::LoadFromFile(std::string(CANDLES_ASSET_DIR) + "/tuning/game_settings.json");
+  settings.levelEndWallGenerationCount = layers;
+  return settings;
+}
+
 // Generation alone: the wall built on an inactive object, woken (timed), then removed.
 void BM_WallGeneration(benchmark::State& state) {
   engine::World world;
-  GameSettings settings =
-      GameSettings::LoadFromFile(std::string(CANDLES_ASSET_DIR) + "/tuning/game_settings.json");
-  settings.levelEndWallGenerationCount = int(state.range(0));
+  GameSettings settings = WallSettings(int(state.range(0)));
   world.CreateGameObject("Managers").AddComponent<FeedbackManager>();
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,9 +97,7 @@ BENCHMARK(BM_WallGeneration)->Arg(1000)->Unit(benchmark::kMillisecond);
 // The wall's removal at a scene unload.
 void BM_WallRemoval(benchmark::State& state) {
   engine::World world;
-  GameSettings settings =
-      GameSettings::LoadFromFile(std::string(CANDLES_ASSET_DIR) + "/tuning/game_settings.json");
-  settings.levelEndWallGenerationCount = int(state.range(0));
+  GameSettings settings = WallSettings(int(state.range(0)));
   world.CreateGameObject("Managers").AddComponent<FeedbackManager>();
   for (auto _ : state) {
     state.PauseTiming();
