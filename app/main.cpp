@@ -8,15 +8,15 @@
 #include "backends/headless/AutoplayBot.h"
 #include "backends/headless/HeadlessRunner.h"
 #include "flow/GameBoot.h"
-#include "flow/GameSettings.h"
-#include "flow/RemoteConfigManager.h"
+#include "core/GameSettings.h"
+#include "core/RemoteConfigManager.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelSequenceData.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
-#include "ui/CameraRig.h"
+#include "ui/widgets/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
 #include "backends/window/ShowcaseScene.h"

@@ -10,14 +10,15 @@
 
 #include "flow/GameBoot.h"
 #include "flow/GameScenes.h"
-#include "flow/GameSettings.h"
+#include "core/ControlNames.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
 #include "levelend/LevelEndWall.h"
 #include "levelend/LevelEndWallScene.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/files/DataDirectory.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "candles/CandleTrackObjects.h"
 #include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
@@ -19,7 +19,7 @@
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

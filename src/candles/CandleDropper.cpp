@@ -1,17 +1,18 @@
 #include "candles/CandleDropper.h"
 
+#include "core/PaletteData.h"
+
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
-#include "progression/ColorPaletteManager.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/SoundManager.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ engine::Material* WaxSlot(engine::MeshRenderer* renderer) {
 void CandleDropper::OnEnable() {
   TakeSceneSettings(gameSettings);
   if (!_subscribed) {
-    ColorPaletteManager::OnColorPaletteChanged.Add(this, &CandleDropper::LoadColorPalette);
+    ChosenPalette::OnColorPaletteChanged.Add(this, &CandleDropper::LoadColorPalette);
     _subscribed = true;
   }
   LoadColorPalette();
@@ -35,15 +36,15 @@ void CandleDropper::OnEnable() {
 
 void CandleDropper::OnDisable() {
   if (_subscribed) {
-    ColorPaletteManager::OnColorPaletteChanged.Remove(this, &CandleDropper::LoadColorPalette);
+    ChosenPalette::OnColorPaletteChanged.Remove(this, &CandleDropper::LoadColorPalette);
     _subscribed = false;
   }
 }
 
 void CandleDropper::LoadColorPalette() {
-  const ColorPaletteManager* palettes = ColorPaletteManager::Instance();
-  if (gameSettings && gameSettings->colorPalettesEnabled && palettes) {
-    const PaletteData& palette = palettes->_currentColorPalette;
+  const PaletteData* chosen = ChosenPalette::Current();
+  if (gameSettings && gameSettings->colorPalettesEnabled && chosen) {
+    const PaletteData& palette = *chosen;
     const auto slot = static_cast<size_t>(colorPaletteIndex);
     // A palette shorter than the pool's slot leaves the pool its own colours.
     if (colorPaletteIndex >= 0 && slot < palette.candlePaletteColors.size() &&

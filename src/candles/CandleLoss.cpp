@@ -4,7 +4,7 @@
 #include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "candles/CandleData.h"
-#include "flow/Singleton.h"
+#include "core/Singleton.h"
 
 namespace engine {
 class Material;

@@ -5,9 +5,11 @@
 
 #include "candles/CandleAssets.h"
 #include "candles/CandleFactory.h"
+#include "candles/Coin.h"
 #include "candles/CollectableCandle.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/Log.h"
+#include "platform/SceneKit.h"
 #include "platform/World.h"
 
 namespace {
@@ -133,10 +135,25 @@ void BuildCluster(engine::GameObject& object, const TrackObjectEntry& entry) {
   }
 }
 
+std::string ValidateCoin(const nlohmann::json& params) {
+  if (params.contains("value") && (!params["value"].is_number_integer() || params["value"] < 1)) {
+    return "\"value\" must be a whole number of at least 1";
+  }
+  return "";
+}
+
+void BuildCoin(engine::GameObject& object, const TrackObjectEntry& item) {
+  Coin& coin = object.AddComponent<Coin>();
+  coin.coinValue = item.params.value("value", 1);
+  engine::SceneKit::AddCylinder(object, 0.45f, 0.12f, engine::Color{1.0f, 0.8f, 0.15f, 1});
+  engine::SceneKit::AddSphereCollider(object, 0.6f, true);
+}
+
 }  // namespace
 
 void RegisterCandleTrackObjects() {
   TrackObjectRegistry::Register("candle", {BuildCandle, ValidateCandle});
   TrackObjectRegistry::Register("candle_row", {BuildRow, ValidateRow});
   TrackObjectRegistry::Register("candle_cluster", {BuildCluster, ValidateCluster});
+  TrackObjectRegistry::Register("coin", {BuildCoin, ValidateCoin});
 }

@@ -1,6 +1,6 @@
 #include "candles/Coin.h"
 
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"

@@ -6,7 +6,7 @@
 #include "candles/CandleFactory.h"
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -19,8 +19,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/Tweens.h"
-#include "ui/FeedbackManager.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/FeedbackManager.h"
+#include "ui/widgets/SoundManager.h"
 
 using engine::Color;
 using engine::Material;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "candles/CollectableCandle.h"
-#include "flow/SessionManager.h"
+#include "core/EventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -26,7 +26,7 @@ void CollectableWick::LoadWick(int _index) {
 void CollectableWick::OnTriggerEnter(engine::Collider& other) {
   if (_collected || !other.gameObject().CompareTag("CollectedCandle")) return;
   _collected = true;
-  if (SessionManager* session = SessionManager::Instance()) session->WickCollected(wickIndex);
+  EventManager::OnWickCollected(wickIndex);
   for (CollectableCandle* candle :
        engine::World::Current().FindObjectsOfType<CollectableCandle>()) {
     candle->OpenWick(wickIndex);

@@ -1,7 +1,7 @@
 #include "candles/GroundSaw.h"
 
 #include "candles/StationSettings.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/Time.h"
 
 void GroundSaw::Start() {

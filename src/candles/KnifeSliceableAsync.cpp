@@ -5,8 +5,8 @@
 #include "candles/CollectableCandle.h"
 #include "candles/Rolling.h"
 #include "candles/StationSettings.h"
-#include "flow/EventManager.h"
-#include "flow/GameSettings.h"
+#include "core/EventManager.h"
+#include "core/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -17,7 +17,7 @@
 #include "platform/slicer/Knife.h"
 #include "platform/slicer/SliceResult.h"
 #include "platform/slicer/SliceableAsync.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/SoundManager.h"
 
 void PackagingZone::Start() { TakeSceneSettings(gameSettings); }
 

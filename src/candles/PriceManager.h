@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/Singleton.h"
+#include "core/Singleton.h"
 #include "platform/Object.h"
 
 class FrontStackMovementManager;

@@ -1,6 +1,6 @@
 #include "candles/PriceTagPositioner.h"
 
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 
 void PriceTagPositioner::Start() {
   if (follow) _offset = transform().Position() - follow->Position();

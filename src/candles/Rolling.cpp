@@ -2,7 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -10,7 +10,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 
 using engine::Quat;
 using engine::Vec3;

@@ -12,7 +12,7 @@
 #include "platform/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Text3D.h"
-#include "ui/CameraDistanceController.h"
+#include "ui/widgets/CameraDistanceController.h"
 
 void BuildRunScene(const RunSceneParts& parts) {
   engine::World& world = engine::World::Current();

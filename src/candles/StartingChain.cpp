@@ -6,7 +6,7 @@
 #include "candles/CandleAssets.h"
 #include "candles/CandleFactory.h"
 #include "candles/CollectableCandle.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"

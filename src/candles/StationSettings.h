@@ -1,7 +1,7 @@
 #pragma once
 // Track objects are built into level templates before any scene exists, so they meet the
 // tuning asset only in the scene: the one the front stack was given.
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 
 /// Fills `settings` from the scene when it is still empty.

@@ -1,6 +1,6 @@
 #include "candles/TargetCandlePictureTweener.h"
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/tween/Tweens.h"
 
 void TargetCandlePictureTweener::Start() {

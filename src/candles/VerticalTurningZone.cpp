@@ -4,7 +4,7 @@
 #include "candles/Rolling.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/SoundManager.h"
 
 void VerticalTurningZone::OnTriggerEnter(engine::Collider& other) {
   const engine::GameObject& object = other.gameObject();

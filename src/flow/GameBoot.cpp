@@ -2,9 +2,9 @@
 
 #include "candles/CandleTrackObjects.h"
 #include "candles/StationTrackObjects.h"
-#include "flow/GameSettings.h"
-#include "flow/publisher/RemoteConfig.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/GameSettings.h"
+#include "core/publisher/RemoteConfig.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "flow/GameScenes.h"
-#include "flow/publisher/AdSimulation.h"
+#include "core/publisher/AdSimulation.h"
 
 struct BootOptions {
   std::filesystem::path assetDir;          // empty: the folder the game was built with

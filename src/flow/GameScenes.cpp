@@ -1,4 +1,5 @@
 #include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 
 #include <fstream>
 #include <memory>
@@ -8,10 +9,10 @@
 #include "candles/RunScene.h"
 #include "candles/StartingChain.h"
 #include "candles/StationTrackObjects.h"
-#include "flow/FinishLine.h"
-#include "flow/GameSettings.h"
+#include "persistence/FinishLine.h"
+#include "core/GameSettings.h"
 #include "flow/HighScoreManager.h"
-#include "flow/RemoteConfigManager.h"
+#include "core/RemoteConfigManager.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BrandingCanvasController.h"
@@ -45,13 +46,13 @@
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/CameraRig.h"
-#include "ui/CurrencyUI.h"
-#include "ui/FeedbackManager.h"
-#include "ui/GameCameras.h"
+#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/CurrencyUI.h"
+#include "ui/widgets/FeedbackManager.h"
+#include "ui/widgets/GameCameras.h"
 #include "ui/GameScreens.h"
-#include "ui/LoadingScreen.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/LoadingScreen.h"
+#include "ui/widgets/SoundManager.h"
 #include "ui/UIManager.h"
 
 using engine::GameObject;
@@ -111,6 +112,7 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   }
   loader.levelSequenceFile = content.levelSequenceFile;
   loader.milestoneTokens = content.publisher.levelMilestoneTokens;
+  loader.currentCandleMode = [] { return CustomEventManager::CurrentCandleMode(); };
 
   const LoadingScreen loading = BuildLoadingScreen(root);
   loader.loadingCanvas = *loading.screen;
@@ -121,6 +123,10 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   adManager.gameSettings = content.settings.get();
   adManager._appKey = content.publisher.advertisingAppKey;
   adManager.rewardedMilestoneTokens = content.publisher.rewardedMilestoneTokens;
+  adManager.currentLevel = [] {
+    SessionManager* session = SessionManager::Instance();
+    return session ? session->GetCurrentLevel(false, Items::CandleTypes::CORE_LOOP) : 1;
+  };
 
   Child("SaveSystemManager", root).AddComponent<SaveSystemManager>()._persistentManagerRootScript =
       persistent;
@@ -213,7 +219,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& menu = Child("PreLevelMenu", canvas);
   ui.preLevelMenu = menu;
   GameObject& startButton =
-      ButtonFor(GameScenes::kStartButton, menu, session, &SessionManager::StartGameButtonFunc);
+      ButtonFor(ControlNames::kStartButton, menu, session, &SessionManager::StartGameButtonFunc);
   GameObject& tutorial = Child("SwerveTutorial", canvas);
   tutorial.SetActive(false);
   ui.swerveTutorial = tutorial;
@@ -225,7 +231,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   upgrades.UseStartingChain(*managers.GetComponent<StartingChain>());
   upgrades.feedbackManager = feedback;
   GameObject& businessUI = Child("BusinessUI", canvas);
-  ButtonFor(GameScenes::kBusinessPassedButton, businessUI, session,
+  ButtonFor(ControlNames::kBusinessPassedButton, businessUI, session,
             &SessionManager::BusinessPassed);
   businessUI.SetActive(false);
   ui.businessUI = businessUI;

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "candles/PriceManager.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "flow/HighScoreManager.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "levelend/BusinessController.h"
 #include "levelend/LevelEndWall.h"
 #include "liveops/AdvertisementManager.h"
@@ -22,9 +22,9 @@
 #include "platform/render/Text3D.h"
 #include "platform/tween/Tweens.h"
 #include "progression/ItemManager.h"
-#include "ui/CameraRig.h"
-#include "ui/FeedbackManager.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/FeedbackManager.h"
+#include "ui/widgets/SoundManager.h"
 #include "ui/UIManager.h"
 
 namespace {

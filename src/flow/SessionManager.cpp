@@ -1,11 +1,11 @@
 #include "flow/SessionManager.h"
 
-#include "flow/EventManager.h"
-#include "flow/FinishLine.h"
-#include "flow/GameSettings.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/RemoteConfig.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/EventManager.h"
+#include "persistence/FinishLine.h"
+#include "core/GameSettings.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/RemoteConfig.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
 #include "levelend/LevelEndWall.h"
@@ -25,8 +25,8 @@
 #include "platform/ui/EventSystem.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
-#include "ui/CameraRig.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/FeedbackManager.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
@@ -92,6 +92,7 @@ void SessionManager::OnEnable() {
   EventManager::NextClicked.Add(this, &SessionManager::OnNextClicked);
   EventManager::RetryClicked.Add(this, &SessionManager::OnRetryClicked);
   EventManager::UpgradePurchased.Add(this, &SessionManager::OnUpgradePurchased);
+  EventManager::WickCollected.Add(this, &SessionManager::WickCollected);
   VNAdvertisementManager::OnBannerFullScreenOpenedEvent.Add(this, &SessionManager::PauseGame);
   VNAdvertisementManager::OnBannerFullScreenDismissedEvent.Add(this, &SessionManager::ResumeGame);
 }
@@ -103,6 +104,7 @@ void SessionManager::OnDisable() {
   EventManager::NextClicked.Remove(this, &SessionManager::OnNextClicked);
   EventManager::RetryClicked.Remove(this, &SessionManager::OnRetryClicked);
   EventManager::UpgradePurchased.Remove(this, &SessionManager::OnUpgradePurchased);
+  EventManager::WickCollected.Remove(this, &SessionManager::WickCollected);
   VNAdvertisementManager::OnBannerFullScreenOpenedEvent.Remove(this, &SessionManager::PauseGame);
   VNAdvertisementManager::OnBannerFullScreenDismissedEvent.Remove(this,
                                                                   &SessionManager::ResumeGame);

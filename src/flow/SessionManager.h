@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "flow/SessionData.h"
-#include "flow/Singleton.h"
-#include "flow/publisher/VNRewardedAdResult.h"
+#include "core/Singleton.h"
+#include "core/publisher/VNRewardedAdResult.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
-#include "progression/Items.h"
+#include "core/Items.h"
 
 class AdvertisementManager;
 class BrandNamingRenderer;

@@ -1,9 +1,9 @@
 // The session's rewarded videos and what each pays, plus the store and brand bookkeeping
 // that the street and the naming popup call.
 #include "candles/PriceManager.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
+#include "core/publisher/Kestrine.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
 #include "liveops/AdvertisementManager.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Utf8.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
-#include "ui/CameraRig.h"
+#include "ui/widgets/CameraRig.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandFontChoice.h"
 #include "levelend/BrandFonts.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ProceduralSprites.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -71,14 +71,14 @@ BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, Session
   Place(title, {0.5f, 1}, {700, 130}, {0, -50}, {0.5f, 1});
   Label(title, "Text", "<b>NAME YOUR BRAND</b>", 64, kInk);
 
-  GameObject& close = Node(GameScenes::kBrandCloseButton, card);
+  GameObject& close = Node(ControlNames::kBrandCloseButton, card);
   Place(close, {1, 1}, {110, 110}, {-20, -20}, {0.5f, 0.5f});  // on the card's corner
   Picture(close, engine::ProceduralSprites::Circle(), kOrange, true);
   Label(close, "Caption", "<b>X</b>", 60, kWhite);
   close.AddComponent<engine::Button>().AddListener(controller, &BrandingCanvasController::Close);
 
   // The name, shown exactly as typed (the field turns its text's mark-up off).
-  GameObject& fieldObject = Node(GameScenes::kBrandInputField, card);
+  GameObject& fieldObject = Node(ControlNames::kBrandInputField, card);
   Place(fieldObject, {0.5f, 1}, {820, 150}, {0, -230}, {0.5f, 1});
   Panel(fieldObject, kWhite, true);
   engine::Text& typed = Label(fieldObject, "Text", "", 68, kInk);
@@ -106,7 +106,7 @@ BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, Session
   constexpr float kFontWidth = 190, kGap = 20;
   const float rowWidth = float(fonts) * kFontWidth + float(fonts - 1) * kGap;
   for (int i = 0; i < fonts; ++i) {
-    GameObject& button = Node((GameScenes::kBrandFontButton + std::to_string(i)).c_str(), card);
+    GameObject& button = Node((ControlNames::kBrandFontButton + std::to_string(i)).c_str(), card);
     const float x = -rowWidth / 2 + kFontWidth / 2 + float(i) * (kFontWidth + kGap);
     Place(button, {0.5f, 1}, {kFontWidth, 150}, {x, -500}, {0.5f, 1});
     Panel(button, kPurple, true);
@@ -118,7 +118,7 @@ BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, Session
     button.AddComponent<engine::Button>().AddListener(choice, &BrandFontChoice::Choose);
   }
 
-  GameObject& save = Node(GameScenes::kBrandSaveButton, card);
+  GameObject& save = Node(ControlNames::kBrandSaveButton, card);
   Place(save, {0.5f, 0}, {600, 170}, {0, 70}, {0.5f, 0});
   Panel(save, kGreen, true);
   GameObject& icon = Node("VideoIcon", save);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "candles/PriceManager.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"

@@ -1,6 +1,6 @@
 #include "levelend/FailCanvasController.h"
 
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/tween/Tweens.h"
 
 void FailCanvasController::SetAlpha(float alpha) {

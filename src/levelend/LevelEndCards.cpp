@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "levelend/CardSprites.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/PreviewImage.h"
@@ -11,8 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "progression/RenderTextureController.h"
-#include "ui/GameSprites.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/GameSprites.h"
+#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -131,7 +131,7 @@ void EarningsPanel(GameObject& card, WinCanvasController& win) {
   crystal.SetActive(false);
 
   MultiplierBar(panel, win);
-  GameObject& claim = PressButton(GameScenes::kMultiplierButton, panel, {0, -220}, {620, 160},
+  GameObject& claim = PressButton(ControlNames::kMultiplierButton, panel, {0, -220}, {620, 160},
                                   kGreen, win, &WinCanvasController::OnMultiplierClicked);
   win.multipliedScore = VideoCaption(claim, "0", 620);
   Picture(Place("Coin", claim, {230, 0}, {80, 80}), GameSprites::Coin(), kWhite);
@@ -163,12 +163,12 @@ void RewardedOffer(GameObject& card, WinCanvasController& win) {
   win.rewardedOfferRarityImage =
       Picture(Place("Rarity", panel, {290, 350}, {150, 150}), nullptr, kWhite);
 
-  GameObject& claim = PressButton(GameScenes::kOfferClaimButton, panel, {0, -330}, {620, 160},
+  GameObject& claim = PressButton(ControlNames::kOfferClaimButton, panel, {0, -330}, {620, 160},
                                   kGreen, win, &WinCanvasController::OnOfferClaimClicked);
   VideoCaption(claim, "<b>CLAIM</b>", 620);
   Breathe(claim, 1.05f, 0.6f);
   GameObject& decline =
-      PressButton(GameScenes::kOfferDeclineButton, panel, {0, -490}, {460, 100}, Color{0, 0, 0, 0},
+      PressButton(ControlNames::kOfferDeclineButton, panel, {0, -490}, {460, 100}, Color{0, 0, 0, 0},
                   win, &WinCanvasController::HideRewardedOfferUI);
   Label(decline, "Caption", "NO, THANKS", 56, Color{0.45f, 0.4f, 0.5f, 1});
   decline.SetActive(false);
@@ -208,7 +208,7 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
 
   EarningsPanel(card, win);
   OfferBar(card, win);
-  GameObject& take = PressButton(GameScenes::kNextButton, card, {0, -680}, {560, 130}, kPlainButton,
+  GameObject& take = PressButton(ControlNames::kNextButton, card, {0, -680}, {560, 130}, kPlainButton,
                                  win, &WinCanvasController::OnNextClicked);
   win.loseItText = Label(take, "Caption", "TAKE 0", 64, kWhite);
   take.SetActive(false);
@@ -236,7 +236,7 @@ FailCanvasController& BuildFailCard(GameObject& canvas) {
   Picture(Place("Candle", panel, {0, 70}, {190, 332}), GameSprites::CandleSilhouette(),
           kSilhouette);
   TextAt("Reason", panel, "<b>OUT OF CANDLES</b>", 64, kInk, {0, -220}, {760, 100});
-  GameObject& retry = PressButton(GameScenes::kRetryButton, card, {0, -480}, {620, 160}, kOrange,
+  GameObject& retry = PressButton(ControlNames::kRetryButton, card, {0, -480}, {620, 160}, kOrange,
                                   fail, &FailCanvasController::OnRetryClicked);
   Picture(Place("Icon", retry, {-220, 0}, {100, 100}), GameSprites::RetryIcon(), kWhite);
   TextAt("Caption", retry, "<b>RETRY</b>", 80, kWhite, {40, 0}, {440, 140});

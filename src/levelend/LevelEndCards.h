@@ -1,6 +1,6 @@
 #pragma once
 // Builds the two level-end cards under the game canvas: "WinCanvas" (with the button
-// GameScenes::kNextButton) and "FailCanvas" (with GameScenes::kRetryButton), both inactive.
+// ControlNames::kNextButton) and "FailCanvas" (with ControlNames::kRetryButton), both inactive.
 #include "platform/GameObject.h"
 
 class FailCanvasController;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "levelend/LevelEndWallGenerator.h"
 #include "levelend/LevelEndWallLayer.h"
 #include "platform/Transform.h"

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "levelend/LevelEndWallLayer.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 constexpr int kDefaultLayers = 1000;

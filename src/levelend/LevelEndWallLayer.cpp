@@ -7,7 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Text3D.h"
 #include "platform/tween/Tweens.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 
 void LevelEndWallLayer::Awake() {
   if (!_feedbackManager)

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "candles/PriceManager.h"
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"
@@ -209,7 +209,7 @@ StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
     for (engine::Transform* point : store.points) business.candleTweenPoints.emplace_back(*point);
 
     GameObject& video =
-        StoreButton(GameScenes::kStoreVideoButton + std::to_string(s), plot, kVideoPurple);
+        StoreButton(ControlNames::kStoreVideoButton + std::to_string(s), plot, kVideoPurple);
     static const auto play =
         UprightPrism({{-0.16f, -0.2f}, {0.22f, 0}, {-0.16f, 0.2f}}, 0.06f, "PlayIcon");
     Draw(Upright(Part("PlayIcon", video, Vec3(-0.55f, 0, labelZ))), play, kWhite);
@@ -218,7 +218,7 @@ StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
     video.AddComponent<ObjectButton>().AddListener(business, &BusinessController::WatchAdForStore,
                                                    s);
 
-    GameObject& buy = StoreButton(GameScenes::kStoreBuyButton + std::to_string(s), plot, kBuyGreen);
+    GameObject& buy = StoreButton(ControlNames::kStoreBuyButton + std::to_string(s), plot, kBuyGreen);
     Label(buy, "Caption", "<b>BUY</b>", 5.5f, kWhite, Vec3(0, 0, labelZ));
     buy.AddComponent<ObjectButton>().AddListener(business,
                                                  &BusinessController::BuyStoreButtonClicked, s);

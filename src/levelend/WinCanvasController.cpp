@@ -3,11 +3,11 @@
 #include <cassert>
 #include <cmath>
 
-#include "flow/EventManager.h"
-#include "flow/GameSettings.h"
+#include "core/EventManager.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "levelend/CardSprites.h"
 #include "liveops/AdvertisementManager.h"
 #include "platform/Log.h"
@@ -16,7 +16,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "progression/RenderTextureController.h"
-#include "ui/CurrencyUI.h"
+#include "ui/widgets/CurrencyUI.h"
 
 using engine::Vec2;
 

@@ -1,14 +1,13 @@
 #include "liveops/AdvertisementManager.h"
 
-#include "flow/GameSettings.h"
-#include "flow/SessionManager.h"
-#include "flow/publisher/AttributionTracker.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/GameSettings.h"
+#include "core/publisher/AttributionTracker.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "ui/InfoTextManager.h"
+#include "ui/widgets/InfoTextManager.h"
 
 void AdvertisementManager::Awake() {
   Singleton<AdvertisementManager>::Awake();
@@ -30,10 +29,8 @@ void AdvertisementManager::Initialized() {
   ShowBanner();
 }
 
-int AdvertisementManager::CurrentLevelMinusOne() {
-  SessionManager* session = SessionManager::Instance();
-  int level = session ? session->GetCurrentLevel(false, Items::CandleTypes::CORE_LOOP) : 1;
-  return level - 1;
+int AdvertisementManager::CurrentLevelMinusOne() const {
+  return (currentLevel ? currentLevel() : 1) - 1;
 }
 
 void AdvertisementManager::ShowBanner() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/Singleton.h"
-#include "flow/publisher/VNRewardedAdResult.h"
+#include "core/Singleton.h"
+#include "core/publisher/VNRewardedAdResult.h"
 
 class GameSettings;
 
@@ -20,6 +20,9 @@ class AdvertisementManager : public Singleton<AdvertisementManager> {
   /// 10th, 20th and 30th finished rewarded video.
   std::string _appKey;
   std::vector<std::string> rewardedMilestoneTokens;
+  /// The level the ad events report (minus one); the scene wiring asks the session. Unset,
+  /// level 1.
+  std::function<int()> currentLevel;
 
   void Awake() override;
   void OnEnable() override;
@@ -36,7 +39,7 @@ class AdvertisementManager : public Singleton<AdvertisementManager> {
   void Initialized();
   void CheckMultiplier(VNRewardedAdResult result);
   bool PacingAllows(int levelNo) const;  // the first three tests
-  static int CurrentLevelMinusOne();
+  int CurrentLevelMinusOne() const;
 
   bool _initialized = false;
 };

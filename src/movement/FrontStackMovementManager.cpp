@@ -6,8 +6,8 @@
 
 #include "candles/CollectableCandle.h"
 #include "candles/Rolling.h"
-#include "flow/EventManager.h"
-#include "flow/GameSettings.h"
+#include "core/EventManager.h"
+#include "core/GameSettings.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -16,8 +16,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "ui/CameraDistanceController.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/CameraDistanceController.h"
+#include "ui/widgets/FeedbackManager.h"
 
 using engine::RigidBody;
 using engine::Vec2;

@@ -8,7 +8,7 @@
 // When the chain becomes empty before any candle touched the finish the level is lost.
 #include <vector>
 
-#include "flow/Singleton.h"
+#include "core/Singleton.h"
 #include "platform/Coroutine.h"
 #include "platform/Math.h"
 #include "platform/Object.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/SwerveInputManager.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 // The runner: straight ahead along +Z at the session's speed, sideways toward the target
 // that the swerve shifts, with a critically damped lag. After moving it has the front stack
 // place the chain, so the chain always follows the runner's new position.
-#include "flow/Singleton.h"
+#include "core/Singleton.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 

@@ -1,24 +1,9 @@
-// The kinds every level can use: the finish line and coins.
-#include "candles/Coin.h"
-#include "flow/FinishLine.h"
+// The kind every level ends with: the finish line.
+#include "persistence/FinishLine.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/SceneKit.h"
 
 namespace {
-
-std::string ValidateCoin(const nlohmann::json& params) {
-  if (params.contains("value") && (!params["value"].is_number_integer() || params["value"] < 1)) {
-    return "\"value\" must be a whole number of at least 1";
-  }
-  return "";
-}
-
-void BuildCoin(engine::GameObject& object, const TrackObjectEntry& item) {
-  Coin& coin = object.AddComponent<Coin>();
-  coin.coinValue = item.params.value("value", 1);
-  engine::SceneKit::AddCylinder(object, 0.45f, 0.12f, engine::Color{1.0f, 0.8f, 0.15f, 1});
-  engine::SceneKit::AddSphereCollider(object, 0.6f, true);
-}
 
 void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
   const float width = item.params.value("width", 12.0f);
@@ -40,6 +25,5 @@ std::string ValidateFinish(const nlohmann::json& params) {
 }  // namespace
 
 void RegisterCoreTrackObjects() {
-  TrackObjectRegistry::Register("coin", {BuildCoin, ValidateCoin});
   TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish});
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "flow/GameSettings.h"
-#include "flow/publisher/AttributionTracker.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/RemoteConfig.h"
-#include "flow/publisher/ReviewPrompt.h"
-#include "liveops/CustomEventManager.h"
+#include "core/GameSettings.h"
+#include "core/publisher/AttributionTracker.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/RemoteConfig.h"
+#include "core/publisher/ReviewPrompt.h"
 #include "persistence/LevelSequenceData.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveSystem.h"
@@ -146,7 +145,8 @@ void LevelLoader::LoadNextLevel() {
   } else {
     PlayerPrefs::SetInt("Session_Played_Level_Count", sessionCount + 1);
   }
-  const Items::CandleTypes mode = CustomEventManager::CurrentCandleMode();
+  const Items::CandleTypes mode =
+      currentCandleMode ? currentCandleMode() : Items::CandleTypes::CORE_LOOP;
   if (mode != Items::CandleTypes::CORE_LOOP) PlayerPrefs::SetInt("Add_Custom_Level_Value", -1);
   const std::string playedKey = "Level_Played_" + Items::Name(mode);
   PlayerPrefs::SetInt(playedKey, PlayerPrefs::GetInt(playedKey, 1) + 1);

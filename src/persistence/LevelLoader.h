@@ -2,10 +2,12 @@
 // Chooses the level template for the player's level number and loads the game scene for
 // it: templates in authored order first, then the stored level sequence. Lives with the
 // persistent root for the whole process.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Items.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
@@ -37,6 +39,9 @@ class LevelLoader : public engine::Component {
   const GameSettings* _gameSettings = nullptr;  // lives for the process
   /// Milestone tokens for levels 10, 20, 30, 40 and 50, from the publisher settings.
   std::vector<std::string> milestoneTokens;
+  /// The live candle mode, asked when a level is counted; the scene wiring sets it to the
+  /// custom events' mode. Unset, every level counts for the normal game.
+  std::function<Items::CandleTypes()> currentCandleMode;
 
   void Awake() override;
 

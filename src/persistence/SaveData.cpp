@@ -1,6 +1,6 @@
 #include "persistence/SaveData.h"
 
-#include "flow/publisher/RemoteConfig.h"
+#include "core/publisher/RemoteConfig.h"
 #include "platform/Log.h"
 
 SaveData::SaveData()

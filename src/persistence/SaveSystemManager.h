@@ -1,6 +1,6 @@
 #pragma once
 // Scene-level access to the player's record, and the full reset of admin mode.
-#include "flow/Singleton.h"
+#include "core/Singleton.h"
 #include "platform/Object.h"
 
 class PersistentManagerRoot;

@@ -28,5 +28,5 @@ class TrackObjectRegistry {
   static std::map<std::string, Kind>& Kinds();
 };
 
-/// Registers the kinds every level can use (the finish line and coins).
+/// Registers the kind every level ends with: the finish line.
 void RegisterCoreTrackObjects();

@@ -5,6 +5,14 @@
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+void ColorPaletteManager::Awake() {
+  Singleton<ColorPaletteManager>::Awake();
+  ChosenPalette::current = []() -> const PaletteData* {
+    const ColorPaletteManager* manager = Instance();
+    return manager ? &manager->_currentColorPalette : nullptr;
+  };
+}
+
 void ColorPaletteManager::LoadCurrentColorPalette() {
   int index = engine::PlayerPrefs::GetInt("Color_Palette_Index", 0);
   if (index < 0 || index >= static_cast<int>(_colorPaletteDataArray.size())) {

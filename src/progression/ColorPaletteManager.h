@@ -4,30 +4,24 @@
 // popup come with the shop.
 #include <vector>
 
-#include "flow/GameEvent.h"
-#include "flow/Singleton.h"
+#include "core/GameEvent.h"
+#include "core/PaletteData.h"
+#include "core/Singleton.h"
 #include "platform/Math.h"
 
-struct PaletteData {
-  int colorPaletteID = 0;
-  /// Slot k: the wax colour a pool using slot k puts on candles.
-  std::vector<engine::Color> candlePaletteColors;
-  /// Slot k: that pool's own darker shade.
-  std::vector<engine::Color> candleDropperPaletteColors;
-  int shopPriceValue = -1;
-};
 
 class ColorPaletteManager : public Singleton<ColorPaletteManager> {
   ENGINE_COMPONENT(ColorPaletteManager)
 
  public:
   /// Raised every time the current palette is (re)loaded.
-  static inline GameEvent<> OnColorPaletteChanged;
+  static inline GameEvent<>& OnColorPaletteChanged = ChosenPalette::OnColorPaletteChanged;
 
   std::vector<PaletteData> _colorPaletteDataArray;  // by palette ID
   PaletteData _currentColorPalette;
   int _currentColorPaletteIndex = 0;
 
+  void Awake() override;
   void OnEnable() override { LoadCurrentColorPalette(); }
 
   /// Loads the palette stored under "Color_Palette_Index" and announces it. A stored index

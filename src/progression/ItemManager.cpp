@@ -6,7 +6,7 @@
 #include "candles/CandleManager.h"
 #include "candles/CollectableCandle.h"
 #include "candles/GlitterDropper.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "liveops/CustomEventManager.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"

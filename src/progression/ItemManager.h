@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/Singleton.h"
+#include "core/Singleton.h"
 #include "platform/Object.h"
-#include "progression/ItemOffer.h"
+#include "core/ItemOffer.h"
 
 class CollectableCandle;
 class GameSettings;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,8 +11,8 @@
 #include "platform/ui/Text.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/GameSprites.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/GameSprites.h"
+#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -82,7 +82,7 @@ UpgradeUIController& BuildUpgradeButtons(GameObject& menu, UpgradeManager& upgra
   RectOf(holder).Anchor({0.5f, 0}, {1000, 340}, {0, 150});
   UpgradeUIController& controller = holder.AddComponent<UpgradeUIController>();
 
-  Widgets stack = BuildButton(GameScenes::kLongerStackButton, holder, 0.25f, kPurple);
+  Widgets stack = BuildButton(ControlNames::kLongerStackButton, holder, 0.25f, kPurple);
   stack.button->AddListener(upgrades, &UpgradeManager::BuyLongerStackUpgrade);
   controller.longerStackButton = *stack.button;
   controller.longerStackText = *stack.title;
@@ -90,7 +90,7 @@ UpgradeUIController& BuildUpgradeButtons(GameObject& menu, UpgradeManager& upgra
   controller.longerStackCoinImage = *stack.coin;
   controller.longerStackAdImage = *stack.video;
 
-  Widgets bonus = BuildButton(GameScenes::kBonusButton, holder, 0.75f, kOrange);
+  Widgets bonus = BuildButton(ControlNames::kBonusButton, holder, 0.75f, kOrange);
   bonus.button->AddListener(upgrades, &UpgradeManager::BuyBonusUpgrade);
   controller.bonusButton = *bonus.button;
   controller.bonusText = *bonus.title;

@@ -5,10 +5,10 @@
 
 #include "candles/CollectableCandle.h"
 #include "candles/StartingChain.h"
-#include "flow/EventManager.h"
-#include "flow/GameSettings.h"
+#include "core/EventManager.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
+#include "core/publisher/Kestrine.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -16,7 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "progression/ItemManager.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 #include "ui/UIManager.h"
 
 namespace {

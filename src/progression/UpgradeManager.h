@@ -5,7 +5,7 @@
 // starts; then the row becomes the chain's first candles (StartingChain).
 #include <vector>
 
-#include "flow/Singleton.h"
+#include "core/Singleton.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Object.h"

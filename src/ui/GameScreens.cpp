@@ -1,6 +1,6 @@
 #include "ui/GameScreens.h"
 
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -9,13 +9,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/CurrencyUI.h"
-#include "ui/GameSprites.h"
+#include "ui/widgets/CurrencyUI.h"
+#include "ui/widgets/GameSprites.h"
 #include "ui/LevelProgressUI.h"
-#include "ui/MenuIcons.h"
+#include "ui/widgets/MenuIcons.h"
 #include "ui/MenuScreens.h"
-#include "ui/ScreenKit.h"
-#include "ui/UIAnchorFromLocalX.h"
+#include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/UIAnchorFromLocalX.h"
 #include "ui/UIManager.h"
 
 using engine::Color;
@@ -94,7 +94,7 @@ void DressHud(GameObject& canvas, UIManager& ui) {
 
 void DressStartMenu(GameObject& menu, UIManager& ui) {
   RectOf(menu).Stretch();
-  if (GameObject* start = Find(menu, GameScenes::kStartButton)) {
+  if (GameObject* start = Find(menu, ControlNames::kStartButton)) {
     // The whole screen starts the run; only the prompt shows.
     RectOf(*start).Stretch();
     Picture(*start, nullptr, Color{1, 1, 1, 0}, true);
@@ -104,25 +104,25 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
   }
 
   engine::Button& settings =
-      MenuButton(GameScenes::kSettingsButton, menu, ui, &UIManager::OpenSettingsMenu);
+      MenuButton(ControlNames::kSettingsButton, menu, ui, &UIManager::OpenSettingsMenu);
   RectOf(settings.gameObject()).Anchor({0, 1}, {116, 116}, {kEdge, kHudTop + 4});
   DressRoundButton(settings.gameObject(), MenuIcons::Gear(), kHudBack);
 
   // The side buttons sit above the middle of the screen, clear of the upgrade buttons below.
-  engine::Button& shop = MenuButton(GameScenes::kShopButton, menu, ui, &UIManager::ShowShop);
+  engine::Button& shop = MenuButton(ControlNames::kShopButton, menu, ui, &UIManager::ShowShop);
   RectOf(shop.gameObject()).Anchor({0, 0.5f}, {kSideButton, kSideButton}, {kEdge, 260});
   DressIconButton(shop.gameObject(), MenuIcons::Bag(), "SHOP", kOrange);
   ui.shopButton = shop;
 
   engine::Button& brand =
-      MenuButton(GameScenes::kBrandButton, menu, ui, &UIManager::OnBrandingButtonPressed);
+      MenuButton(ControlNames::kBrandButton, menu, ui, &UIManager::OnBrandingButtonPressed);
   RectOf(brand.gameObject()).Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260});
   DressIconButton(brand.gameObject(), MenuIcons::Tag(), "BRAND", kPink);
   brand.gameObject().SetActive(false);  // the start step shows it from its level on
   ui.brandingCanvasButton = brand;
 
   engine::Button& business =
-      MenuButton(GameScenes::kSmallBusinessButton, menu, ui, &UIManager::ShowSmallBusinessPreview);
+      MenuButton(ControlNames::kSmallBusinessButton, menu, ui, &UIManager::ShowSmallBusinessPreview);
   RectOf(business.gameObject())
       .Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260 - kSideButton - 36});
   DressIconButton(business.gameObject(), MenuIcons::Store(), "STORES", kPurple);
@@ -149,7 +149,7 @@ void DressTutorial(GameObject& tutorial) {
 
 void DressBusinessPanel(GameObject& panel, UIManager& ui) {
   RectOf(panel).Stretch();
-  if (GameObject* button = Find(panel, GameScenes::kBusinessPassedButton)) {
+  if (GameObject* button = Find(panel, ControlNames::kBusinessPassedButton)) {
     RectOf(*button).Anchor({0.5f, 0}, {620, 170}, {0, 200});
     DressButton(*button, "CONTINUE", kGreen);
     Breathe(*button, 1.05f, 0.6f);

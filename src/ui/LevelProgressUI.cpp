@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/FinishLine.h"
+#include "persistence/FinishLine.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/World.h"
 

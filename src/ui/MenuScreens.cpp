@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProceduralSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ShopUIController.h"
-#include "ui/GameSprites.h"
-#include "ui/InfoTextManager.h"
-#include "ui/MenuIcons.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/GameSprites.h"
+#include "ui/widgets/InfoTextManager.h"
+#include "ui/widgets/MenuIcons.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
 
@@ -76,14 +76,14 @@ engine::Image& SwitchRow(GameObject& card, const char* rowName, const char* butt
 void MenuScreens::BuildSettingsMenu(GameObject& canvas, UIManager& ui) {
   GameObject& screen = Node("SettingsMenu", canvas);
   GameObject& card = MenuCard(screen, {800, 560}, "SETTINGS", kBlue,
-                              GameScenes::kSettingsCloseButton, ui, &UIManager::CloseSettingsMenu);
+                              ControlNames::kSettingsCloseButton, ui, &UIManager::CloseSettingsMenu);
   SettingsMenuController& menu = screen.AddComponent<SettingsMenuController>();
   menu.onImage = MenuIcons::SwitchOn();
   menu.offImage = MenuIcons::SwitchOff();
   menu.vibrationButtonImage =
-      SwitchRow(card, "Vibration", GameScenes::kVibrationButton, MenuIcons::Vibration(),
+      SwitchRow(card, "Vibration", ControlNames::kVibrationButton, MenuIcons::Vibration(),
                 "VIBRATION", 40, ui, &UIManager::SwitchVibrationState);
-  menu.soundButtonImage = SwitchRow(card, "Sound", GameScenes::kSoundButton, MenuIcons::Speaker(),
+  menu.soundButtonImage = SwitchRow(card, "Sound", ControlNames::kSoundButton, MenuIcons::Speaker(),
                                     "SOUND", -140, ui, &UIManager::SwitchSoundState);
   screen.SetActive(false);
   ui.settingsMenuController = menu;
@@ -91,7 +91,7 @@ void MenuScreens::BuildSettingsMenu(GameObject& canvas, UIManager& ui) {
 
 void MenuScreens::BuildShop(GameObject& canvas, UIManager& ui) {
   GameObject& screen = Node("ShopCanvas", canvas);
-  GameObject& card = MenuCard(screen, {880, 1040}, "SHOP", kOrange, GameScenes::kShopCloseButton,
+  GameObject& card = MenuCard(screen, {880, 1040}, "SHOP", kOrange, ControlNames::kShopCloseButton,
                               ui, &UIManager::HideShop);
   GameObject& badge = Node("Badge", card);
   RectOf(badge).Anchor({0.5f, 0.5f}, {300, 300}, {0, 200});
@@ -132,7 +132,7 @@ void MenuScreens::BuildSmallBusinessPreview(GameObject& canvas, UIManager& ui) {
   Text& hint = Label(banner, "Hint", "Stores multiply what your candles earn", 38, kSoftInk);
   RectOf(hint.gameObject()).Anchor({0.5f, 0}, {740, 70}, {0, 22});
 
-  engine::Button& back = MenuButton(GameScenes::kSmallBusinessCloseButton, screen, ui,
+  engine::Button& back = MenuButton(ControlNames::kSmallBusinessCloseButton, screen, ui,
                                     &UIManager::HideSmallBusinessPreview);
   RectOf(back.gameObject()).Anchor({0.5f, 0}, {460, 150}, {0, 210});
   DressButton(back.gameObject(), "BACK", kBlue);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "flow/EventManager.h"
-#include "flow/GameSettings.h"
+#include "core/EventManager.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/RemoteConfig.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/RemoteConfig.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/WinCanvasController.h"
@@ -18,9 +18,9 @@
 #include "platform/ui/UIRaycaster.h"
 #include "progression/ShopUIController.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/CurrencyUI.h"
+#include "ui/widgets/CurrencyUI.h"
 #include "ui/LevelProgressUI.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/SettingsMenuController.h"
 
 namespace {

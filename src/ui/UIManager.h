@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameEvent.h"
-#include "flow/Singleton.h"
+#include "core/GameEvent.h"
+#include "core/Singleton.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"

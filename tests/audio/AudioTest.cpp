@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/haptics/Haptics.h"
-#include "ui/FeedbackManager.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/FeedbackManager.h"
+#include "ui/widgets/SoundManager.h"
 
 namespace {
 

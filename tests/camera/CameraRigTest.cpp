@@ -9,7 +9,7 @@
 #include "platform/camera/FramingTransposer.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/Camera.h"
-#include "ui/VirtualCameraHandler.h"
+#include "ui/widgets/VirtualCameraHandler.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "candles/CandleAssets.h"
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"

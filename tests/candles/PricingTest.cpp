@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "candles/PriceTagPositioner.h"
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/Log.h"
 #include "support/RunFixture.h"
 

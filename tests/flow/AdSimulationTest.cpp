@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"

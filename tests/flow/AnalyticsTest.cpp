@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/publisher/Kestrine.h"
+#include "core/publisher/Kestrine.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/files/DataDirectory.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/Log.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "flow/publisher/AttributionTracker.h"
-#include "flow/publisher/ReviewPrompt.h"
-#include "flow/publisher/VarnelLogger.h"
+#include "core/publisher/AttributionTracker.h"
+#include "core/publisher/ReviewPrompt.h"
+#include "core/publisher/VarnelLogger.h"
 #include "platform/Log.h"
 
 namespace {

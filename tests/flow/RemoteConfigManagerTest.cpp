@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/RemoteConfigManager.h"
+#include "core/RemoteConfigManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 

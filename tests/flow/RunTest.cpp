@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/publisher/Run.h"
+#include "core/publisher/Run.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 
 namespace {
 

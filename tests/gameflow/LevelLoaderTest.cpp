@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "flow/publisher/RemoteConfig.h"
+#include "core/publisher/RemoteConfig.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "persistence/SaveData.h"
 #include "platform/Math.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/UpgradeManager.h"
 #include "support/GameSessionFixture.h"
-#include "ui/InfoTextManager.h"
+#include "ui/widgets/InfoTextManager.h"
 
 namespace {
 

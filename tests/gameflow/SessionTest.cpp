@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "candles/PriceManager.h"
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "flow/GameBoot.h"
 #include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "platform/World.h"
@@ -20,7 +21,7 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Slider.h"
 #include "support/GameSessionFixture.h"
-#include "ui/CameraRig.h"
+#include "ui/widgets/CameraRig.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -81,8 +82,8 @@ TEST_F(SessionTest, InterstitialOnNextIsRequestedAndTheNextLevelLoadsInTheSameFr
            "android_interstitial_interval": 0, "sim_ad_ready_delay": 0.1})");
   RunToCard();
   // The card shows its TAKE button only after a delay.
-  ASSERT_TRUE(StepUntil([] { return Shown(GameScenes::kNextButton); }));
-  presses.Press(GameScenes::kNextButton);
+  ASSERT_TRUE(StepUntil([] { return Shown(ControlNames::kNextButton); }));
+  presses.Press(ControlNames::kNextButton);
   Step(1);
   EXPECT_EQ(VNAdvertisementManager::Instance().CurrentAd(),
             VNAdvertisementManager::Ad::Interstitial);

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "flow/EventManager.h"
-#include "flow/GameSettings.h"
-#include "flow/publisher/Kestrine.h"
+#include "core/EventManager.h"
+#include "core/GameSettings.h"
+#include "core/publisher/Kestrine.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/LevelEndCards.h"
 #include "levelend/WinCanvasController.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "support/TempDataDirectory.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/UIManager.h"
 
 namespace cardtest {

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/Kestrine.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "persistence/LevelLoader.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "support/GameSessionFixture.h"
-#include "ui/InfoTextManager.h"
+#include "ui/widgets/InfoTextManager.h"
 
 namespace {
 
@@ -45,15 +45,15 @@ class CardSessionTest : public testsupport::GameSessionFixture {
 TEST_F(CardSessionTest, ASecondMultiplierPressDuringTheVideoClaimsNothingMore) {
   BootToCard(
       R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 1.0, "sim_rewarded_result": "finished"})");
-  ASSERT_TRUE(StepUntil([] { return Pressable(GameScenes::kNextButton); }));
-  ASSERT_TRUE(Pressable(GameScenes::kMultiplierButton));
-  presses.Press(GameScenes::kMultiplierButton);
+  ASSERT_TRUE(StepUntil([] { return Pressable(ControlNames::kNextButton); }));
+  ASSERT_TRUE(Pressable(ControlNames::kMultiplierButton));
+  presses.Press(ControlNames::kMultiplierButton);
   Step(1);
   ASSERT_EQ(VNAdvertisementManager::Instance().CurrentAd(), VNAdvertisementManager::Ad::Rewarded);
-  presses.Press(GameScenes::kMultiplierButton);
-  presses.Press(GameScenes::kNextButton);
+  presses.Press(ControlNames::kMultiplierButton);
+  presses.Press(ControlNames::kNextButton);
   Step(2);
-  EXPECT_FALSE(Pressable(GameScenes::kMultiplierButton));
+  EXPECT_FALSE(Pressable(ControlNames::kMultiplierButton));
   ASSERT_TRUE(StepUntil([&] { return NextLevelLoading(); }));
   EXPECT_EQ(Sent("rw_multiplier_claim_pressed"), 1);
   EXPECT_EQ(Sent("rw_multiplier_claim_success"), 1);
@@ -61,13 +61,13 @@ TEST_F(CardSessionTest, ASecondMultiplierPressDuringTheVideoClaimsNothingMore) {
 
 TEST_F(CardSessionTest, AVideoThatCannotStartLeavesTheCardUsable) {
   BootToCard(R"({"sim_ad_ready_delay": 0.1, "sim_rewarded_available": false})");
-  ASSERT_TRUE(StepUntil([] { return Pressable(GameScenes::kMultiplierButton); }));
-  presses.Press(GameScenes::kMultiplierButton);
+  ASSERT_TRUE(StepUntil([] { return Pressable(ControlNames::kMultiplierButton); }));
+  presses.Press(ControlNames::kMultiplierButton);
   Step(2);
   EXPECT_EQ(InfoTextManager::Instance()->Message(), "AD IS NOT READY");
-  EXPECT_TRUE(Pressable(GameScenes::kMultiplierButton)) << "the player may try again";
-  ASSERT_TRUE(StepUntil([] { return Pressable(GameScenes::kNextButton); }));
-  presses.Press(GameScenes::kNextButton);
+  EXPECT_TRUE(Pressable(ControlNames::kMultiplierButton)) << "the player may try again";
+  ASSERT_TRUE(StepUntil([] { return Pressable(ControlNames::kNextButton); }));
+  presses.Press(ControlNames::kNextButton);
   ASSERT_TRUE(StepUntil([&] { return NextLevelLoading(); }, 5));
 }
 

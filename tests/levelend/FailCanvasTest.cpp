@@ -1,7 +1,7 @@
 // The level-failed card: it fades in when shown and its retry button raises retry once.
 #include <gtest/gtest.h>
 
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "levelend/CardFixture.h"
 
 namespace {
@@ -18,12 +18,12 @@ TEST_F(CardFixture, TheFailedCardFadesInAndRetriesOnlyOnce) {
   Run(0.4f);
   EXPECT_EQ(fail->failCanvasGroup->alpha, 1);
 
-  ASSERT_TRUE(Pressable("FailCanvas/" + std::string(GameScenes::kRetryButton)));
-  Press(GameScenes::kRetryButton);
-  Press(GameScenes::kRetryButton);
+  ASSERT_TRUE(Pressable("FailCanvas/" + std::string(ControlNames::kRetryButton)));
+  Press(ControlNames::kRetryButton);
+  Press(ControlNames::kRetryButton);
   fail->OnRetryClicked();
   EXPECT_EQ(raised.retry, 1);
-  EXPECT_FALSE(Pressable("FailCanvas/" + std::string(GameScenes::kRetryButton)));
+  EXPECT_FALSE(Pressable("FailCanvas/" + std::string(ControlNames::kRetryButton)));
   EXPECT_EQ(raised.next, 0);
 }
 

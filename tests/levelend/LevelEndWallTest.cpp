@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "levelend/LevelEndWall.h"
 #include "levelend/LevelEndWallGenerator.h"
 #include "levelend/LevelEndWallLayer.h"
@@ -16,7 +16,7 @@
 #include "platform/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Text3D.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "candles/PriceManager.h"
 #include "flow/GameBoot.h"
-#include "flow/GameScenes.h"
-#include "flow/GameSettings.h"
+#include "core/ControlNames.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"
@@ -117,10 +117,10 @@ TEST_F(StoreStreetTest, BuyingWithMoneyPaysOnceAndRefreshesTheUpgradeButtons) {
   record->bonusLevel = 1;
   UpgradeManager::Instance()->SetUpgradeData(7, 7, 0);  // what they showed before the purchase
   business->RefreshStoreState();
-  Press(std::string(GameScenes::kStoreBuyButton) + "1");
+  Press(std::string(ControlNames::kStoreBuyButton) + "1");
   EXPECT_EQ(record->coin, 1500) << "the street takes presses only once it is on screen";
   business->EnableButtons();
-  Press(std::string(GameScenes::kStoreBuyButton) + "1");
+  Press(std::string(ControlNames::kStoreBuyButton) + "1");
   EXPECT_EQ(record->coin, 0);
   EXPECT_EQ(record->storesBought, std::vector<int>{1});
   EXPECT_TRUE(IsOn(business->stores[1]));
@@ -138,7 +138,7 @@ TEST_F(StoreStreetTest, BuyingWithMoneyPaysOnceAndRefreshesTheUpgradeButtons) {
   business->BuyStore(3, 5001);
   business->RefreshStoreState();
   business->DisableButtons();
-  Press(std::string(GameScenes::kStoreBuyButton) + "0");
+  Press(std::string(ControlNames::kStoreBuyButton) + "0");
   EXPECT_EQ(record->coin, 5000);
   EXPECT_EQ(record->storesBought, std::vector<int>{1});
 }
@@ -147,7 +147,7 @@ TEST_F(StoreStreetTest, EnoughVideosGetAStoreForNothing) {
   record->coin = 0;
   business->RefreshStoreState();
   business->EnableButtons();
-  const std::string video = std::string(GameScenes::kStoreVideoButton) + "0";
+  const std::string video = std::string(ControlNames::kStoreVideoButton) + "0";
   Press(video);
   ASSERT_TRUE(StepUntil([&] { return record->rewardedWatchedForStore[0] == 1; }));
   EXPECT_EQ(business->rewardedAmountTexts[0]->Text(), "1/2");
@@ -247,10 +247,10 @@ TEST_F(StoreStreetTest, SavingTheBrandKeepsTheFontPickedInThePopupNotTheOneShown
     popup->SetBrandFont(2);  // the saved font is shown
     EXPECT_EQ(popup->inputField->textComponent->font, BrandFonts::UIFont(2));
     if (c.pressedFont >= 0) {
-      Press(std::string(GameScenes::kBrandFontButton) + std::to_string(c.pressedFont));
+      Press(std::string(ControlNames::kBrandFontButton) + std::to_string(c.pressedFont));
       EXPECT_EQ(popup->inputField->textComponent->font, BrandFonts::UIFont(c.pressedFont));
     }
-    Press(GameScenes::kBrandSaveButton);
+    Press(ControlNames::kBrandSaveButton);
     ASSERT_TRUE(StepUntil([&] { return record->brandName == c.name; }));
     EXPECT_EQ(record->brandFontIndex, c.savedFont);
     EXPECT_EQ(sign->signText->Text(), c.name);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "candles/CandleAssets.h"
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "levelend/CardFixture.h"
 #include "levelend/CardSprites.h"
 #include "platform/render/MeshFilter.h"
@@ -112,7 +112,7 @@ TEST_F(CardFixture, APresentedOfferCanBeDeclinedAfterTheDelay) {
   EXPECT_FALSE(win->rewardedLoseItButton->ActiveSelf());
   Run(0.2f);
   ASSERT_TRUE(win->rewardedLoseItButton->ActiveSelf());
-  Press(GameScenes::kOfferDeclineButton);
+  Press(ControlNames::kOfferDeclineButton);
   EXPECT_FALSE(win->rewardedOfferCanvas->ActiveSelf());
   EXPECT_FALSE(win->renderTextureController->gameObject().ActiveSelf());
   EXPECT_EQ(raised.next, 0) << "declining the offer keeps the card";

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "flow/EventManager.h"
-#include "flow/GameScenes.h"
+#include "core/EventManager.h"
+#include "core/ControlNames.h"
 #include "levelend/CardFixture.h"
 #include "platform/ui/RectTransform.h"
 
@@ -145,13 +145,13 @@ TEST_F(CardFixture, CrystalsFlyFromTheCardToTheMoneyWhileTheTotalCountsUpAndTheP
 TEST_F(CardFixture, TakeShowsAfterTheDelayAndLeavesOnlyOnce) {
   Show(Earnings(120));
   Run(1.5f);
-  EXPECT_FALSE(Pressable("WinCanvas/" + std::string(GameScenes::kNextButton)));
-  Press(GameScenes::kNextButton);
+  EXPECT_FALSE(Pressable("WinCanvas/" + std::string(ControlNames::kNextButton)));
+  Press(ControlNames::kNextButton);
   EXPECT_EQ(raised.next, 0);
   Run(0.6f);
-  ASSERT_TRUE(Pressable("WinCanvas/" + std::string(GameScenes::kNextButton)));
-  Press(GameScenes::kNextButton);
-  Press(GameScenes::kNextButton);
+  ASSERT_TRUE(Pressable("WinCanvas/" + std::string(ControlNames::kNextButton)));
+  Press(ControlNames::kNextButton);
+  Press(ControlNames::kNextButton);
   win->OnNextClicked();
   EXPECT_EQ(raised.next, 1);
   EXPECT_FALSE(win->winCanvasGroup->interactable);

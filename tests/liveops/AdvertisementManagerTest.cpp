@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameSettings.h"
-#include "flow/publisher/AttributionTracker.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/GameSettings.h"
+#include "core/publisher/AttributionTracker.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "liveops/AdvertisementManager.h"
 #include "platform/Log.h"
 #include "platform/Time.h"

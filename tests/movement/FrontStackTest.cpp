@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/RunFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "flow/publisher/RemoteConfig.h"
+#include "core/publisher/RemoteConfig.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
 #include "support/TempDataDirectory.h"

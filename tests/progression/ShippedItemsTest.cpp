@@ -7,7 +7,7 @@
 
 #include "candles/CandleAssets.h"
 #include "flow/GameBoot.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "liveops/CustomEventManager.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveSystem.h"

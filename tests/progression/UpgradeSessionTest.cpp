@@ -9,8 +9,8 @@
 
 #include "candles/CandleAssets.h"
 #include "flow/GameBoot.h"
-#include "flow/GameScenes.h"
-#include "flow/GameSettings.h"
+#include "core/ControlNames.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "persistence/SaveData.h"
@@ -78,7 +78,7 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
   const int cost = game.Content().settings->longerStackTable.at(0).cost;
   ASSERT_EQ(cost, 100);
   ASSERT_EQ(RowSize(), 1u);
-  Tap(GameScenes::kLongerStackButton);
+  Tap(ControlNames::kLongerStackButton);
   EXPECT_TRUE(SessionManager::Instance()->IsWaitingForStartInput()) << "the tap did not start";
   EXPECT_EQ(Record().coin, 0);
   EXPECT_EQ(Record().firstStackLevel, 1);
@@ -88,7 +88,7 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
   ASSERT_EQ(RowSize(), 2u);
   const std::vector<engine::Ref<engine::GameObject>> row = upgrades->firstStackObjects;
 
-  Press(GameScenes::kStartButton);
+  Press(ControlNames::kStartButton);
   FrontStackMovementManager* chain = FrontStackMovementManager::Instance();
   ASSERT_EQ(chain->GetStackableCount(), 2);
   for (size_t i = 0; i < row.size(); ++i) {
@@ -103,7 +103,7 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
 
 TEST_F(UpgradeSessionTest, WithoutTheMoneyAFinishedVideoGrantsTheStepAndKeepsTheMoney) {
   BootWithSave(R"({"coin": 149, "firstStackLevel": 1})");
-  Press(GameScenes::kBonusButton);  // 150 needed: a video instead
+  Press(ControlNames::kBonusButton);  // 150 needed: a video instead
   ASSERT_TRUE(StepUntil([this] { return upgrades->GetBonusLevel() == 1; }, 600));
   EXPECT_EQ(Record().bonusLevel, 1);
   EXPECT_EQ(Record().coin, 149);

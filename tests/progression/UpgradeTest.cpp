@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "candles/StartingChain.h"
-#include "flow/EventManager.h"
-#include "flow/GameSettings.h"
-#include "flow/publisher/Kestrine.h"
+#include "core/EventManager.h"
+#include "core/GameSettings.h"
+#include "core/publisher/Kestrine.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/render/Material.h"
@@ -20,8 +20,8 @@
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/FeedbackManager.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/FeedbackManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "candles/GroundSaw.h"
 #include "candles/PoofCloudCollider.h"
 #include "candles/VerticalTurningZone.h"
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/SceneKit.h"
 #include "platform/render/ParticleEffect.h"
 #include "stations/StationFixture.h"

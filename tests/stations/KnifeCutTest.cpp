@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "candles/KnifeSliceableAsync.h"
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"

@@ -6,7 +6,7 @@
 #include "candles/ShineTweener.h"
 #include "candles/TargetCandlePictureTweener.h"
 #include "candles/WrapperTweener.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "platform/World.h"
 #include "platform/render/ParticleEffect.h"
 

@@ -8,7 +8,7 @@
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/physics/Collider.h"
 #include "support/RunFixture.h"
-#include "ui/SoundManager.h"
+#include "ui/widgets/SoundManager.h"
 
 namespace testsupport {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "flow/GameBoot.h"
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "flow/SessionManager.h"
 #include "platform/Input.h"
 #include "platform/World.h"
@@ -75,12 +75,12 @@ class GameSessionFixture : public testing::Test {
     return object && object->ActiveInHierarchy();
   }
   void RunToStreet() {
-    presses.Press(GameScenes::kStartButton);
-    ASSERT_TRUE(StepUntil([] { return Shown(GameScenes::kBusinessPassedButton); }));
+    presses.Press(ControlNames::kStartButton);
+    ASSERT_TRUE(StepUntil([] { return Shown(ControlNames::kBusinessPassedButton); }));
   }
   void RunToCard() {
     RunToStreet();
-    presses.Press(GameScenes::kBusinessPassedButton);
+    presses.Press(ControlNames::kBusinessPassedButton);
     ASSERT_TRUE(StepUntil([] { return SessionManager::Instance()->LevelEndCardShown(); }));
   }
   /// Waits for the level scene after this one.

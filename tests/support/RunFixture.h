@@ -13,7 +13,7 @@
 #include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
@@ -21,8 +21,8 @@
 #include "platform/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Text3D.h"
-#include "ui/CameraDistanceController.h"
-#include "ui/FeedbackManager.h"
+#include "ui/widgets/CameraDistanceController.h"
+#include "ui/widgets/FeedbackManager.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameBoot.h"
-#include "flow/GameScenes.h"
+#include "core/ControlNames.h"
 #include "flow/SessionManager.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/ScriptedInput.h"
@@ -36,7 +36,7 @@ TEST(GameScreensTest, ATouchOnTheStartButtonStartsTheRun) {
   for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);  // menus switch input back on
   ASSERT_TRUE(session->IsWaitingForStartInput()) << "nothing starts the run by itself";
 
-  engine::GameObject* start = world.FindGameObject(GameScenes::kStartButton);
+  engine::GameObject* start = world.FindGameObject(ControlNames::kStartButton);
   ASSERT_NE(start, nullptr);
   const engine::UIRect rect = start->GetComponent<engine::RectTransform>()->ScreenRect();
   const engine::Vec2 at = rect.Center() + engine::Vec2(0, rect.Size().y * 0.3f);

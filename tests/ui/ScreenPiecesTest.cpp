@@ -7,10 +7,10 @@
 #include "platform/Log.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
-#include "ui/ConfettiHandler.h"
-#include "ui/InfoTextManager.h"
+#include "ui/widgets/ConfettiHandler.h"
+#include "ui/widgets/InfoTextManager.h"
 #include "ui/MenuScreens.h"
-#include "ui/ScreenKit.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/UIFixture.h"
 #include "ui/UIManager.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "flow/EventManager.h"
-#include "flow/GameScenes.h"
-#include "flow/GameSettings.h"
+#include "core/EventManager.h"
+#include "core/ControlNames.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
+#include "core/publisher/Kestrine.h"
 #include "levelend/WinCanvasController.h"
 #include "movement/SwerveInputManager.h"
 #include "persistence/SaveData.h"
@@ -23,8 +23,8 @@
 #include "progression/ShopUIController.h"
 #include "support/GameProcess.h"
 #include "support/GameSessionFixture.h"
-#include "ui/CameraRig.h"
-#include "ui/MenuIcons.h"
+#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/MenuIcons.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
 
@@ -82,7 +82,7 @@ TEST_F(UIManagerTest, TheShopLandsByItselfOncePerLevelEvenAfterARestart) {
   EXPECT_FALSE(SwerveOn());
   EXPECT_EQ(engine::PlayerPrefs::GetInt("1_Force_Landed", 0), 1);
   EXPECT_TRUE(Sent("shop_open", 1));
-  Press(GameScenes::kShopCloseButton);
+  Press(ControlNames::kShopCloseButton);
   EXPECT_FALSE(ShopShown());
 
   // A retry of the level rebuilds the scene; a restart reads the preference from disk.
@@ -99,7 +99,7 @@ TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
   BootToMenu();
   GameSettings& settings = *Ui().gameSettings;
   const bool vibration = settings.hapticEnabled;
-  Press(GameScenes::kSettingsButton);
+  Press(ControlNames::kSettingsButton);
   ASSERT_TRUE(SettingsShown());
   EXPECT_EQ(engine::Time::TimeScale(), 0);
   EXPECT_FALSE(SwerveOn());
@@ -107,7 +107,7 @@ TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
   EXPECT_EQ(vibrationSwitch->sprite, vibration ? MenuIcons::SwitchOn() : MenuIcons::SwitchOff());
 
   // A switch flips the setting, its picture and the saved record at once.
-  Press(GameScenes::kVibrationButton);
+  Press(ControlNames::kVibrationButton);
   EXPECT_EQ(settings.hapticEnabled, !vibration);
   EXPECT_EQ(vibrationSwitch->sprite, vibration ? MenuIcons::SwitchOff() : MenuIcons::SwitchOn());
   EXPECT_EQ(SessionManager::Instance()->Record().isVibrationEnabled, !vibration);
@@ -116,7 +116,7 @@ TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
             std::string::npos)
       << saved;
 
-  Press(GameScenes::kSettingsButton);  // the same button closes it
+  Press(ControlNames::kSettingsButton);  // the same button closes it
   EXPECT_FALSE(SettingsShown());
   EXPECT_EQ(engine::Time::TimeScale(), 1);
   EXPECT_TRUE(SessionManager::Instance()->IsWaitingForStartInput());
@@ -124,9 +124,9 @@ TEST_F(UIManagerTest, TheSettingsButtonTogglesTheMenuThatPausesTheGame) {
 
 TEST_F(UIManagerTest, OpeningTheShopOverTheSettingsClosesThemAndLetsTimeRunAgain) {
   BootToMenu();
-  Press(GameScenes::kSettingsButton);
+  Press(ControlNames::kSettingsButton);
   ASSERT_EQ(engine::Time::TimeScale(), 0);
-  Press(GameScenes::kShopButton);
+  Press(ControlNames::kShopButton);
   EXPECT_TRUE(ShopShown());
   EXPECT_FALSE(SettingsShown());
   EXPECT_EQ(engine::Time::TimeScale(), 1);
@@ -143,12 +143,12 @@ TEST_F(UIManagerTest, EachMenuGivesTheSwerveBackAfterItsOwnDelay) {
   };
   auto press = [this](const char* control) { return [this, control] { Press(control); }; };
   const Case cases[] = {
-      {"settings", press(GameScenes::kSettingsButton), press(GameScenes::kSettingsCloseButton),
+      {"settings", press(ControlNames::kSettingsButton), press(ControlNames::kSettingsCloseButton),
        0.1f},
-      {"shop", press(GameScenes::kShopButton), press(GameScenes::kShopCloseButton), 0.5f},
-      {"brand popup", press(GameScenes::kBrandButton), [] { Ui().HideBrandingPopUp(); }, 0.5f},
-      {"store preview", press(GameScenes::kSmallBusinessButton),
-       press(GameScenes::kSmallBusinessCloseButton), 1.6f},
+      {"shop", press(ControlNames::kShopButton), press(ControlNames::kShopCloseButton), 0.5f},
+      {"brand popup", press(ControlNames::kBrandButton), [] { Ui().HideBrandingPopUp(); }, 0.5f},
+      {"store preview", press(ControlNames::kSmallBusinessButton),
+       press(ControlNames::kSmallBusinessCloseButton), 1.6f},
   };
   Ui().brandingCanvasButton->gameObject().SetActive(true);
   for (const Case& c : cases) {
@@ -167,24 +167,24 @@ TEST_F(UIManagerTest, TheStorePreviewStartsTheSessionEventWithoutALevelAndComesB
   BootToMenu(R"({"small_business_button_level": 1})");
   StartListener listener;
   UIManager::OnStartSession.Add(&listener, &StartListener::Heard);
-  Press(GameScenes::kSmallBusinessButton);
+  Press(ControlNames::kSmallBusinessButton);
   UIManager::OnStartSession.Remove(&listener, &StartListener::Heard);
   EXPECT_EQ(listener.heard, 1);
   SessionManager& session = *SessionManager::Instance();
   EXPECT_TRUE(session.IsWaitingForStartInput());
-  EXPECT_FALSE(Shown(GameScenes::kStartButton));
-  EXPECT_FALSE(Shown(GameScenes::kShopButton));
+  EXPECT_FALSE(Shown(ControlNames::kStartButton));
+  EXPECT_FALSE(Shown(ControlNames::kShopButton));
   EXPECT_FALSE(Shown("SwerveTutorial"));
   EXPECT_EQ(engine::World::Current().FindObjectOfType<CameraRaiser>()->LiveCamera(), "business");
 
-  Press(GameScenes::kSmallBusinessCloseButton);
+  Press(ControlNames::kSmallBusinessCloseButton);
   Settle();
-  EXPECT_TRUE(Shown(GameScenes::kStartButton));
-  EXPECT_TRUE(Shown(GameScenes::kShopButton));
-  EXPECT_TRUE(Shown(GameScenes::kSmallBusinessButton));
+  EXPECT_TRUE(Shown(ControlNames::kStartButton));
+  EXPECT_TRUE(Shown(ControlNames::kShopButton));
+  EXPECT_TRUE(Shown(ControlNames::kSmallBusinessButton));
   EXPECT_TRUE(Shown("SwerveTutorial"));
   EXPECT_FALSE(Shown("SeeBusinessCanvas"));
-  Press(GameScenes::kStartButton);
+  Press(ControlNames::kStartButton);
   EXPECT_FALSE(session.IsWaitingForStartInput());
 }
 
@@ -204,9 +204,9 @@ TEST_F(UIManagerTest, TheStartStepShowsTheBrandAndStoreButtonsFromTheirLevels) {
     world.reset();
     testsupport::PlantSaveAtLevel(data.Path(), c.level);
     BootToMenu(c.remote);
-    EXPECT_EQ(Shown(GameScenes::kBrandButton), c.brand);
-    EXPECT_EQ(Shown(GameScenes::kSmallBusinessButton), c.stores);
-    EXPECT_TRUE(Shown(GameScenes::kShopButton));
+    EXPECT_EQ(Shown(ControlNames::kBrandButton), c.brand);
+    EXPECT_EQ(Shown(ControlNames::kSmallBusinessButton), c.stores);
+    EXPECT_TRUE(Shown(ControlNames::kShopButton));
   }
 }
 

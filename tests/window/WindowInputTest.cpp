@@ -7,7 +7,7 @@
 
 #include "backends/window/AdOverlay.h"
 #include "backends/window/WindowInput.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "platform/Log.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"

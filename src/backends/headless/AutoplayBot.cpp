@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "backends/headless/AutoplayLanes.h"
-#include "flow/GameScenes.h"
-#include "flow/GameSettings.h"
+#include "core/ControlNames.h"
+#include "core/GameSettings.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/Pressable.h"
@@ -35,7 +35,7 @@ int AutoplayBot::AffordableStore() {
   if (!settings) return -1;
   int best = -1;
   for (int i = 0; i < int(settings->storePrices.size()); ++i) {
-    if (!ControlShown(GameScenes::kStoreBuyButton + std::to_string(i))) continue;
+    if (!ControlShown(ControlNames::kStoreBuyButton + std::to_string(i))) continue;
     if (best < 0 || settings->storePrices[size_t(i)] < settings->storePrices[size_t(best)])
       best = i;
   }
@@ -45,19 +45,19 @@ int AutoplayBot::AffordableStore() {
 bool AutoplayBot::ActOnLevelEnd(const std::function<bool(const std::string&)>& press) {
   SessionManager* session = SessionManager::Instance();
   if (!session || session->Id() == _actedOnSession) return false;
-  if (ControlShown(GameScenes::kRetryButton)) {
-    if (press(GameScenes::kRetryButton)) _actedOnSession = session->Id();
+  if (ControlShown(ControlNames::kRetryButton)) {
+    if (press(ControlNames::kRetryButton)) _actedOnSession = session->Id();
     return true;
   }
   const AdSimulation& ads = VNAdvertisementManager::Instance().Simulation();
   const bool videoPays =
       ads.rewardedAvailable && ads.rewardedResult == VNRewardedAdResult::Finished;
-  if (videoPays && ControlShown(GameScenes::kMultiplierButton)) {
-    if (press(GameScenes::kMultiplierButton)) _actedOnSession = session->Id();
+  if (videoPays && ControlShown(ControlNames::kMultiplierButton)) {
+    if (press(ControlNames::kMultiplierButton)) _actedOnSession = session->Id();
     return true;
   }
-  if (ControlShown(GameScenes::kNextButton)) {
-    if (press(GameScenes::kNextButton)) _actedOnSession = session->Id();
+  if (ControlShown(ControlNames::kNextButton)) {
+    if (press(ControlNames::kNextButton)) _actedOnSession = session->Id();
     return true;
   }
   return false;
@@ -74,17 +74,17 @@ void AutoplayBot::Poll(double realTime, engine::InputState& state) {
   };
 
   // Popups that open by themselves before the start.
-  for (const char* close : {GameScenes::kBrandCloseButton, GameScenes::kShopCloseButton}) {
+  for (const char* close : {ControlNames::kBrandCloseButton, ControlNames::kShopCloseButton}) {
     if (ControlShown(close)) {
       press(close);
       return;
     }
   }
-  if (session->IsWaitingForStartInput() && ControlShown(GameScenes::kStartButton)) {
-    press(GameScenes::kStartButton);
+  if (session->IsWaitingForStartInput() && ControlShown(ControlNames::kStartButton)) {
+    press(ControlNames::kStartButton);
     return;
   }
-  if (ControlShown(GameScenes::kBusinessPassedButton)) {
+  if (ControlShown(ControlNames::kBusinessPassedButton)) {
     if (_businessShownAt < 0) {
       _businessShownAt = realTime;
       _storeBought = false;
@@ -92,10 +92,10 @@ void AutoplayBot::Poll(double realTime, engine::InputState& state) {
     if (realTime - _businessShownAt < kStoreLookSeconds) return;
     const int store = _storeBought ? -1 : AffordableStore();
     if (store >= 0) {
-      if (press(GameScenes::kStoreBuyButton + std::to_string(store))) _storeBought = true;
+      if (press(ControlNames::kStoreBuyButton + std::to_string(store))) _storeBought = true;
       return;
     }
-    press(GameScenes::kBusinessPassedButton);
+    press(ControlNames::kBusinessPassedButton);
     return;
   }
   _businessShownAt = -1;

@@ -4,9 +4,9 @@
 
 #include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
-#include "flow/EventManager.h"
+#include "core/EventManager.h"
 #include "flow/SessionManager.h"
-#include "flow/publisher/Kestrine.h"
+#include "core/publisher/Kestrine.h"
 #include "movement/FrontStackMovementManager.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"

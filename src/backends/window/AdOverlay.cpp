@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/publisher/VNAdvertisementManager.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "platform/text/TextLayout.h"
 
 namespace window {

@@ -1,6 +1,6 @@
 #include "backends/window/WallBenchScene.h"
 
-#include "flow/GameSettings.h"
+#include "core/GameSettings.h"
 #include "levelend/LevelEndWall.h"
 #include "levelend/LevelEndWallGenerator.h"
 #include "levelend/LevelEndWallLayer.h"

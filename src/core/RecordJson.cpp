@@ -1,0 +1,93 @@
+#include "core/RecordJson.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/Log.h"
+
+RecordReader::RecordReader(const nlohmann::json& object, std::string context)
+    : _object(object), _context(context), _json(object, std::move(context)) {}
+
+void RecordReader::ReportUnknownKeys() const {
+  if (!_object.is_object()) return;
+  for (const auto& [key, value] : _object.items()) {
+    if (key.starts_with('_')) continue;
+    if (std::find(_visited.begin(), _visited.end(), key) != _visited.end()) continue;
+    engine::Log::Warning(_context + ": unknown key \"" + key + "\" ignored");
+  }
+}
+
+void RecordReader::ReadVec3(const char* key, engine::Vec3& field) {
+  const nlohmann::json* v = _json.Find(key);
+  if (!v) return;
+  engine::Vec3 out = field;
+  bool ok = v->is_object();
+  const char* axes[] = {"x", "y", "z"};
+  for (int i = 0; ok && i < 3; ++i) {
+    auto it = v->find(axes[i]);
+    if (it == v->end()) continue;  // a missing axis keeps its value
+    ok = it->is_number() && std::isfinite(it->get<double>());
+    if (ok) out[i] = it->get<float>();
+  }
+  if (!ok) return _json.Reject(key, "an object of numbers x, y and z");
+  field = out;
+}
+
+std::string RecordReader::EnumExpectation(const char* const* names, int count) {
+  std::string text = "one of";
+  for (int i = 0; i < count; ++i) text += std::string(i ? ", " : " ") + "\"" + names[i] + "\"";
+  return text;
+}
+
+double RecordWriter::Value(float value) {
+  if (!std::isfinite(value)) return 0;  // JSON has no place for them; never in the asset
+  char text[32];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+  double shortest = value;
+  std::from_chars(text, written.ptr, shortest);
+  return shortest;
+}
+
+engine::OrderedJson RecordWriter::Value(const engine::Vec3& value) {
+  return {{"x", Value(value.x)}, {"y", Value(value.y)}, {"z", Value(value.z)}};
+}
+
+engine::OrderedJson RecordWriter::Value(const std::vector<float>& values) {
+  engine::OrderedJson array = engine::OrderedJson::array();
+  for (float v : values) array.push_back(Value(v));
+  return array;
+}
+
+bool JsonToInt(const nlohmann::json& value, int& out) {
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned()
+          ? value.get<uint64_t>() > uint64_t(INT32_MAX)
+          : (value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)) {
+    return false;
+  }
+  out = value.get<int>();
+  return true;
+}
+
+bool JsonToInts(const nlohmann::json& value, std::vector<int>& out) {
+  if (!value.is_array()) return false;
+  std::vector<int> ints(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (!JsonToInt(value[i], ints[i])) return false;
+  }
+  out = std::move(ints);
+  return true;
+}
+
+bool JsonToFloats(const nlohmann::json& value, std::vector<float>& out) {
+  if (!value.is_array()) return false;
+  std::vector<float> floats;
+  floats.reserve(value.size());
+  for (const auto& e : value) {
+    if (!e.is_number() || !std::isfinite(e.get<double>())) return false;
+    floats.push_back(e.get<float>());
+  }
+  out = std::move(floats);
+  return true;
+}

@@ -1,0 +1,142 @@
+#include "core/RemoteConfigManager.h"
+
+#include <cassert>
+
+#include "core/StoreInformation.h"
+#include "platform/Log.h"
+#include "platform/json/JsonRecord.h"
+
+namespace {
+
+void ReportBadValue(const char* key, const std::string& why, const char* kept) {
+  engine::Log::Warning(std::string("remote config: \"") + key + "\" " + why +
+                       "; keeping the tuning asset's " + kept);
+}
+
+// Rows 15 and 16: a table replaced whole, or not at all.
+void ApplyUpgradeTable(RemoteConfig& config, const char* key,
+                       std::vector<GameSettings::UpgradeLevel>& table) {
+  const std::string text = config.Get(key, "");
+  if (text.empty()) return;
+  std::string error;
+  std::optional<RemoteConfigManager::UpgradeConfig> parsed =
+      RemoteConfigManager::UpgradeConfig::CreateFromJson(text, &error);
+  if (!parsed) return ReportBadValue(key, error, "table");
+  std::vector<GameSettings::UpgradeLevel> fresh;
+  fresh.reserve(static_cast<size_t>(parsed->count));
+  for (int i = 0; i < parsed->count; ++i) {
+    fresh.push_back(
+        {parsed->values[static_cast<size_t>(i)], parsed->costs[static_cast<size_t>(i)]});
+  }
+  table = std::move(fresh);
+}
+
+// Row 27: the three store arrays change together.
+void ApplyStoreDetails(RemoteConfig& config, GameSettings& settings) {
+  constexpr const char* kKey = "business_store_details";
+  const std::string text = config.Get(kKey, "");
+  if (text.empty()) return;
+  std::string error;
+  std::optional<StoreInformation> stores = StoreInformation::FromJson(text, &error);
+  if (!stores) return ReportBadValue(kKey, error, "store arrays");
+  settings.storePrices = std::move(stores->storePrices);
+  settings.storeMultipliers = std::move(stores->storeMultipliers);
+  settings.storeRewardedNeeded = std::move(stores->storeRewardedNeeded);
+}
+
+}  // namespace
+
+std::optional<RemoteConfigManager::UpgradeConfig>
+RemoteConfigManager::UpgradeConfig::CreateFromJson(const std::string& jsonString,
+                                                   std::string* error) {
+  auto fail = [error](std::string why) -> std::optional<UpgradeConfig> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  std::string parseError;
+  const nlohmann::json value = engine::ParseJson(jsonString, &parseError);
+  if (value.is_discarded()) return fail("is not valid JSON: " + parseError);
+  if (!value.is_object()) return fail("is not a JSON object");
+  auto count = value.find("count");
+  auto costs = value.find("costs");
+  auto values = value.find("values");
+  if (count == value.end() || costs == value.end() || values == value.end()) {
+    return fail("needs all of \"count\", \"costs\" and \"values\"");
+  }
+  UpgradeConfig config;
+  if (!JsonToInt(*count, config.count)) return fail("has a \"count\" that is not an integer");
+  if (!JsonToInts(*costs, config.costs)) return fail("has \"costs\" that are not integers");
+  if (!JsonToFloats(*values, config.values)) return fail("has \"values\" that are not numbers");
+  if (config.count < 0) return fail("has a negative \"count\"");
+  if (static_cast<size_t>(config.count) > config.costs.size() ||
+      static_cast<size_t>(config.count) > config.values.size()) {
+    return fail("has a \"count\" of " + std::to_string(config.count) +
+                ", more than its costs or values");
+  }
+  return config;
+}
+
+void RemoteConfigManager::Apply(GameSettings& s, RemoteConfig& config) {
+  // The keys in the publisher's order; a literal second argument replaces the asset's value
+  // when the key is absent.
+  s.initialPlayerSpeed = config.GetFloat("playerSpeed", s.initialPlayerSpeed);
+  s.playerSlowSpeed = config.GetFloat("player_slow_speed", s.playerSlowSpeed);
+  s.playerPoolSpeed = config.GetFloat("player_pool_speed", s.playerPoolSpeed);
+  s.controllerSensitivity = config.GetFloat("android_sensitivity", s.controllerSensitivity);
+  s.totalMeltDuration = config.GetFloat("layer_melt_duration", s.totalMeltDuration);
+  s.poolRepairDuration = config.GetFloat("pool_repair_amount_in_seconds", s.poolRepairDuration);
+  s.frontStackXReachDuration =
+      config.GetFloat("front_stack_x_reach_duration", s.frontStackXReachDuration);
+  s.frontStackMaxXVelocity =
+      config.GetFloat("front_stack_max_x_velocity", s.frontStackMaxXVelocity);
+  s.frontStackMaxXDistance =
+      config.GetFloat("front_stack_max_x_distance", s.frontStackMaxXDistance);
+  s.priceAdditionPerTexture = config.GetFloat("priceAdditionPerTexture", s.priceAdditionPerTexture);
+  s.priceAdditionPerLayer = config.GetFloat("priceAdditionPerLayer", s.priceAdditionPerLayer);
+  s.priceAdditionPerMesh = config.GetFloat("priceAdditionPerMesh", s.priceAdditionPerMesh);
+  s.priceAdditionForPackaging =
+      config.GetFloat("priceAdditionForPackaging", s.priceAdditionForPackaging);
+  s.cameraScreenY = config.GetFloat("camera_screen_y", 0.71f);
+  ApplyUpgradeTable(config, "bonus_config", s.bonusTable);
+  ApplyUpgradeTable(config, "longer_stack_config", s.longerStackTable);
+  s.firstInterstitialLevel = config.GetInt("first_interstitial_level", 2);
+  s.interstitialTriggerOnLevelEnd = config.GetBool("interstitial_trigger_on_level_end", true);
+  s.interstitialInterval = config.GetInt("android_interstitial_interval", 30);
+  s.levelEndWallGenerationCount = config.GetInt("level_end_wall_generation_count", 1000);
+  s.levelEndTitleChangeScoreInterval = config.GetInt("level_end_title_change_score_interval", 500);
+  s.levelEndMoneyFirstDropWaitDuration = config.GetFloat("level_end_duration_before_money_raise",
+                                                         s.levelEndMoneyFirstDropWaitDuration);
+  s.levelEndRaiseDuration = config.GetFloat("level_end_raise_duration", s.levelEndRaiseDuration);
+  s.levelEndHighScoreWaitDuration =
+      config.GetFloat("level_end_high_score_wait_duration", s.levelEndHighScoreWaitDuration);
+  s.loseItButtonDelay = config.GetFloat("lose_it_button_delay", s.loseItButtonDelay);
+  s.levelEndOfferFillDuration =
+      config.GetFloat("level_end_offer_fill_duration", s.levelEndOfferFillDuration);
+  ApplyStoreDetails(config, s);
+  s.brandStartLevel = config.GetInt("brand_name_level", s.brandStartLevel);
+  s.brandForceLevelRate = config.GetInt("brand_offer_freq", s.brandForceLevelRate);
+  s.isAdmin = config.GetBool("admin_mode", s.isAdmin);
+  s.dynamicBarArrowSpeed = config.GetFloat("dynamic_rewarded_bar_speed", s.dynamicBarArrowSpeed);
+  s.colorPalettesEnabled = config.GetBool("palettes_mode", s.colorPalettesEnabled);
+  s.colorPalettePopupStartLevel =
+      config.GetInt("palettes_popup_start", s.colorPalettePopupStartLevel);
+  s.colorPalettePopupShowLevelFreq =
+      config.GetInt("palettes_popup_freq", s.colorPalettePopupShowLevelFreq);
+  s.shopForceLandLevelFrequency =
+      config.GetInt("shop_force_land_freq", s.shopForceLandLevelFrequency);
+  s.shopForceLandStartLevel = config.GetInt("shop_force_land_start", s.shopForceLandStartLevel);
+  s.colorPalettePriceArray = config.Get("color_palette_price_array", s.colorPalettePriceArray);
+  s.colorPaletteItemPriceThreshold =
+      config.GetInt("color_palette_price_threshold", s.colorPaletteItemPriceThreshold);
+  s.colorPalettePopupShowCount =
+      config.GetInt("color_palette_popup_show_count", s.colorPalettePopupShowCount);
+}
+
+void RemoteConfigManager::Awake() {
+  assert(gameSettings && "RemoteConfigManager needs its gameSettings set before it wakes");
+  if (!gameSettings) {
+    engine::Log::Error("RemoteConfigManager has no gameSettings; remote values not applied");
+    return;
+  }
+  Apply(*gameSettings);
+}

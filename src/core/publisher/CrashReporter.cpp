@@ -1,0 +1,22 @@
+#include "core/publisher/CrashReporter.h"
+
+#include "platform/Log.h"
+
+namespace {
+std::vector<std::string>& Memory() {
+  static std::vector<std::string> reports;
+  return reports;
+}
+}  // namespace
+
+void CrashReporter::RecordException(const std::string& message) {
+  // The remote crash test reports about once a second: keep only the latest ones.
+  constexpr size_t kLimit = 256;
+  if (Memory().size() >= kLimit) Memory().erase(Memory().begin());
+  Memory().push_back(message);
+  engine::Log::Error("crash report: " + message);
+}
+
+const std::vector<std::string>& CrashReporter::Recorded() { return Memory(); }
+
+void CrashReporter::ClearRecorded() { Memory().clear(); }

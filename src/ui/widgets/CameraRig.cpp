@@ -1,0 +1,22 @@
+#include "ui/widgets/CameraRig.h"
+
+#include "platform/tween/Tweens.h"
+
+void CameraRaiser::Switch(int index) {
+  static const char* const kNames[] = {"game", "raising", "highscore", "business"};
+  _live = kNames[index];
+  if (VirtualCameraHandler* handler = virtualCameraHandler.Get()) handler->ChangeCameraTo(index);
+}
+
+void CameraRaiser::RaiseCamera(float cameraRaiseAmount, float cameraRaiseDuration) {
+  engine::DOMove(transform(), transform().Position() + engine::Vec3(0, cameraRaiseAmount, 0),
+                 cameraRaiseDuration)
+      .SetEase(engine::Ease::Linear);
+}
+
+void MovementCamera::ShowThisCamera() {
+  _shown = true;
+  if (VirtualCameraHandler* handler = virtualCameraHandler.Get()) {
+    handler->ChangeCameraTo(VirtualCameraHandler::kGame);
+  }
+}
