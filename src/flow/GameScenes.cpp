@@ -43,6 +43,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "progression/ItemManager.h"
+#include "progression/ShopUIController.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
@@ -177,7 +178,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& sessionObject = world.CreateGameObject("SessionManager");
   SessionManager& session = sessionObject.AddComponent<SessionManager>();
   upgrades.gameSettings = settings;
-  upgrades.sessionManager = session;
+  upgrades.session = session;
   items.gameSettings = settings;
 
   // The level end: the street of stores (placed by the session), the wall and the tower.
@@ -212,10 +213,9 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   // Screens, each switched on and off by the UI coordinator.
   GameObject& canvas = world.CreateGameObject("Canvas");
   UIManager& ui = canvas.AddComponent<UIManager>();
-  ui.sessionManager = session;
+  ui.session = session;
   ui.swerveInputManager = swerve;
   ui.gameSettings = settings;
-  upgrades.uiManager = ui;
   GameObject& menu = Child("PreLevelMenu", canvas);
   ui.preLevelMenu = menu;
   GameObject& startButton =
@@ -236,10 +236,15 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   businessUI.SetActive(false);
   ui.businessUI = businessUI;
   DressGameScreens(canvas, ui);  // layout, pictures and texts of the screens (ui/)
+  if (ShopUIController* shop = ui.Shop()) shop->session = session;
   ui.upgradeButtonsUIController = BuildUpgradeButtons(menu, upgrades);
-  ui.brandingCanvas = BuildBrandingPopup(canvas, session, brand);
+  upgrades.upgradeUI = ui.upgradeButtonsUIController;
+  BrandingCanvasController& branding = BuildBrandingPopup(canvas, session, brand);
+  branding.host = ui;
+  ui.brandingCanvas = branding;
   LevelEndCards cards = BuildLevelEndCards(canvas, settings);  // drawn over everything
   ui.winCanvasController = *cards.win;
+  cards.win->session = session;
   ui.failCanvasController = *cards.fail;
   // The card counts the money up on the heads-up money panel and flies crystals to its coin.
   if (engine::RectTransform* money = ui.currencyPanel.Get()) {

@@ -169,6 +169,8 @@ void SessionManager::StartSession() {
   const int level = _saveData->levelNumber;
   if (playerMovementController) playerMovementController->StartMovement();
   if (uiManager) uiManager->HideUpgradeUI();
+  // The row joins the chain here, at the real start: the stores preview hides the menu too.
+  if (upgradeManager) upgradeManager->OnStartSession();
   Kestrine::LevelStarted(level);
   if (auto* trackPoint = World::Current().FindObjectOfType<CameraTrackPoint>()) {
     trackPoint->GetCloser();

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "flow/SessionData.h"
+#include "levelend/LevelEndSession.h"
+#include "progression/ProgressionSession.h"
+#include "ui/ScreenSession.h"
 #include "core/Singleton.h"
 #include "core/publisher/VNRewardedAdResult.h"
 #include "platform/Coroutine.h"
@@ -40,7 +43,10 @@ class FontFamily;
 class Text3D;
 }  // namespace engine
 
-class SessionManager : public Singleton<SessionManager> {
+class SessionManager : public Singleton<SessionManager>,
+                       public ProgressionSession,
+                       public LevelEndSession,
+                       public ScreenSession {
   ENGINE_COMPONENT(SessionManager)
 
  public:
@@ -73,13 +79,13 @@ class SessionManager : public Singleton<SessionManager> {
   void OnDisable() override;
 
   void StartGameButtonFunc();
-  engine::GameObject* GetStartButton() const { return _startGameButton.Get(); }
-  int GetCurrentLevel(bool forOffer, Items::CandleTypes candleType) const;
+  engine::GameObject* GetStartButton() const override { return _startGameButton.Get(); }
+  int GetCurrentLevel(bool forOffer, Items::CandleTypes candleType) const override;
   int GetLastLevel(bool forOffer) const;
-  int GetMoney() const;
-  void PauseGame();
-  void ResumeGame();
-  void SetSettingsSave(bool isVibrationEnabled, bool isSoundEnabled);
+  int GetMoney() const override;
+  void PauseGame() override;
+  void ResumeGame() override;
+  void SetSettingsSave(bool isVibrationEnabled, bool isSoundEnabled) override;
 
   /// The control that leaves the level-end stores.
   void BusinessPassed();
@@ -87,26 +93,26 @@ class SessionManager : public Singleton<SessionManager> {
   void ShowLevelEndCard(int newScore, int firstScore, bool isHighScore);
 
   // Rewarded videos and their rewards. Each click shows a video; only a finished one pays.
-  void OnMultiplierRewardedClicked();
-  void OnBusinessRewardedClicked(int storeIndex);
-  void OnBonusUpgradeRewardedClicked();
-  void OnStackUpgradeRewardedClicked();
-  void OnOfferRewardedClicked();
+  void OnMultiplierRewardedClicked() override;
+  void OnBusinessRewardedClicked(int storeIndex) override;
+  void OnBonusUpgradeRewardedClicked() override;
+  void OnStackUpgradeRewardedClicked() override;
+  void OnOfferRewardedClicked() override;
   void OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type);
-  void SaveBranding(const std::string& inputFieldText, int fontIndex);
+  void SaveBranding(const std::string& inputFieldText, int fontIndex) override;
   /// A wick pickup was reached: the card may offer that wick. Kept for this attempt only;
   /// the record changes when the wick is claimed.
   void WickCollected(int wickIndex);
 
   // Stores and brand, as the street and the naming popup see them.
-  void BuyStore(int storeIndex, int price);
-  std::vector<int> GetBoughtStores() const;
-  std::vector<int> GetWatchedBusinessRewardeds() const;
-  std::string GetBrandName() const;
-  std::shared_ptr<engine::FontFamily> GetBrandFont() const;
-  int GetBrandFontIndex() const;
-  void ShowSmallBusinessMenu();
-  void HideSmallBusinessMenu();
+  void BuyStore(int storeIndex, int price) override;
+  std::vector<int> GetBoughtStores() const override;
+  std::vector<int> GetWatchedBusinessRewardeds() const override;
+  std::string GetBrandName() const override;
+  std::shared_ptr<engine::FontFamily> GetBrandFont() const override;
+  int GetBrandFontIndex() const override;
+  void ShowSmallBusinessMenu() override;
+  void HideSmallBusinessMenu() override;
   bool IsWickCollected() const { return _wickCollected; }
   int CollectedWickIndex() const { return _collectedWickIndex; }
 
@@ -116,7 +122,7 @@ class SessionManager : public Singleton<SessionManager> {
   bool SessionLostShown() const { return _sessionLost; }
   const SessionData& GetSessionData() const { return _sessionData; }
   /// The save record this session plays on (the live one of the persistent root).
-  const SaveData& Record() const { return *_saveData; }
+  const SaveData& Record() const override { return *_saveData; }
 
  private:
   void InitializeSession();

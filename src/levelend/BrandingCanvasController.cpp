@@ -1,10 +1,8 @@
 #include "levelend/BrandingCanvasController.h"
 
-#include "flow/SessionManager.h"
 #include "platform/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "ui/UIManager.h"
 
 void BrandingCanvasController::FontChanged(int index) {
   if (index < 0 || index >= int(fonts.size())) {
@@ -17,8 +15,9 @@ void BrandingCanvasController::FontChanged(int index) {
 
 void BrandingCanvasController::SaveText() {
   engine::InputField* field = inputField.Get();
-  if (!field || !sessionManager) return;
-  sessionManager->SaveBranding(field->text(), _chosenFontIndex);
+  LevelEndSession* attempt = session.Get();
+  if (!field || !attempt) return;
+  attempt->SaveBranding(field->text(), _chosenFontIndex);
 }
 
 void BrandingCanvasController::Clear() {
@@ -44,8 +43,8 @@ void BrandingCanvasController::SetInputFocus() {
 }
 
 void BrandingCanvasController::Close() {
-  if (UIManager* ui = UIManager::Instance()) {
-    ui->HideBrandingPopUp();
+  if (BrandingPopupHost* coordinator = host.Get()) {
+    coordinator->HideBrandingPopUp();
   } else {
     gameObject().SetActive(false);
   }

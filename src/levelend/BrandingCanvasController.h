@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "levelend/LevelEndSession.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
 class BrandNamingRenderer;
-class SessionManager;
 
 namespace engine {
 class InputField;
@@ -22,7 +22,8 @@ class BrandingCanvasController : public engine::Component {
  public:
   engine::Ref<engine::InputField> inputField;
   engine::Ref<BrandNamingRenderer> brandNamingRenderer;
-  engine::Ref<SessionManager> sessionManager;
+  engine::InterfaceRef<LevelEndSession> session;
+  engine::InterfaceRef<BrandingPopupHost> host;  // closes the popup; else it hides itself
   /// The fonts offered, by font index: the sign's fonts, as UI fonts.
   std::vector<std::shared_ptr<engine::UIFont>> fonts;
 

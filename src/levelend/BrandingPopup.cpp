@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/ControlNames.h"
-#include "flow/SessionManager.h"
 #include "levelend/BrandFontChoice.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"
@@ -53,13 +52,13 @@ engine::RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 size, Vec2 po
 
 }  // namespace
 
-BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, SessionManager& session,
+BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine::InterfaceRef<LevelEndSession> session,
                                              BrandNamingRenderer& brandSign) {
   GameObject& popup = Node("BrandingCanvas", canvas);
   RectOf(popup).Stretch();
   Picture(popup, nullptr, kShade, true);  // the dimmed game takes no presses meanwhile
   BrandingCanvasController& controller = popup.AddComponent<BrandingCanvasController>();
-  controller.sessionManager = session;
+  controller.session = session;
   controller.brandNamingRenderer = brandSign;
   controller.fonts = BrandFonts::UIFonts();
 

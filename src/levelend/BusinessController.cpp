@@ -4,7 +4,6 @@
 
 #include "candles/PriceManager.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/StoreSaleBounce.h"
@@ -58,12 +57,12 @@ std::string BusinessController::SalesText(float totalPrice, float storeMultiplie
 }
 
 void BusinessController::RefreshStoreState() {
-  SessionManager* session = sessionManager.Get();
-  if (!session || !gameSettings) {
+  LevelEndSession* attempt = session.Get();
+  if (!attempt || !gameSettings) {
     engine::Log::Error("store street: no session or settings to show the stores from");
     return;
   }
-  const std::vector<int> bought = session->GetBoughtStores();
+  const std::vector<int> bought = attempt->GetBoughtStores();
   for (int s : bought) {
     if (!At(stores, s)) {
       engine::Log::Error("store street: bought store " + std::to_string(s) + " is not on it");
@@ -76,8 +75,8 @@ void BusinessController::RefreshStoreState() {
   }
 
   const std::vector<int>& prices = gameSettings->storePrices;
-  const std::vector<int> watched = session->GetWatchedBusinessRewardeds();
-  const int money = session->GetMoney();
+  const std::vector<int> watched = attempt->GetWatchedBusinessRewardeds();
+  const int money = attempt->GetMoney();
   for (int i = 0; i < int(stores.size()); ++i) {
     if (std::find(bought.begin(), bought.end(), i) != bought.end()) continue;
     if (i >= int(prices.size())) {
@@ -106,8 +105,8 @@ void BusinessController::RefreshStoreState() {
     }
   }
 
-  const std::string name = BrandNamingRenderer::ShownName(session->GetBrandName());
-  const std::shared_ptr<engine::FontFamily> font = session->GetBrandFont();
+  const std::string name = BrandNamingRenderer::ShownName(attempt->GetBrandName());
+  const std::shared_ptr<engine::FontFamily> font = attempt->GetBrandFont();
   for (const engine::Ref<engine::Text3D>& ref : brandNameTexts) {
     engine::Text3D* text = ref.Get();
     if (!text) continue;
@@ -140,32 +139,32 @@ void BusinessController::BuyStoreButtonClicked(int index) {
 }
 
 void BusinessController::BuyStore(int index, int price) {
-  SessionManager* session = sessionManager.Get();
-  if (!session || session->GetMoney() < price) return;
-  const std::vector<int> bought = session->GetBoughtStores();
+  LevelEndSession* attempt = session.Get();
+  if (!attempt || attempt->GetMoney() < price) return;
+  const std::vector<int> bought = attempt->GetBoughtStores();
   if (std::find(bought.begin(), bought.end(), index) != bought.end()) {
     // Paying twice for one store would lose the player's money.
     engine::Log::Warning("store street: store " + std::to_string(index) + " is bought already");
     return;
   }
-  session->BuyStore(index, price);
+  attempt->BuyStore(index, price);
   ShowStore(index);
   RefreshStoreState();
   // The money changed: an upgrade may have become affordable, or no longer be.
   if (UpgradeManager* upgrades = UpgradeManager::Instance()) {
-    const SaveData& record = session->Record();
+    const SaveData& record = attempt->Record();
     upgrades->SetUpgradeData(record.firstStackLevel, record.bonusLevel, record.coin);
   }
 }
 
 void BusinessController::WatchAdForStore(int index) {
-  if (SessionManager* session = sessionManager.Get()) session->OnBusinessRewardedClicked(index);
+  if (LevelEndSession* attempt = session.Get()) attempt->OnBusinessRewardedClicked(index);
 }
 
 std::vector<engine::Vec3> BusinessController::GetCandlePoints(int count) const {
   std::vector<engine::Vec3> points(size_t(std::max(count, 0)), engine::Vec3(0));
   const std::vector<int> bought =
-      sessionManager ? sessionManager->GetBoughtStores() : std::vector<int>{};
+      session ? session->GetBoughtStores() : std::vector<int>{};
   if (bought.empty() || points.empty()) return points;
   const int n = int(bought.size());
   const int perStore = (count + n - 1) / n;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levelend/LevelEndSession.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Math.h"
@@ -11,7 +12,6 @@
 
 class GameSettings;
 class PriceManager;
-class SessionManager;
 
 namespace engine {
 class GameObject;
@@ -26,7 +26,7 @@ class BusinessController : public engine::Component {
   /// Landing points of the chain's candles per store.
   static constexpr int kPointsPerStore = 4;
 
-  engine::Ref<SessionManager> sessionManager;
+  engine::InterfaceRef<LevelEndSession> session;
   GameSettings* gameSettings = nullptr;
   /// The store buildings, by store index; inactive until bought.
   std::vector<engine::Ref<engine::GameObject>> stores;

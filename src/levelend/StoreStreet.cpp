@@ -7,7 +7,6 @@
 
 #include "candles/PriceManager.h"
 #include "core/ControlNames.h"
-#include "flow/SessionManager.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
@@ -185,12 +184,12 @@ GameObject& StoreButton(const std::string& name, GameObject& plot, const Color& 
 }  // namespace
 
 StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
-                             SessionManager& session, PriceManager& price) {
+                             engine::InterfaceRef<LevelEndSession> session, PriceManager& price) {
   StoreStreet built;
   BusinessController& business = street.AddComponent<BusinessController>();
   built.business = &business;
   business.gameSettings = settings;
-  business.sessionManager = session;
+  business.session = session;
   business.priceManager = price;
   business.brandNameSize = 1.3f;
 

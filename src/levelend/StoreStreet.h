@@ -1,6 +1,7 @@
 #pragma once
 // Builds the street of candle stores (buildings, buttons, price and progress texts, landing
 // points and the brand sign) under `street`, and the brand-naming popup under the canvas.
+#include "levelend/LevelEndSession.h"
 #include "platform/GameObject.h"
 
 class BrandingCanvasController;
@@ -8,7 +9,6 @@ class BrandNamingRenderer;
 class BusinessController;
 class GameSettings;
 class PriceManager;
-class SessionManager;
 
 struct StoreStreet {
   BusinessController* business = nullptr;
@@ -16,7 +16,7 @@ struct StoreStreet {
 };
 
 StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
-                             SessionManager& session, PriceManager& price);
+                             engine::InterfaceRef<LevelEndSession> session, PriceManager& price);
 /// A child "BrandingCanvas" of `canvas`, inactive.
-BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, SessionManager& session,
+BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine::InterfaceRef<LevelEndSession> session,
                                              BrandNamingRenderer& brandSign);

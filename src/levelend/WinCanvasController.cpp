@@ -5,7 +5,6 @@
 
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
 #include "levelend/CardSprites.h"
@@ -373,8 +372,8 @@ void WinCanvasController::OnNextClicked() {
 }
 
 void WinCanvasController::OnMultiplierClicked() {
-  SessionManager* session = SessionManager::Instance();
-  if (!session) {
+  LevelEndSession* attempt = session.Get();
+  if (!attempt) {
     engine::Log::Error("win card: no session to show the multiplier video");
     return;
   }
@@ -383,12 +382,12 @@ void WinCanvasController::OnMultiplierClicked() {
   if (RewardedVideoWillReport()) {
     if (engine::CanvasGroup* group = winCanvasGroup.Get()) group->interactable = false;
   }
-  session->OnMultiplierRewardedClicked();
+  attempt->OnMultiplierRewardedClicked();
 }
 
 void WinCanvasController::OnOfferClaimClicked() {
-  SessionManager* session = SessionManager::Instance();
-  if (!session) {
+  LevelEndSession* attempt = session.Get();
+  if (!attempt) {
     engine::Log::Error("win card: no session to show the offer video");
     return;
   }
@@ -396,7 +395,7 @@ void WinCanvasController::OnOfferClaimClicked() {
   auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
   const bool reports = RewardedVideoWillReport();
   if (group && reports) group->interactable = false;
-  session->OnOfferRewardedClicked();
+  attempt->OnOfferRewardedClicked();
   if (group && reports) StartCoroutine(WaitForVideoRoutine(*group));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levelend/LevelEndSession.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -58,6 +59,7 @@ class WinCanvasController : public engine::Component {
   engine::Ref<engine::GameObject> rewardedLoseItButton;
   engine::Ref<engine::GameObject> blocker;
   engine::Ref<RenderTextureController> renderTextureController;
+  engine::InterfaceRef<LevelEndSession> session;  // pays for the card's videos
   engine::Ref<engine::GameObject> renderImageObj;
 
   /// Half the bar: the arrow swings between -kArrowReach and +kArrowReach.

@@ -83,6 +83,34 @@ class Ref {
   ObjectId _id;
 };
 
+/// A reference to an interface `I` that some scene object implements (a port a lower layer
+/// declares and a higher one fills in). Reads as empty once that object is removed, and is
+/// remapped like a Ref when a template is copied.
+template <class I>
+class InterfaceRef {
+ public:
+  InterfaceRef() = default;
+  InterfaceRef(std::nullptr_t) {}
+  template <class T>
+  requires std::is_base_of_v<I, T> && std::is_base_of_v<Object, T> InterfaceRef(T& object)
+      : _object(static_cast<Object*>(&object)) {}
+  template <class T>
+  requires std::is_base_of_v<I, T> && std::is_base_of_v<Object, T> InterfaceRef(T* object)
+      : _object(object ? static_cast<Object*>(object) : nullptr) {}
+
+  /// The interface, or null when its object no longer exists.
+  I* Get() const { return dynamic_cast<I*>(_object.Get()); }
+  I* operator->() const {
+    I* target = Get();
+    assert(target && "InterfaceRef used after its object was destroyed: test it before use");
+    return target;
+  }
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  Ref<Object> _object;
+};
+
 /// A Ref of a more derived type, when the object is of that type.
 template <class To, class From>
 Ref<To> RefCast(const Ref<From>& from) {

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "flow/SessionManager.h"
 
 void ShopUIController::RefreshUI() {
-  SessionManager* session = sessionManager ? sessionManager.Get() : SessionManager::Instance();
+  const ProgressionSession* attempt = session.Get();
   if (engine::Text* text = moneyText.Get()) {
-    text->SetText(session ? "YOU HAVE " + std::to_string(session->GetMoney()) + " $" : "");
+    text->SetText(attempt ? "YOU HAVE " + std::to_string(attempt->GetMoney()) + " $" : "");
   }
 }

@@ -2,16 +2,15 @@
 // The shop screen. Its stock (candles, colour palettes, wicks) is still to come: for now it
 // opens with a "coming soon" card that shows the player's money, and closes again.
 #include "platform/Component.h"
+#include "progression/ProgressionSession.h"
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
-
-class SessionManager;
 
 class ShopUIController : public engine::Component {
   ENGINE_COMPONENT(ShopUIController)
 
  public:
-  engine::Ref<SessionManager> sessionManager;  // the session instance when not set
+  engine::InterfaceRef<ProgressionSession> session;
   engine::Ref<engine::Text> moneyText;
 
   /// Shows the shop's contents as they stand now.

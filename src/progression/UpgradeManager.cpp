@@ -7,7 +7,6 @@
 #include "candles/StartingChain.h"
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
@@ -16,8 +15,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "progression/ItemManager.h"
+#include "progression/UpgradeUIController.h"
 #include "ui/widgets/FeedbackManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -67,14 +66,6 @@ void PulseCandle(engine::GameObject& candle) {
 }
 
 }  // namespace
-
-void UpgradeManager::OnEnable() {
-  UIManager::OnStartSession.Add(this, &UpgradeManager::OnStartSession);
-}
-
-void UpgradeManager::OnDisable() {
-  UIManager::OnStartSession.Remove(this, &UpgradeManager::OnStartSession);
-}
 
 void UpgradeManager::UseStartingChain(StartingChain& chain) {
   startingChain = chain;
@@ -136,14 +127,15 @@ void UpgradeManager::RefreshFirstStack() {
 }
 
 void UpgradeManager::RefreshUpgradeUI() {
-  UIManager* ui = uiManager.Get();
-  if (!ui || !gameSettings) return;
+  UpgradeUIController* buttons = upgradeUI.Get();
+  if (!buttons || !gameSettings) return;
   const auto* stack = Row(gameSettings->longerStackTable, _longerStackLevel, "longerStackTable",
                           _longerStackTableReported);
   const auto* bonus = Row(gameSettings->bonusTable, _bonusLevel, "bonusTable", _bonusTableReported);
-  ui->SetUpgradeLevelsAndCosts(_longerStackLevel, stack ? stack->cost : 0, _longerStackEnabled,
-                               _longerStackMax, bonus ? bonus->settingsValue : 1.0f,
-                               bonus ? bonus->cost : 0, _bonusEnabled, _bonusMax);
+  buttons->ShowUpgrades(
+      {static_cast<float>(_longerStackLevel), stack ? stack->cost : 0, _longerStackEnabled,
+       _longerStackMax},
+      {bonus ? bonus->settingsValue : 1.0f, bonus ? bonus->cost : 0, _bonusEnabled, _bonusMax});
 }
 
 void UpgradeManager::BuyLongerStackUpgrade() {
@@ -157,7 +149,7 @@ void UpgradeManager::BuyLongerStackUpgrade() {
   }
   Kestrine::Event("rw_incremental_candle_pressed", SavedLevelNumber(),
                   Params::New().Set("attempted_stack_level", _longerStackLevel + 1));
-  if (SessionManager* session = sessionManager.Get()) session->OnStackUpgradeRewardedClicked();
+  if (ProgressionSession* attempt = session.Get()) attempt->OnStackUpgradeRewardedClicked();
 }
 
 void UpgradeManager::BuyBonusUpgrade() {
@@ -170,7 +162,7 @@ void UpgradeManager::BuyBonusUpgrade() {
   }
   Kestrine::Event("rw_incremental_cash_pressed", SavedLevelNumber(),
                   Params::New().Set("attempted_cash_level", _bonusLevel + 1));
-  if (SessionManager* session = sessionManager.Get()) session->OnBonusUpgradeRewardedClicked();
+  if (ProgressionSession* attempt = session.Get()) attempt->OnBonusUpgradeRewardedClicked();
 }
 
 void UpgradeManager::EarnStackUpgrade(int cost) {
@@ -200,8 +192,8 @@ void UpgradeManager::OnStartSession() {
 }
 
 int UpgradeManager::SavedLevelNumber() const {
-  const SessionManager* session = sessionManager.Get();
-  return session ? session->Record().levelNumber : 0;
+  const ProgressionSession* attempt = session.Get();
+  return attempt ? attempt->Record().levelNumber : 0;
 }
 
 void UpgradeManager::PlaySuccessHaptic() {

@@ -2,26 +2,27 @@
 // The two upgrades bought before a level: a longer starting chain and a higher price
 // multiplier, each with a level in the save record and a table of effects and costs.
 // It also shows the starting candles as a row in front of the runner until the run
-// starts; then the row becomes the chain's first candles (StartingChain).
+// starts; then the row becomes the chain's first candles (StartingChain). The row stays
+// rebuildable until the run really starts, whatever menus were opened before.
 #include <vector>
 
 #include "core/Singleton.h"
+#include "progression/ProgressionSession.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
 class FeedbackManager;
 class GameSettings;
-class SessionManager;
 class StartingChain;
-class UIManager;
+class UpgradeUIController;
 
 class UpgradeManager : public Singleton<UpgradeManager> {
   ENGINE_COMPONENT(UpgradeManager)
 
  public:
-  engine::Ref<UIManager> uiManager;
-  engine::Ref<SessionManager> sessionManager;
+  engine::Ref<UpgradeUIController> upgradeUI;  // the two buttons of the pre-level menu
+  engine::InterfaceRef<ProgressionSession> session;
   GameSettings* gameSettings = nullptr;
   engine::Vec3 firstStackSpawnPosition{0, 0.5f, 1.5f};
   engine::Vec3 firstStackSpawnDistance{0, 0, 1};
@@ -31,9 +32,6 @@ class UpgradeManager : public Singleton<UpgradeManager> {
   /// Takes the row into the chain when the run starts.
   engine::Ref<StartingChain> startingChain;
 
-  void OnEnable() override;
-  void OnDisable() override;
-
   /// The row's candle, first place and spacing become the starting chain's.
   void UseStartingChain(StartingChain& chain);
 
@@ -42,6 +40,9 @@ class UpgradeManager : public Singleton<UpgradeManager> {
   void BuyBonusUpgrade();
   void EarnStackUpgrade(int cost);
   void EarnBonusUpgrade(int cost);
+  /// The run starts (the first press on the start control): the row joins the chain.
+  void OnStartSession();
+  /// The longer-stack level (the upgrade that throws more candles into the starting chain).
   int GetThrowLevel() const { return _longerStackLevel; }
   int GetBonusLevel() const { return _bonusLevel; }
 
@@ -53,7 +54,6 @@ class UpgradeManager : public Singleton<UpgradeManager> {
  private:
   void RefreshFirstStack();
   void RefreshUpgradeUI();
-  void OnStartSession();
   int SavedLevelNumber() const;
   void PlaySuccessHaptic();
 

@@ -65,6 +65,32 @@ void UpgradeUIController::SetBonusLevelAndCost(float level, int cost, bool butto
        BonusTitle(level), cost, buttonEnabled, maxedOut);
 }
 
+UpgradeUIController::IdleButton UpgradeUIController::IdleTweenButton(
+    const UpgradeButtonState& longerStack, const UpgradeButtonState& bonus) {
+  if (longerStack.maxed) return bonus.maxed ? IdleButton::None : IdleButton::Bonus;
+  if (bonus.maxed || longerStack.affordable) return IdleButton::LongerStack;
+  // Neither maxed, the longer stack not affordable: the bonus when it is, else still the
+  // longer stack, so the menu always invites one press.
+  return bonus.affordable ? IdleButton::Bonus : IdleButton::LongerStack;
+}
+
+void UpgradeUIController::ShowUpgrades(const UpgradeButtonState& longerStack,
+                                       const UpgradeButtonState& bonus) {
+  SetLongerStackLevelAndCost(static_cast<int>(longerStack.level), longerStack.cost,
+                             longerStack.affordable, longerStack.maxed);
+  SetBonusLevelAndCost(bonus.level, bonus.cost, bonus.affordable, bonus.maxed);
+  switch (IdleTweenButton(longerStack, bonus)) {
+    case IdleButton::LongerStack:
+      IdleTweenLongerStackButton();
+      break;
+    case IdleButton::Bonus:
+      IdleTweenBonusButton();
+      break;
+    case IdleButton::None:
+      break;
+  }
+}
+
 void UpgradeUIController::IdleTween(engine::Button* chosen) {
   _idleTween.Kill();
   for (engine::Button* button : {longerStackButton.Get(), bonusButton.Get()}) {

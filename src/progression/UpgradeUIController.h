@@ -15,6 +15,15 @@ class Image;
 class Text;
 }  // namespace engine
 
+/// What one upgrade button shows: its level (the bonus factor for the bonus upgrade), the
+/// price of the next step, whether money can pay for it, and whether it is the last step.
+struct UpgradeButtonState {
+  float level = 0;
+  int cost = 0;
+  bool affordable = false;
+  bool maxed = false;
+};
+
 class UpgradeUIController : public engine::Component {
   ENGINE_COMPONENT(UpgradeUIController)
 
@@ -31,6 +40,15 @@ class UpgradeUIController : public engine::Component {
   engine::Ref<engine::Image> bonusCoinImage;
   engine::Vec3 idleTweenMaxScale{1.08f, 1.08f, 1};
   float idleTweenScaleDuration = 0.5f;
+
+  /// Which upgrade button breathes to invite a press.
+  enum class IdleButton { None, LongerStack, Bonus };
+
+  /// Shows both buttons and lets the one that invites a press breathe.
+  void ShowUpgrades(const UpgradeButtonState& longerStack, const UpgradeButtonState& bonus);
+  /// The button that breathes for these upgrade states.
+  static IdleButton IdleTweenButton(const UpgradeButtonState& longerStack,
+                                    const UpgradeButtonState& bonus);
 
   void SetLongerStackLevelAndCost(int level, int cost, bool buttonEnabled, bool maxedOut);
   /// `level` is the bonus factor to show, with one decimal.

@@ -112,7 +112,6 @@ void MenuScreens::BuildShop(GameObject& canvas, UIManager& ui) {
   RectOf(amount.gameObject()).Stretch({100, 0}, {20, 0});
 
   ShopUIController& shop = screen.AddComponent<ShopUIController>();
-  shop.sessionManager = ui.sessionManager;
   shop.moneyText = amount;
   screen.SetActive(false);
   // One shop for now; the palette shop takes the second place when it comes.

@@ -4,7 +4,6 @@
 
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/RemoteConfig.h"
 #include "levelend/BrandingCanvasController.h"
@@ -93,8 +92,8 @@ bool UIManager::IsShopForceLandLevel(int level, int startLevel, int frequency) {
 int UIManager::PlayedLevel() { return engine::PlayerPrefs::GetInt("Last_Played_Level", 1); }
 
 int UIManager::LevelNumber() const {
-  const SessionManager* session = sessionManager.Get();
-  return session ? session->GetCurrentLevel(false, Items::CandleTypes::CORE_LOOP) : 1;
+  const ScreenSession* attempt = session.Get();
+  return attempt ? attempt->GetCurrentLevel(false, Items::CandleTypes::CORE_LOOP) : 1;
 }
 
 // ---- small helpers -----------------------------------------------------------------
@@ -114,8 +113,8 @@ void UIManager::SwerveOnAfter(float seconds) {
 }
 
 void UIManager::Pause(bool paused) {
-  if (SessionManager* session = sessionManager.Get()) {
-    paused ? session->PauseGame() : session->ResumeGame();
+  if (ScreenSession* attempt = session.Get()) {
+    paused ? attempt->PauseGame() : attempt->ResumeGame();
   }
 }
 
@@ -155,36 +154,6 @@ void UIManager::StopSwerveTutorial() {
     hand->StopTutorialTween();
   }
   SetShown(swerveTutorial.Get(), false);
-}
-
-UIManager::IdleButton UIManager::IdleTweenButton(bool longerStackEnabled, bool longerStackMax,
-                                                 bool bonusEnabled, bool bonusMax) {
-  if (longerStackMax) return bonusMax ? IdleButton::None : IdleButton::Bonus;
-  if (bonusMax || longerStackEnabled) return IdleButton::LongerStack;
-  // Neither maxed, the longer stack not affordable: the bonus when it is, else still the
-  // longer stack, so the menu always invites one press.
-  return bonusEnabled ? IdleButton::Bonus : IdleButton::LongerStack;
-}
-
-void UIManager::SetUpgradeLevelsAndCosts(int longerStackLevel, int longerStackCost,
-                                         bool longerStackEnabled, bool longerStackMax,
-                                         float bonusLevel, int bonusCost, bool bonusEnabled,
-                                         bool bonusMax) {
-  UpgradeUIController* buttons = upgradeButtonsUIController.Get();
-  if (!buttons) return;
-  buttons->SetLongerStackLevelAndCost(longerStackLevel, longerStackCost, longerStackEnabled,
-                                      longerStackMax);
-  buttons->SetBonusLevelAndCost(bonusLevel, bonusCost, bonusEnabled, bonusMax);
-  switch (IdleTweenButton(longerStackEnabled, longerStackMax, bonusEnabled, bonusMax)) {
-    case IdleButton::LongerStack:
-      buttons->IdleTweenLongerStackButton();
-      break;
-    case IdleButton::Bonus:
-      buttons->IdleTweenBonusButton();
-      break;
-    case IdleButton::None:
-      break;
-  }
 }
 
 void UIManager::HideUpgradeUI() {
@@ -275,9 +244,9 @@ void UIManager::ShowBrandingPopup(bool forceLand) {
   _brandingPopupShown = true;
   if (BrandingCanvasController* popup = brandingCanvas.Get()) {
     popup->gameObject().SetActive(true);
-    if (const SessionManager* session = sessionManager.Get()) {
-      popup->SetBrandText(session->GetBrandName());
-      popup->SetBrandFont(session->GetBrandFontIndex());
+    if (const ScreenSession* attempt = session.Get()) {
+      popup->SetBrandText(attempt->GetBrandName());
+      popup->SetBrandFont(attempt->GetBrandFontIndex());
     }
     popup->SetInputFocus();
   }
@@ -320,8 +289,8 @@ void UIManager::SwitchVibrationState() {
   if (SettingsMenuController* menu = settingsMenuController.Get()) {
     menu->SetVibrationState(gameSettings->hapticEnabled);
   }
-  if (sessionManager) {
-    sessionManager->SetSettingsSave(gameSettings->hapticEnabled, gameSettings->soundEnabled);
+  if (ScreenSession* attempt = session.Get()) {
+    attempt->SetSettingsSave(gameSettings->hapticEnabled, gameSettings->soundEnabled);
   }
 }
 
@@ -331,16 +300,16 @@ void UIManager::SwitchSoundState() {
   if (SettingsMenuController* menu = settingsMenuController.Get()) {
     menu->SetSoundState(gameSettings->soundEnabled);
   }
-  if (sessionManager) {
-    sessionManager->SetSettingsSave(gameSettings->hapticEnabled, gameSettings->soundEnabled);
+  if (ScreenSession* attempt = session.Get()) {
+    attempt->SetSettingsSave(gameSettings->hapticEnabled, gameSettings->soundEnabled);
   }
 }
 
 void UIManager::ShowSmallBusinessPreview() {
-  SessionManager* session = sessionManager.Get();
-  if (session) {
-    SetShown(session->GetStartButton(), false);
-    session->ShowSmallBusinessMenu();
+  ScreenSession* attempt = session.Get();
+  if (attempt) {
+    SetShown(attempt->GetStartButton(), false);
+    attempt->ShowSmallBusinessMenu();
   }
   SetShown(seeBusinessCanvas.Get(), true);
   HideUpgradeUI();
@@ -351,13 +320,13 @@ void UIManager::ShowSmallBusinessPreview() {
 }
 
 void UIManager::HideSmallBusinessPreview() {
-  SessionManager* session = sessionManager.Get();
-  if (session) session->HideSmallBusinessMenu();
+  ScreenSession* attempt = session.Get();
+  if (attempt) attempt->HideSmallBusinessMenu();
   SetShown(seeBusinessCanvas.Get(), false);
   ShowUpgradeUI();
   StartSwerveTutorial();
   SwerveOnAfter(kPreviewInputDelay);
-  if (session) SetShown(session->GetStartButton(), true);
+  if (attempt) SetShown(attempt->GetStartButton(), true);
 }
 
 // ---- input -------------------------------------------------------------------------

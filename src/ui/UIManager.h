@@ -11,6 +11,8 @@
 
 #include "core/GameEvent.h"
 #include "core/Singleton.h"
+#include "levelend/LevelEndSession.h"
+#include "ui/ScreenSession.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -24,20 +26,16 @@ class CurrencyUI;
 class FailCanvasController;
 class GameSettings;
 class LevelProgressUI;
-class SessionManager;
 class SettingsMenuController;
 class ShopUIController;
 class SwerveInputManager;
 class UpgradeUIController;
 class WinCanvasController;
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public BrandingPopupHost {
   ENGINE_COMPONENT(UIManager)
 
  public:
-  /// Which upgrade button breathes to invite a press.
-  enum class IdleButton { None, LongerStack, Bonus };
-
   /// Extra elements shown with the pre-level menu.
   std::vector<engine::Ref<engine::GameObject>> customUIElements;
   engine::Ref<WinCanvasController> winCanvasController;
@@ -49,7 +47,7 @@ class UIManager : public Singleton<UIManager> {
   engine::Ref<UpgradeUIController> upgradeButtonsUIController;
   /// The canvas whose elements the press test looks at (this object's when not set).
   engine::Ref<engine::Canvas> _uiGraphicRaycaster;
-  engine::Ref<SessionManager> sessionManager;
+  engine::InterfaceRef<ScreenSession> session;
   engine::Ref<engine::Image> background;
   /// Pictures the background may show, by the names the levels use.
   std::map<std::string, std::shared_ptr<engine::Sprite>> backgroundPictures;
@@ -82,9 +80,6 @@ class UIManager : public Singleton<UIManager> {
   void SetCoin(int coinAmount);
   void StartSwerveTutorial();
   void StopSwerveTutorial();
-  void SetUpgradeLevelsAndCosts(int longerStackLevel, int longerStackCost, bool longerStackEnabled,
-                                bool longerStackMax, float bonusLevel, int bonusCost,
-                                bool bonusEnabled, bool bonusMax);
   void HideUpgradeUI();
   int GetMultiplier();
   /// The level's background picture, by name.
@@ -94,7 +89,7 @@ class UIManager : public Singleton<UIManager> {
   void ShowShop();
   void HideShop();
   void ShowBrandingPopup(bool forceLand);
-  void HideBrandingPopUp();
+  void HideBrandingPopUp() override;
   void OpenBusinessUI();
   void CloseBusinessUI();
   void OpenSettingsMenu();
@@ -110,9 +105,6 @@ class UIManager : public Singleton<UIManager> {
 
   /// The shop the game shows: the palette shop when palettes are on.
   ShopUIController* Shop() const;
-  /// The button that breathes for these upgrade states.
-  static IdleButton IdleTweenButton(bool longerStackEnabled, bool longerStackMax, bool bonusEnabled,
-                                    bool bonusMax);
   /// Whether `level` opens the shop by itself. A frequency of 0 matches the start level
   /// only; 1 and -1 match every level from the start on.
   static bool IsShopForceLandLevel(int level, int startLevel, int frequency);

@@ -56,7 +56,7 @@ class UpgradeTest : public testing::Test {
     ui = &canvas.AddComponent<UIManager>();
     buttons = &BuildUpgradeButtons(ScreenKit::Node("PreLevelMenu", canvas), *upgrades);
     ui->upgradeButtonsUIController = *buttons;
-    upgrades->uiManager = *ui;
+    upgrades->upgradeUI = *buttons;
     EventManager::UpgradePurchased.Add(this, &UpgradeTest::OnUpgradePurchased);
     Kestrine::ClearRecorded();
   }

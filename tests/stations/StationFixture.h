@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "candles/CandleTrackObjects.h"
 #include "candles/StationTrackObjects.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/physics/Collider.h"
@@ -16,6 +17,7 @@ class StationFixture : public RunFixture {
  protected:
   StationFixture() {
     RegisterCoreTrackObjects();
+    RegisterCandleTrackObjects();  // coins
     RegisterStationTrackObjects();
     settings.soundEnabled = true;
     SoundManager& sound = world.CreateGameObject("Sound").AddComponent<SoundManager>();

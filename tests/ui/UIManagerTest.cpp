@@ -235,36 +235,6 @@ TEST_F(UIManagerTest, TheLevelCompleteCardTakesTheMoneyPanelWhereItStands) {
 
 // ---- the coordinator's rules as tables ---------------------------------------------
 
-TEST(UIManagerRulesTest, OneUpgradeButtonBreathesOrNoneWhenBothAreMaxed) {
-  using Idle = UIManager::IdleButton;
-  struct Case {
-    bool stackEnabled, stackMax, bonusEnabled, bonusMax;
-    Idle expected;
-  };
-  const Case cases[] = {
-      // Only the bonus maxed: the longer stack, affordable or not.
-      {false, false, false, true, Idle::LongerStack},
-      {true, false, true, true, Idle::LongerStack},
-      // Neither maxed: the affordable one, the longer stack first, and when none is.
-      {true, false, true, false, Idle::LongerStack},
-      {true, false, false, false, Idle::LongerStack},
-      {false, false, true, false, Idle::Bonus},
-      {false, false, false, false, Idle::LongerStack},
-      // Only the longer stack maxed: the bonus, even when not affordable.
-      {false, true, false, false, Idle::Bonus},
-      {true, true, true, false, Idle::Bonus},
-      // Both maxed: nothing to invite.
-      {true, true, true, true, Idle::None},
-      {false, true, false, true, Idle::None},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(UIManager::IdleTweenButton(c.stackEnabled, c.stackMax, c.bonusEnabled, c.bonusMax),
-              c.expected)
-        << "stack enabled " << c.stackEnabled << " max " << c.stackMax << ", bonus enabled "
-        << c.bonusEnabled << " max " << c.bonusMax;
-  }
-}
-
 TEST(UIManagerRulesTest, TheShopForceLandsFromItsStartLevelAtItsFrequency) {
   struct Case {
     int level, start, frequency;
