@@ -50,6 +50,26 @@ TEST(MeshBuilder, SolidsAreClosedOutwardAndHoldTheirVolume) {
          return MeshBuilder::Prism({heart, 1.5f});
        },
        MeshBuilder::OutlineArea(heart) * 1.5f, 1e-4f},
+      {"frustum", [] { return MeshBuilder::Cone(1, 0.5f, 2, 32); },
+       2.0f / 3.0f * 16 * std::sin(2 * kPi / 32) * (1 + 0.25f + 0.5f), 1e-4f},
+      {"cone", [] { return MeshBuilder::Cone(1, 0, 3, 32); },
+       16 * std::sin(2 * kPi / 32), 1e-4f},
+      {"sphere", [] { return MeshBuilder::Sphere(1, 32, 16); }, 4.0f / 3.0f * kPi, 0.03f},
+      {"capped vase",
+       [] {
+         MeshBuilder::LatheDef def;
+         def.profile = {{0.5f, -1}, {0.8f, -0.5f}, {0.6f, 0.5f}, {0.7f, 1}};
+         return MeshBuilder::Lathe(def);
+       },
+       0, -1},
+      {"dome on a pole",
+       [] {
+         MeshBuilder::LatheDef def;
+         def.profile = {{0.6f, -0.5f}, {0.6f, 0.2f}, {0.3f, 0.45f}, {0, 0.5f}};
+         def.smoothAngle = 10;
+         return MeshBuilder::Lathe(def);
+       },
+       0, -1},
   };
   for (const SolidCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,6 +98,44 @@ TEST(MeshBuilder, SolidsAreClosedOutwardAndHoldTheirVolume) {
       for (int k = 0; k < 3; ++k) EXPECT_GT(glm::dot(face, n[idx[t + k]]), 0) << "tri " << t / 3;
     }
   }
+}
+
+// A ring's inner side faces the axis, so it is checked on its own: closed, outward, and the
+// volume of its tube.
+TEST(MeshBuilder, TorusIsAClosedRing) {
+  std::shared_ptr<Mesh> ring = MeshBuilder::Torus(1, 0.25f, 48, 16);
+  EXPECT_TRUE(ring->IsClosed());
+  EXPECT_NEAR(ring->SignedVolume(), 2 * kPi * kPi * 1 * 0.25f * 0.25f, 0.05f);  // polygons fall short
+  EXPECT_NEAR(ring->Bounds().extents.x, 1.25f, 1e-4f);
+  EXPECT_NEAR(ring->Bounds().extents.y, 0.25f, 1e-3f);
+}
+
+// Pieces joined into one mesh keep their shapes: closed, outward even when mirrored, one
+// sub-mesh per slot, normals turned with their piece.
+TEST(MeshBuilder, JoinedPiecesKeepWindingVolumeAndSlots) {
+  const auto box = MeshBuilder::Box({1, 2, 1});
+  const auto cylinder = MeshBuilder::Cylinder(0.5f, 1, 16);
+  const Mat4 moved = glm::translate(Mat4(1), Vec3(3, 0, 0));
+  const Mat4 mirrored = glm::scale(glm::translate(Mat4(1), Vec3(-3, 0, 0)), Vec3(-1, 1, 1));
+  const Mat4 turned = glm::rotate(Mat4(1), kPi * 0.5f, Vec3(0, 0, 1));
+  auto joined = MeshBuilder::Join(
+      {{box, moved, 0}, {box, mirrored, 0}, {cylinder, turned, 2}, {nullptr, Mat4(1), 1}}, "Prop");
+  EXPECT_EQ(joined->Name(), "Prop");
+  ASSERT_EQ(joined->SubMeshCount(), 3u);
+  EXPECT_EQ(joined->SubMeshes()[1].indexCount, 0u) << "an empty slot stays empty";
+  EXPECT_TRUE(joined->IsClosed());
+  EXPECT_NEAR(joined->SignedVolume(), 2 * box->SignedVolume() + cylinder->SignedVolume(), 1e-4f);
+  const auto& v = joined->Vertices();
+  const auto& n = joined->Normals();
+  const auto& idx = joined->Indices();
+  for (size_t t = 0; t < idx.size(); t += 3) {
+    Vec3 face = glm::cross(v[idx[t + 1]] - v[idx[t]], v[idx[t + 2]] - v[idx[t]]);
+    if (glm::length(face) < 1e-9f) continue;
+    EXPECT_GT(glm::dot(face, n[idx[t]]), 0) << "tri " << t / 3;
+  }
+  // The cylinder's axis now lies along X.
+  const Bounds ends = joined->Bounds();
+  EXPECT_NEAR(ends.extents.x, 3.5f, 1e-5f);
 }
 
 TEST(MeshBuilder, OpenTubeAndDamagedMeshesAreNotClosed) {

@@ -271,6 +271,176 @@ std::shared_ptr<Mesh> Prism(const PrismDef& def) {
   return b.Finish(def.name);
 }
 
+std::shared_ptr<Mesh> Lathe(const LatheDef& def) {
+  std::vector<Vec2> profile;
+  for (const Vec2& p : def.profile) {
+    const Vec2 q(std::max(0.0f, p.x), p.y);
+    if (profile.empty() || glm::length(q - profile.back()) > 1e-6f) profile.push_back(q);
+  }
+  const bool loop = def.closedLoop && profile.size() > 2;
+  if (loop && glm::length(profile.front() - profile.back()) <= 1e-6f) profile.pop_back();
+  if (profile.size() < 2) {
+    Log::Error("mesh builder: lathe '" + def.name + "' needs two distinct profile points");
+    return std::make_shared<Mesh>(def.name);
+  }
+  const int segments = AtLeast(def.segments, 3, "lathe segments");
+  const float cosSmooth = std::cos(glm::radians(Clamp(def.smoothAngle, 0.0f, 180.0f)));
+  const size_t count = profile.size();
+  const size_t spans = loop ? count : count - 1;
+
+  // Outward normal of each profile span in the (radius, height) plane.
+  std::vector<Vec2> spanNormal(spans);
+  std::vector<float> along(spans + 1, 0);
+  for (size_t k = 0; k < spans; ++k) {
+    const Vec2 d = profile[(k + 1) % count] - profile[k];
+    spanNormal[k] = glm::normalize(Vec2(d.y, -d.x));
+    along[k + 1] = along[k] + glm::length(d);
+  }
+  // The normal at the point between span `before` and span `after`, seen from `own`.
+  auto pointNormal = [&](size_t point, size_t own) {
+    const Vec2& p = profile[point];
+    if (!loop && p.x <= 1e-6f && (point == 0 || point == count - 1)) {
+      return Vec2(0, point == 0 ? -1.0f : 1.0f);  // a pole
+    }
+    const bool hasBefore = loop || point > 0;
+    const bool hasAfter = loop || point + 1 < count;
+    if (!hasBefore || !hasAfter) return spanNormal[own];
+    const size_t before = (point + spans - 1) % spans;
+    const size_t after = point % spans;
+    if (glm::dot(spanNormal[before], spanNormal[after]) >= cosSmooth - 1e-6f) {
+      return glm::normalize(spanNormal[before] + spanNormal[after]);
+    }
+    return spanNormal[own];
+  };
+  auto direction = [&](int i) {
+    const float angle = kTau * float(i % segments) / float(segments);
+    return Vec2(std::cos(angle), std::sin(angle));
+  };
+
+  Builder b;
+  const float total = std::max(along[spans], 1e-6f);
+  for (size_t k = 0; k < spans; ++k) {
+    const size_t lowPoint = k, highPoint = (k + 1) % count;
+    const Vec2 low = profile[lowPoint], high = profile[highPoint];
+    const Vec2 lowNormal = pointNormal(lowPoint, k), highNormal = pointNormal(highPoint, k);
+    const uint32_t first = static_cast<uint32_t>(b.positions.size());
+    for (int i = 0; i <= segments; ++i) {
+      const Vec2 d = direction(i);
+      const float u = float(i) / float(segments);
+      b.Add({d.x * low.x, low.y, d.y * low.x},
+            glm::normalize(Vec3(d.x * lowNormal.x, lowNormal.y, d.y * lowNormal.x)),
+            {u, along[k] / total});
+      b.Add({d.x * high.x, high.y, d.y * high.x},
+            glm::normalize(Vec3(d.x * highNormal.x, highNormal.y, d.y * highNormal.x)),
+            {u, along[k + 1] / total});
+    }
+    for (int i = 0; i < segments; ++i) {
+      const uint32_t a = first + uint32_t(i * 2), top = a + 1, next = a + 2, nextTop = a + 3;
+      if (low.x > 1e-6f) b.Triangle(a, top, next);  // at a pole a and next meet
+      if (high.x > 1e-6f) b.Triangle(next, top, nextTop);
+    }
+  }
+  if (!loop) {
+    for (int side = 0; side < 2; ++side) {
+      const bool isTop = side == 1;
+      const Vec2 end = isTop ? profile.back() : profile.front();
+      if (end.x <= 1e-6f) continue;
+      const Vec3 n(0, isTop ? 1.0f : -1.0f, 0);
+      const uint32_t centre = b.Add({0, end.y, 0}, n, {0.5f, 0.5f});
+      const uint32_t first = static_cast<uint32_t>(b.positions.size());
+      for (int i = 0; i < segments; ++i) {
+        const Vec2 d = direction(i);
+        b.Add({d.x * end.x, end.y, d.y * end.x}, n, {0.5f + 0.5f * d.x, 0.5f + 0.5f * d.y});
+      }
+      for (int i = 0; i < segments; ++i) {
+        const uint32_t p = first + uint32_t(i), q = first + uint32_t((i + 1) % segments);
+        if (isTop) {
+          b.Triangle(centre, q, p);
+        } else {
+          b.Triangle(centre, p, q);
+        }
+      }
+    }
+  }
+  return b.Finish(def.name);
+}
+
+std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
+  radius = NonNegative(radius, "sphere radius");
+  auto mesh = Capsule(radius, radius * 2, segments, rings);
+  mesh->SetName("Sphere");
+  return mesh;
+}
+
+std::shared_ptr<Mesh> Cone(float bottomRadius, float topRadius, float height, int segments) {
+  height = NonNegative(height, "cone height");
+  LatheDef def;
+  def.profile = {{NonNegative(bottomRadius, "cone radius"), -height * 0.5f},
+                 {NonNegative(topRadius, "cone radius"), height * 0.5f}};
+  def.segments = segments;
+  def.smoothAngle = 0;
+  def.name = "Cone";
+  return Lathe(def);
+}
+
+std::shared_ptr<Mesh> Torus(float major, float minor, int segments, int sides) {
+  major = NonNegative(major, "torus radius");
+  minor = std::min(NonNegative(minor, "torus tube radius"), major);
+  sides = AtLeast(sides, 3, "torus sides");
+  LatheDef def;
+  // Around the tube from its outer equator upwards: outward then over the top.
+  for (int k = 0; k < sides; ++k) {
+    const float a = kTau * float(k) / float(sides);
+    def.profile.emplace_back(major + minor * std::cos(a), minor * std::sin(a));
+  }
+  def.segments = segments;
+  def.smoothAngle = 360.0f / float(sides) + 1;
+  def.closedLoop = true;
+  def.name = "Torus";
+  return Lathe(def);
+}
+
+std::shared_ptr<Mesh> Join(const std::vector<MeshPart>& parts, std::string name) {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<std::vector<uint32_t>> slots;
+  for (const MeshPart& part : parts) {
+    if (!part.mesh) continue;
+    const Mesh& mesh = *part.mesh;
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(part.transform)));
+    const bool mirrored = glm::determinant(Mat3(part.transform)) < 0;
+    const bool hasNormals = mesh.Normals().size() == mesh.VertexCount();
+    const bool hasUvs = mesh.Uvs().size() == mesh.VertexCount();
+    const auto base = static_cast<uint32_t>(positions.size());
+    for (size_t i = 0; i < mesh.VertexCount(); ++i) {
+      positions.emplace_back(part.transform * Vec4(mesh.Vertices()[i], 1));
+      const Vec3 n = hasNormals ? normalMatrix * mesh.Normals()[i] : Vec3(0, 1, 0);
+      normals.push_back(glm::length(n) > 1e-12f ? glm::normalize(n) : Vec3(0, 1, 0));
+      uvs.push_back(hasUvs ? mesh.Uvs()[i] : Vec2(0));
+    }
+    const auto& indices = mesh.Indices();
+    const auto& subMeshes = mesh.SubMeshes();
+    for (size_t s = 0; s < subMeshes.size(); ++s) {
+      const size_t slot = part.slot + s;
+      if (slots.size() <= slot) slots.resize(slot + 1);
+      std::vector<uint32_t>& out = slots[slot];
+      const SubMesh& sub = subMeshes[s];
+      for (uint32_t t = sub.indexStart; t + 2 < sub.indexStart + sub.indexCount; t += 3) {
+        out.push_back(base + indices[t]);
+        out.push_back(base + indices[mirrored ? t + 2 : t + 1]);
+        out.push_back(base + indices[mirrored ? t + 1 : t + 2]);
+      }
+    }
+  }
+  auto mesh = std::make_shared<Mesh>(std::move(name));
+  mesh->SetVertices(std::move(positions));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetUvs(std::move(uvs));
+  mesh->SetTriangles(slots);
+  return mesh;
+}
+
 std::vector<Vec2> RegularPolygonOutline(int sides, float radius, float startDegrees) {
   sides = AtLeast(sides, 3, "polygon sides");
   std::vector<Vec2> out;

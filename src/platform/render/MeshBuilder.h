@@ -32,6 +32,38 @@ struct PrismDef {
 /// distinct points, no area) is logged and gives an empty mesh.
 std::shared_ptr<Mesh> Prism(const PrismDef& def);
 
+struct LatheDef {
+  /// (radius, height) points from the bottom of the solid to its top. An end at radius 0
+  /// closes at a pole; an end away from the axis gets a flat cap.
+  std::vector<Vec2> profile;
+  int segments = 24;
+  /// Normals are shared across a profile corner that turns by less than this many degrees.
+  float smoothAngle = 40;
+  /// The profile is a loop (its last point joins its first): a ring such as a torus.
+  bool closedLoop = false;
+  std::string name = "Lathe";
+};
+/// The profile turned around Y (a vase, a dome, a ring). Fewer than two distinct points are
+/// logged and give an empty mesh.
+std::shared_ptr<Mesh> Lathe(const LatheDef& def);
+/// Sphere around the origin (a capsule whose ends meet).
+std::shared_ptr<Mesh> Sphere(float radius, int segments = 16, int rings = 6);
+/// Frustum around Y: `bottomRadius` at -height/2, `topRadius` at +height/2 (0 makes a cone).
+std::shared_ptr<Mesh> Cone(float bottomRadius, float topRadius, float height, int segments = 16);
+/// Ring around Y: the tube of radius `minor` runs at distance `major` from the axis.
+std::shared_ptr<Mesh> Torus(float major, float minor, int segments = 24, int sides = 8);
+
+/// One mesh placed into a joined mesh: its sub-mesh s lands in sub-mesh `slot` + s.
+struct MeshPart {
+  std::shared_ptr<Mesh> mesh;
+  Mat4 transform{1};
+  uint32_t slot = 0;
+};
+/// Several meshes as one, each moved by its transform (normals follow, a mirroring transform
+/// keeps the winding outward), with one sub-mesh per slot: a prop made of many pieces draws
+/// with one call per material.
+std::shared_ptr<Mesh> Join(const std::vector<MeshPart>& parts, std::string name = "Joined");
+
 /// Regular polygon with its first corner at `startDegrees` (from +X towards +Z).
 std::vector<Vec2> RegularPolygonOutline(int sides, float radius, float startDegrees = 0);
 /// Star of `points` tips at `outerRadius` with notches at `innerRadius`; one tip faces +Z.
