@@ -17,6 +17,9 @@ using engine::Vec3;
 namespace CandleAssets {
 namespace {
 
+// The wax bands run from the candle's foot to its wick end: its height is the mesh's -X.
+const engine::Vec4 kHeightAxis(-1, 0, 0, 0);
+
 // Built around Y by the mesh builder; turned so Y becomes -X (the wick end).
 Vec3 LieDown(const Vec3& v) { return Vec3(-v.y, v.x, v.z); }
 
@@ -202,6 +205,7 @@ std::shared_ptr<engine::Material> SharedWaxMaterial() {
     m->SetVector("_Scale", engine::Vec4(0.5f, 0, 0, 0));
     m->SetTexture("_GlitterTexture", nullptr);
     m->SetFloat("MeltAmount", 0);
+    m->SetVector("_HeightAxis", kHeightAxis);
     return m;
   }();
   return wax;
@@ -212,6 +216,7 @@ std::shared_ptr<engine::Material> TemporaryWaxMaterial() {
     auto m = std::make_shared<engine::Material>(kTempWaxShader, "CandleTempWax");
     m->SetColor("TempColor", Color{1, 1, 1, 1});
     m->SetTexture("_GlitterTexture", nullptr);
+    m->SetVector("_HeightAxis", kHeightAxis);
     return m;
   }();
   return temp;
@@ -219,8 +224,10 @@ std::shared_ptr<engine::Material> TemporaryWaxMaterial() {
 
 std::shared_ptr<engine::Material> PlainWickMaterial() {
   static const std::shared_ptr<engine::Material> wick = [] {
-    auto m = std::make_shared<engine::Material>("Lit", "Wick");
-    m->SetMainColor(Color{0.15f, 0.12f, 0.1f, 1});
+    // Cotton, charred at its tip by the look.
+    auto m = std::make_shared<engine::Material>("Wick", "Wick");
+    m->SetMainColor(Color{0.93f, 0.9f, 0.84f, 1});
+    m->SetVector("_HeightAxis", kHeightAxis);
     return m;
   }();
   return wick;

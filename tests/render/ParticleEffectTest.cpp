@@ -102,6 +102,36 @@ TEST_F(ParticleEffectTest, SeededRunsRepeatExactly) {
   EXPECT_EQ(Random::Value(), next);
 }
 
+// A zone's embers start anywhere over its floor, not in a ball at its centre; drag slows
+// them down without turning them.
+TEST_F(ParticleEffectTest, BoxEmissionFillsTheTurnedBoxAndDragSlows) {
+  ParticleEffect& effect = MakeEffect();
+  effect.transform().SetPosition({10, 0, 0});
+  effect.transform().SetEulerAngles({0, 90, 0});  // the box's X now runs along the world's Z
+  effect.settings.burstCount = 200;
+  effect.settings.maxParticles = 200;
+  effect.settings.emitBox = {4, 0, 1};
+  effect.settings.startSpeed = {2, 2};
+  effect.settings.spreadAngle = 0;  // straight up
+  effect.settings.drag = 2;
+  effect.settings.startLifetime = {5, 5};
+  effect.settings.randomSeed = 3;
+  effect.Play();
+  Vec3 lo(1e9f), hi(-1e9f);
+  for (const Particle& p : effect.Particles()) {
+    lo = glm::min(lo, p.position);
+    hi = glm::max(hi, p.position);
+  }
+  EXPECT_GT(hi.z - lo.z, 6) << "spread along the box's long side";
+  EXPECT_LT(hi.z - lo.z, 8.01f);
+  EXPECT_LT(hi.x - lo.x, 2.01f);
+  EXPECT_GT(lo.x, 8.99f);
+  StepFrames(5);  // 0.25 s at 2 per second: the speed halves
+  const Particle& p = effect.Particles().front();
+  EXPECT_NEAR(p.velocity.y, 2 * std::pow(1 - 2 * kFrame, 5.0f), 1e-4f);
+  EXPECT_NEAR(p.velocity.x, 0, 1e-5f);
+}
+
 TEST_F(ParticleEffectTest, DisablingClearsAndCopiesStartEmpty) {
   ParticleEffect& effect = MakeEffect();
   effect.settings.playOnAwake = true;

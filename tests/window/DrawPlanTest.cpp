@@ -5,6 +5,7 @@
 #include <map>
 
 #include "backends/window/DrawPlan.h"
+#include "backends/window/SpriteBuffer.h"
 #include "backends/window/WallBenchScene.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -12,6 +13,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ TEST_F(DrawPlanTest, RenderersSharingMeshAndMaterialAreOneBatchWithTheirOwnMatri
     EXPECT_EQ(batch.instanceCount, 100u);
     // Each matrix of the run belongs to a renderer of the batch's material.
     for (uint32_t k = batch.firstInstance; k < batch.firstInstance + batch.instanceCount; ++k) {
-      const Vec3 p(plan.Instances()[k][3]);
+      const Vec3 p(plan.Instances()[k].model[3]);
       const int i = int(p.y) + 10 * int(p.z - 20.0f);
       EXPECT_EQ(materials[i % 3].get(), batch.material) << k;
     }
@@ -92,7 +94,7 @@ TEST_F(DrawPlanTest, TransparentRenderersDrawFarToNear) {
   ASSERT_EQ(plan.Transparent().size(), 3u);
   float last = 1e9f;
   for (const DrawBatch& batch : plan.Transparent()) {
-    const float z = plan.Instances()[batch.firstInstance][3].z;
+    const float z = plan.Instances()[batch.firstInstance].model[3].z;
     EXPECT_LT(z, last);
     last = z;
   }
@@ -116,6 +118,59 @@ TEST_F(DrawPlanTest, EachSubMeshDrawsWithItsOwnSlot) {
   EXPECT_EQ((counts[{wick.get(), 1}]), 1u);
 }
 
+// A chain of candles, each with its own wax, is one draw per shape and glitter: the bands
+// travel with each instance. A hidden plain wick (its colour's alpha 0) is not drawn.
+TEST_F(DrawPlanTest, CandlesOfOneShapeShareABatchAndCarryTheirOwnWax) {
+  auto glitter = std::make_shared<engine::Texture>("Glitter", 4, 4);
+  auto wick = Lit();
+  auto hiddenWick = Lit();
+  hiddenWick->SetMainColor({0.1f, 0.1f, 0.1f, 0});
+  auto twoPart = engine::MeshBuilder::Box(Vec3(1));
+  std::vector<uint32_t> all = twoPart->Indices();
+  ASSERT_TRUE(twoPart->SetTriangles({{all.begin(), all.begin() + 18}, {all.begin() + 18, all.end()}}));
+  for (int i = 0; i < 6; ++i) {
+    auto wax = std::make_shared<engine::Material>(i == 5 ? "CandleUpright" : "Candle");
+    wax->SetColor("Color_1", {float(i) / 10, 0, 0, 1});
+    wax->SetColor("Color_2", {0, 1, 0, 1});
+    wax->SetVector("_Layer", {2, 0, 0, 0});
+    wax->SetFloat("MeltAmount", i == 1 ? 0.5f : 0);
+    if (i >= 3) wax->SetTexture("_GlitterTexture", glitter);
+    Add({float(i) * 0.5f, 0, 20}, twoPart, {wax, i == 2 ? hiddenWick : wick});
+  }
+  auto dip = std::make_shared<engine::Material>("CandleTempWax");
+  dip->SetColor("TempColor", {0, 0, 1, 1});
+  Add({3.5f, 0, 20}, twoPart, {dip, wick});
+  Plan();
+  std::map<std::pair<window::SurfaceKind, const void*>, uint32_t> candles;
+  size_t wicks = 0;
+  for (const DrawBatch& b : plan.Opaque()) {
+    if (b.subMesh == 1) {
+      wicks += b.instanceCount;
+      continue;
+    }
+    ASSERT_TRUE(window::IsCandle(b.kind));
+    candles[{b.kind, b.look}] += b.instanceCount;
+    for (uint32_t k = b.firstInstance; k < b.firstInstance + b.instanceCount; ++k) {
+      const window::InstanceData& d = plan.Instances()[k];
+      const int i = int(d.model[3].x * 2 + 0.5f);
+      if (i == 7) {
+        EXPECT_EQ(d.bands[0], window::PackColor({0, 0, 1, 1})) << "a dip is one colour";
+        EXPECT_EQ(d.bands[7], window::PackColor({0, 0, 1, 1}));
+        continue;
+      }
+      EXPECT_EQ(d.bands[0], window::PackColor({float(i) / 10, 0, 0, 1})) << i;
+      EXPECT_EQ(d.bands[1], window::PackColor({0, 1, 0, 1})) << i;
+      EXPECT_EQ(d.bands[5], d.bands[1]) << "unset bands repeat the one below";
+      EXPECT_EQ(d.wax.x, 2);
+      EXPECT_FLOAT_EQ(d.wax.z, i == 1 ? 0.5f : 0.0f);
+    }
+  }
+  EXPECT_EQ(candles.size(), 3u);  // plain, glittered, upright
+  EXPECT_EQ((candles[{window::SurfaceKind::Candle, nullptr}]), 4u);
+  EXPECT_EQ((candles[{window::SurfaceKind::Candle, glitter.get()}]), 2u);
+  EXPECT_EQ(wicks, 6u) << "the hidden wick is left out";
+}
+
 TEST_F(DrawPlanTest, LooksComeFromShaderNamesAndUnknownNamesAreLitWithOneLogLine) {
   struct Case {
     const char* shader;
@@ -126,7 +181,12 @@ TEST_F(DrawPlanTest, LooksComeFromShaderNamesAndUnknownNamesAreLitWithOneLogLine
                         {"Unlit", window::SurfaceKind::Unlit},
                         {"Candle", window::SurfaceKind::Candle},
                         {"CandleUpright", window::SurfaceKind::CandleUpright},
-                        {"WallLayer", window::SurfaceKind::WallLayer}};
+                        {"WallLayer", window::SurfaceKind::WallLayer},
+                        {"WaxPool", window::SurfaceKind::WaxPool},
+                        {"Metal", window::SurfaceKind::Metal},
+                        {"Glow", window::SurfaceKind::Glow},
+                        {"SpinBlur", window::SurfaceKind::SpinBlur},
+                        {"Wick", window::SurfaceKind::Wick}};
   for (const Case& c : cases) EXPECT_EQ(window::SurfaceKindOf(c.shader), c.kind) << c.shader;
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
   for (int i = 0; i < 5; ++i) {

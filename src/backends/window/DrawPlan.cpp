@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "backends/window/SpriteBuffer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -27,6 +28,11 @@ SurfaceKind SurfaceKindOf(const std::string& shaderName) {
       {"CandleUpright", SurfaceKind::CandleUpright},
       {"Candle/Upright", SurfaceKind::CandleUpright},
       {"WallLayer", SurfaceKind::WallLayer},
+      {"WaxPool", SurfaceKind::WaxPool},
+      {"Metal", SurfaceKind::Metal},
+      {"Glow", SurfaceKind::Glow},
+      {"SpinBlur", SurfaceKind::SpinBlur},
+      {"Wick", SurfaceKind::Wick},
   };
   for (const Name& n : kNames) {
     if (shaderName == n.name) return n.kind;
@@ -37,6 +43,43 @@ SurfaceKind SurfaceKindOf(const std::string& shaderName) {
   }
   return SurfaceKind::Lit;
 }
+
+bool IsCandle(SurfaceKind kind) {
+  return kind == SurfaceKind::Candle || kind == SurfaceKind::CandleUpright;
+}
+
+namespace {
+
+const std::string kBandNames[8] = {"Color_1", "Color_2", "Color_3", "Color_4",
+                                   "Color_5", "Color_6", "Color_7", "Color_8"};
+
+// The one colour of a material without bands: its main colour, or a dip's temporary wax.
+engine::Color MainColorOf(const engine::Material& m) {
+  if (m.HasProperty(engine::Material::kMainColor)) return m.MainColor();
+  return m.GetColor("TempColor", {1, 1, 1, 1});
+}
+
+// A candle's wax as one instance carries it: each band falls back to the one below it.
+void FillWax(const engine::Material& m, InstanceData& instance) {
+  engine::Color last = MainColorOf(m);
+  for (int i = 0; i < 8; ++i) {
+    last = m.GetColor(kBandNames[i], last);
+    instance.bands[i] = PackColor(last);
+  }
+  instance.wax = engine::Vec4(m.GetVector("_Layer", engine::Vec4(1)).x,
+                              m.GetVector("_Scale", engine::Vec4(1)).x,
+                              engine::Clamp01(m.GetFloat("MeltAmount", 0)),
+                              m.GetFloat("NoiseDensity", 13.15f));
+}
+
+// An opaque material whose main colour is fully transparent shows nothing (a candle hides
+// its plain wick that way when a wick model takes its place).
+bool Hidden(const engine::Material& m) {
+  return !m.IsTransparent() && m.HasProperty(engine::Material::kMainColor) &&
+         m.MainColor().a <= 0.001f;
+}
+
+}  // namespace
 
 Frustum Frustum::FromMatrix(const engine::Mat4& m) {
   // Rows of the matrix combine into the clip planes (Gribb and Hartmann).
@@ -89,10 +132,21 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
     const auto& materials = renderer.SharedMaterials();
     for (size_t i = 0; i < subMeshes.size() && i < materials.size(); ++i) {
       const engine::Material* material = materials[i].get();
-      if (!material || (casters && material->IsTransparent())) continue;
+      if (!material || (casters && material->IsTransparent()) || Hidden(*material)) continue;
+      const SurfaceKind kind = casters ? SurfaceKind::Lit : SurfaceKindOf(material->Shader());
+      const void* look = material;
+      engine::Vec4 axis(0);
+      if (casters) {
+        look = nullptr;
+      } else if (IsCandle(kind)) {
+        look = material->GetTexture("_GlitterTexture").get();
+        axis = material->GetVector("_HeightAxis", engine::Vec4(0, 1, 0, 0));
+      }
       Item item{casters ? 0 : material->RenderQueueValue(),
-                casters ? SurfaceKind::Lit : SurfaceKindOf(material->Shader()),
+                kind,
                 casters ? nullptr : material,
+                look,
+                axis,
                 mesh.get(),
                 &mesh,
                 uint32_t(i),
@@ -104,8 +158,8 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
   });
 
   auto key = [](const Item& a) {
-    return std::make_tuple(a.queue, int(a.kind), a.material, a.meshKey, a.subMesh,
-                           a.receiveShadows);
+    return std::make_tuple(a.queue, int(a.kind), a.look, a.axis.x, a.axis.y, a.axis.z, a.meshKey,
+                           a.subMesh, a.receiveShadows);
   };
   std::sort(_opaqueItems.begin(), _opaqueItems.end(),
             [&key](const Item& a, const Item& b) { return key(a) < key(b); });
@@ -123,19 +177,25 @@ void DrawPlan::Batch(std::vector<Item>& items, std::vector<DrawBatch>& out) {
   out.clear();
   for (const Item& item : items) {
     DrawBatch* last = out.empty() ? nullptr : &out.back();
-    if (!last || last->material != item.material || last->mesh->get() != item.meshKey ||
-        last->subMesh != item.subMesh || last->receiveShadows != item.receiveShadows) {
+    const bool same = last && last->look == item.look && last->axis == item.axis &&
+                      last->kind == item.kind && last->mesh->get() == item.meshKey &&
+                      last->subMesh == item.subMesh && last->receiveShadows == item.receiveShadows;
+    if (!same) {
       DrawBatch batch;
       batch.mesh = item.mesh;
       batch.material = item.material;
       batch.kind = item.kind;
       batch.subMesh = item.subMesh;
       batch.receiveShadows = item.receiveShadows;
+      batch.look = item.look;
+      batch.axis = item.axis;
       batch.firstInstance = uint32_t(_instances.size());
       out.push_back(batch);
       last = &out.back();
     }
-    _instances.push_back(_models[item.model]);
+    InstanceData& instance = _instances.emplace_back();
+    instance.model = _models[item.model];
+    if (IsCandle(item.kind) && item.material) FillWax(*item.material, instance);
     ++last->instanceCount;
   }
 }

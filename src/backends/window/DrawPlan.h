@@ -16,7 +16,31 @@
 namespace window {
 
 /// The looks the window draws (see gl/ShaderSources.h for what each reads).
-enum class SurfaceKind { Lit, Unlit, Candle, CandleUpright, WallLayer, Count };
+enum class SurfaceKind {
+  Lit,
+  Unlit,
+  Candle,
+  CandleUpright,
+  WallLayer,
+  WaxPool,
+  Metal,
+  Glow,
+  SpinBlur,
+  Wick,
+  Count
+};
+
+/// Candles are drawn many to a batch whatever their own materials: their wax travels with
+/// each instance instead of as the batch's uniforms.
+bool IsCandle(SurfaceKind kind);
+
+/// One instance of a batch: its model matrix and, for candles, its wax.
+struct InstanceData {
+  engine::Mat4 model{1};
+  uint32_t bands[8] = {};  // the band colours bottom to top, RGBA8 (red in the low byte)
+  engine::Vec4 wax{0};     // bands shown, scale, melt, surface grain
+};
+static_assert(sizeof(InstanceData) == 112, "instance data is packed for the GPU");
 
 /// The look a material's shader name asks for. Unknown names read as Lit, with one log line
 /// per name for the life of the process.
@@ -31,12 +55,16 @@ struct Frustum {
 
 struct DrawBatch {
   const std::shared_ptr<engine::Mesh>* mesh = nullptr;
+  // The batch's material; for candles the first instance's, which gives the batch its
+  // glitter and height axis (shared by every instance of it).
   const engine::Material* material = nullptr;
   SurfaceKind kind = SurfaceKind::Lit;
   uint32_t subMesh = 0;
   bool receiveShadows = true;
   uint32_t firstInstance = 0;  // into DrawPlan::Instances()
   uint32_t instanceCount = 0;
+  const void* look = nullptr;  // what the batch's instances share (see DrawPlan)
+  engine::Vec4 axis{0};
 };
 
 class DrawPlan {
@@ -52,8 +80,8 @@ class DrawPlan {
 
   const std::vector<DrawBatch>& Opaque() const { return _opaque; }
   const std::vector<DrawBatch>& Transparent() const { return _transparent; }
-  /// Model matrices of every batch, each batch's run in a row.
-  const std::vector<engine::Mat4>& Instances() const { return _instances; }
+  /// Instances of every batch, each batch's run in a row.
+  const std::vector<InstanceData>& Instances() const { return _instances; }
   size_t VisibleCount() const { return _visible; }
   size_t CulledCount() const { return _culled; }
 
@@ -62,6 +90,8 @@ class DrawPlan {
     int queue;
     SurfaceKind kind;
     const engine::Material* material;
+    const void* look;  // what must match to share a batch: the material, or a candle's glitter
+    engine::Vec4 axis;  // a candle's height axis
     const engine::Mesh* meshKey;
     const std::shared_ptr<engine::Mesh>* mesh;
     uint32_t subMesh;
@@ -74,7 +104,7 @@ class DrawPlan {
   std::vector<Item> _opaqueItems;
   std::vector<Item> _transparentItems;
   std::vector<engine::Mat4> _models;
-  std::vector<engine::Mat4> _instances;
+  std::vector<InstanceData> _instances;
   std::vector<DrawBatch> _opaque;
   std::vector<DrawBatch> _transparent;
   size_t _visible = 0;

@@ -13,10 +13,11 @@ void SpriteBuffer::Clear() {
 }
 
 void SpriteBuffer::Use(const std::shared_ptr<engine::Texture>& texture, int clip,
-                       const engine::RenderTexture* renderTexture) {
+                       const engine::RenderTexture* renderTexture, bool additive) {
   if (!_batches.empty()) {
     SpriteBatch& last = _batches.back();
-    if (last.texture == texture.get() && last.clip == clip && last.renderTexture == renderTexture) {
+    if (last.texture == texture.get() && last.clip == clip && last.renderTexture == renderTexture &&
+        last.additive == additive) {
       return;
     }
     if (last.quadCount == 0) _batches.pop_back();
@@ -26,6 +27,7 @@ void SpriteBuffer::Use(const std::shared_ptr<engine::Texture>& texture, int clip
   batch.textureRef = texture;
   batch.renderTexture = renderTexture;
   batch.clip = clip;
+  batch.additive = additive;
   batch.firstQuad = uint32_t(QuadCount());
   _batches.push_back(std::move(batch));
 }

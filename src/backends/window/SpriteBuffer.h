@@ -26,6 +26,7 @@ struct SpriteBatch {
   std::shared_ptr<engine::Texture> textureRef;
   const engine::RenderTexture* renderTexture = nullptr;  // a camera's image instead
   int clip = -1;                                         // the UI's clip rectangle, -1: none
+  bool additive = false;                                 // adds light instead of covering
   uint32_t firstQuad = 0;
   uint32_t quadCount = 0;
 };
@@ -33,9 +34,9 @@ struct SpriteBatch {
 class SpriteBuffer {
  public:
   void Clear();
-  /// Starts a new batch unless the last one has the same texture and clip.
+  /// Starts a new batch unless the last one has the same texture, clip and blending.
   void Use(const std::shared_ptr<engine::Texture>& texture, int clip = -1,
-           const engine::RenderTexture* renderTexture = nullptr);
+           const engine::RenderTexture* renderTexture = nullptr, bool additive = false);
   /// Corners in the order bottom-left, bottom-right, top-left, top-right.
   void AddQuad(const engine::Vec3& bl, const engine::Vec3& br, const engine::Vec3& tl,
                const engine::Vec3& tr, const engine::Vec2& uvMin, const engine::Vec2& uvMax,

@@ -57,10 +57,11 @@ void ParticleEffect::Emit(int count) {
     Vec3 offset(_random.Range(-1, 1), _random.Range(-1, 1), _random.Range(-1, 1));
     float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
     Vec3 direction(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
-    if (glm::length(offset) > 1) offset = glm::normalize(offset);
+    const bool box = settings.emitBox != Vec3(0);
+    if (!box && glm::length(offset) > 1) offset = glm::normalize(offset);
 
     Particle p;
-    p.position = origin + rotation * (offset * settings.emitRadius);
+    p.position = origin + rotation * (box ? offset * settings.emitBox : offset * settings.emitRadius);
     p.velocity = rotation * direction * speed;
     p.color = settings.startColor;
     p.size = size;
@@ -73,6 +74,7 @@ void ParticleEffect::Simulate(float dt) {
   if (dt <= 0) return;
   Vec3 gravity(0, -kGravity * settings.gravityModifier, 0);
   if (!settings.worldSpace) gravity = glm::inverse(transform().Rotation()) * gravity;
+  const float keep = std::max(0.0f, 1 - settings.drag * dt);
   for (size_t i = 0; i < _particles.size();) {
     Particle& p = _particles[i];
     p.age += dt;
@@ -81,7 +83,7 @@ void ParticleEffect::Simulate(float dt) {
       _particles.pop_back();
       continue;
     }
-    p.velocity += gravity * dt;
+    p.velocity = p.velocity * keep + gravity * dt;
     p.position += p.velocity * dt;
     ++i;
   }

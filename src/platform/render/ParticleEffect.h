@@ -23,6 +23,12 @@ struct ParticleRange {
   float max = 1;
 };
 
+/// How a particle's colour meets what lies behind it.
+enum class ParticleBlend : uint8_t {
+  Alpha,     // covers by its opacity (smoke, drips, dust)
+  Additive,  // adds light (fire, sparks, glints)
+};
+
 struct ParticleSettings {
   float duration = 1;                   // seconds of one emission cycle
   bool looping = false;                 // start a new cycle when one ends
@@ -36,8 +42,17 @@ struct ParticleSettings {
   float gravityModifier = 0;  // times 9.81 units/s^2 downwards
   float spreadAngle = 25;     // degrees around the emitter's up axis; 180 sprays all round
   float emitRadius = 0;       // particles start within this distance of the emitter
+  Vec3 emitBox{0};            // when set: within this box (half sizes, emitter axes) instead
   bool worldSpace = true;     // particles stay behind when the emitter moves
   int maxParticles = 1000;
+  // Over a particle's life, drawn by the backend: the colour is multiplied from 1 towards
+  // endTint and the size from 1 towards endSize; a moving quad stretches along its motion
+  // by its speed times `stretch` seconds.
+  Color endTint{1, 1, 1, 1};
+  float endSize = 1;
+  float stretch = 0;
+  float drag = 0;  // share of the speed lost per second (rising flames slow down)
+  ParticleBlend blend = ParticleBlend::Alpha;
   uint64_t randomSeed = 0;  // 0: a fresh seed from engine::Random on each Play
 };
 

@@ -19,6 +19,9 @@ struct RenderSettings {
   std::shared_ptr<Material> skybox;
   /// Share of the screen resolution the scene is drawn at (1: full); the backend scales up.
   float renderScale = 1;
+  /// Smooths the scene's jagged edges in one pass over the finished picture (the UI on top
+  /// stays sharp).
+  bool antiAliasing = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "backends/window/gl/GpuCache.h"
 
+#include <cstddef>
+
+#include "backends/window/DrawPlan.h"
+
 #include "platform/Log.h"
 
 namespace window {
@@ -86,13 +90,11 @@ void GpuCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(6 * sizeof(float)));
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    for (GLuint column = 0; column < 4; ++column) {
-      glEnableVertexAttribArray(3 + column);
-      glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
-                            reinterpret_cast<const void*>(column * sizeof(engine::Vec4)));
-      glVertexAttribDivisor(3 + column, 1);
+    for (GLuint attribute = 3; attribute <= 9; ++attribute) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribDivisor(attribute, 1);
     }
+    BindInstanceAttributes(_instanceBuffer, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
   } else {
     glBindVertexArray(gpu.vao);
@@ -119,6 +121,29 @@ void GpuCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   glBindVertexArray(0);
   gpu.subMeshes = mesh.SubMeshes();
   gpu.bounds = mesh.Bounds();
+  gpu.subBounds.clear();
+  for (const engine::SubMesh& sub : gpu.subMeshes) {
+    engine::Vec3 lo(1e30f), hi(-1e30f);
+    for (uint32_t i = sub.indexStart; i < sub.indexStart + sub.indexCount; ++i) {
+      lo = glm::min(lo, positions[mesh.Indices()[i]]);
+      hi = glm::max(hi, positions[mesh.Indices()[i]]);
+    }
+    gpu.subBounds.push_back(sub.indexCount ? engine::Bounds::FromMinMax(lo, hi) : gpu.bounds);
+  }
+}
+
+void BindInstanceAttributes(GLuint buffer, size_t offset) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const GLsizei stride = sizeof(InstanceData);
+  auto at = [offset](size_t bytes) { return reinterpret_cast<const void*>(offset + bytes); };
+  for (GLuint column = 0; column < 4; ++column) {
+    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(InstanceData, model) + column * sizeof(engine::Vec4)));
+  }
+  glVertexAttribIPointer(7, 4, GL_UNSIGNED_INT, stride, at(offsetof(InstanceData, bands)));
+  glVertexAttribIPointer(8, 4, GL_UNSIGNED_INT, stride,
+                         at(offsetof(InstanceData, bands) + 4 * sizeof(uint32_t)));
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, wax)));
 }
 
 GLuint GpuCache::Texture(const std::shared_ptr<engine::Texture>& texture) {

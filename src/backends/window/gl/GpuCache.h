@@ -22,7 +22,12 @@ struct GpuMesh {
   GLuint indices = 0;
   std::vector<engine::SubMesh> subMeshes;
   engine::Bounds bounds;
+  std::vector<engine::Bounds> subBounds;  // the box around each sub-mesh's own vertices
 };
+
+/// Points a vertex array's instance attributes (3..9) at `buffer`, from `offset` bytes on:
+/// the model matrix, then a candle's wax (see DrawPlan's InstanceData).
+void BindInstanceAttributes(GLuint buffer, size_t offset);
 
 struct GpuRenderTarget {
   GLuint framebuffer = 0;
@@ -41,7 +46,7 @@ struct GpuCacheStats {
 
 class GpuCache {
  public:
-  /// `instanceBuffer` is bound to attributes 3..6 of every mesh's vertex array.
+  /// `instanceBuffer` is bound to attributes 3..9 of every mesh's vertex array.
   explicit GpuCache(GLuint instanceBuffer);
   ~GpuCache();
   GpuCache(const GpuCache&) = delete;

@@ -64,6 +64,10 @@ std::unique_ptr<Renderer> Renderer::Create(GlslDialect dialect, std::string* err
                                 shaders::kSpriteFragment, error);
   if (!r->_sprite) return nullptr;
   r->_sprite->BindSampler("uMainTex", 0);
+  r->_fxaa = GlProgram::Build("Fxaa", dialect, "", shaders::kFullScreenVertex,
+                              shaders::kFxaaFragment, error);
+  if (!r->_fxaa) return nullptr;
+  r->_fxaa->BindSampler("uScene", 0);
   glGenBuffers(1, &r->_instanceBuffer);
   glGenVertexArrays(1, &r->_emptyVao);
   r->_cache = std::make_unique<GpuCache>(r->_instanceBuffer);
@@ -118,8 +122,10 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
       std::isfinite(settings.renderScale) ? engine::Clamp(settings.renderScale, 0.25f, 1.0f) : 1.0f;
   const Vec2 sceneSize = glm::max(glm::floor(framebuffer * scale + 0.5f), Vec2(1));
   const bool scaled = sceneSize != framebuffer;
+  // The scene goes to a texture of its own when it is scaled up or smoothed afterwards.
+  const bool offscreen = scaled || settings.antiAliasing;
   GLuint screen = 0;
-  if (scaled) {
+  if (offscreen) {
     EnsureSceneTarget(sceneSize);
     screen = _sceneTarget.framebuffer;
   }
@@ -143,7 +149,9 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
       DrawCamera(*camera, screen, sceneSize, settings, time);
     }
   }
-  if (scaled) {
+  if (settings.antiAliasing) {
+    Smooth(sceneSize, framebuffer);
+  } else if (scaled) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, GLint(sceneSize.x), GLint(sceneSize.y), 0, 0, GLint(framebuffer.x),
@@ -153,6 +161,26 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
   DrawUi(ui, framebuffer);
   _texts->EndFrame();
   _shadowCamera = nullptr;
+}
+
+void Renderer::Smooth(const Vec2& sceneSize, const Vec2& framebuffer) {
+  // The smoothing pass also scales the scene up to the window, in the same lookups.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glUseProgram(_fxaa->Id());
+  glUniform2f(_fxaa->Uniform("uTexel"), 1.0f / sceneSize.x, 1.0f / sceneSize.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _sceneTarget.color);
+  glBindVertexArray(_emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++_stats.drawCalls;
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  _surfaces->Invalidate();
 }
 
 FrameLighting Renderer::LightingFor(const engine::Camera& camera, const engine::Mat4& viewProj,
@@ -194,6 +222,7 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
     lighting.shadowMap = _shadow->DepthTexture();
     lighting.shadowMatrix = _shadow->ShadowMatrix();
     lighting.shadowTexel = _shadow->TexelSize();
+    lighting.shadowStep = 1.0f / float(ShadowMap::kSize);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
   }
@@ -245,13 +274,8 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
 void Renderer::DrawInstanced(const GpuMesh& mesh, const engine::SubMesh& sub,
                              const DrawBatch& batch) {
   glBindVertexArray(mesh.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-  // The batch's run of model matrices feeds attributes 3..6, one matrix per instance.
-  const size_t offset = size_t(batch.firstInstance) * sizeof(engine::Mat4);
-  for (GLuint column = 0; column < 4; ++column) {
-    glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(engine::Mat4),
-                          reinterpret_cast<const void*>(offset + column * sizeof(engine::Vec4)));
-  }
+  // The batch's run of instances feeds attributes 3..9, one instance each.
+  BindInstanceAttributes(_instanceBuffer, size_t(batch.firstInstance) * sizeof(InstanceData));
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(size_t(sub.indexStart) * sizeof(uint32_t)),
                           GLsizei(batch.instanceCount));
@@ -261,10 +285,10 @@ void Renderer::DrawInstanced(const GpuMesh& mesh, const engine::SubMesh& sub,
 void Renderer::UploadInstances(const DrawPlan& plan) {
   const auto& instances = plan.Instances();
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(engine::Mat4)), nullptr,
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(InstanceData)), nullptr,
                GL_STREAM_DRAW);
   if (!instances.empty()) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instances.size() * sizeof(engine::Mat4)),
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instances.size() * sizeof(InstanceData)),
                     instances.data());
   }
 }
@@ -302,7 +326,8 @@ void Renderer::DrawBatches(const std::vector<DrawBatch>& batches) {
     if (!mesh || batch.subMesh >= mesh->subMeshes.size()) continue;
     const engine::SubMesh& sub = mesh->subMeshes[batch.subMesh];
     if (sub.indexCount == 0) continue;
-    _surfaces->Bind(batch.kind, *batch.material, *mesh, batch.receiveShadows, *_cache);
+    _surfaces->Bind(batch.kind, *batch.material, *mesh, batch.subMesh, batch.receiveShadows,
+                    *_cache);
     DrawInstanced(*mesh, sub, batch);
   }
   glBindVertexArray(0);
@@ -345,10 +370,16 @@ void Renderer::DrawSprites(const SpriteBuffer& sprites, const FrameLighting& lig
       texture = _cache->TargetColor(batch.renderTexture);
       if (!texture) continue;  // no camera has drawn into it yet
     }
+    if (batch.additive) {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     _spriteRenderer->Draw(batch);
     ++_stats.drawCalls;
   }
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(0);
   _surfaces->Invalidate();
 }

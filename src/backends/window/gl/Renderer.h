@@ -5,6 +5,8 @@
 //
 // Per camera: the opaque batches (one instanced draw each), the sky where the camera clears
 // to it, transparent batches back to front, 3D texts (one draw per atlas page), particles.
+// The screen's scene is drawn into a texture and smoothed onto the window (FXAA), unless
+// anti-aliasing is switched off in the render settings.
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,8 @@ class Renderer {
   void DrawSky(const engine::Camera& camera, float aspect, const engine::RenderSettings& settings);
   void DrawSprites(const SpriteBuffer& sprites, const FrameLighting& lighting);
   void DrawUi(const engine::UIDrawList& ui, const engine::Vec2& framebuffer);
+  /// The scene texture onto the window, anti-aliased (and scaled up when drawn smaller).
+  void Smooth(const engine::Vec2& sceneSize, const engine::Vec2& framebuffer);
   void EnsureSceneTarget(const engine::Vec2& size);
   FrameLighting LightingFor(const engine::Camera& camera, const engine::Mat4& viewProj,
                             const engine::RenderSettings& settings, float time) const;
@@ -69,13 +73,14 @@ class Renderer {
   std::unique_ptr<SurfacePrograms> _surfaces;
   std::unique_ptr<GlProgram> _sky;
   std::unique_ptr<GlProgram> _sprite;
+  std::unique_ptr<GlProgram> _fxaa;
   std::unique_ptr<GpuCache> _cache;
   std::unique_ptr<SpriteRenderer> _spriteRenderer;
   std::unique_ptr<TextBatcher> _texts;
   ParticleBatcher _particles;
   GLuint _instanceBuffer = 0;
   GLuint _emptyVao = 0;
-  GpuRenderTarget _sceneTarget;  // the screen at the render scale; unused at scale 1
+  GpuRenderTarget _sceneTarget;  // the scene before smoothing, at the render scale
   std::unique_ptr<ShadowMap> _shadow;
   const engine::Camera* _shadowCamera = nullptr;  // this frame's; not kept across frames
 

@@ -11,11 +11,20 @@ layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
+#if defined(CANDLE) || defined(CANDLE_UPRIGHT)
+// A candle's own wax rides with its instance: eight band colours of four bytes each, and
+// (bands shown, scale, melt, grain density).
+layout(location = 7) in uvec4 aBandsLow;
+layout(location = 8) in uvec4 aBandsHigh;
+layout(location = 9) in vec4 aWax;
+flat out uvec4 vBandsLow;
+flat out uvec4 vBandsHigh;
+flat out vec4 vWax;
+#endif
 
 uniform mat4 uViewProj;
-uniform vec3 uHeightAxis;   // candles: local axis along the height
-uniform vec2 uHeightRange;  // candles: mesh extent along that axis
-uniform float uMelt;
+uniform vec3 uHeightAxis;   // candles and wicks: local axis along the height
+uniform vec2 uHeightRange;  // candles and wicks: extent of the sub-mesh along that axis
 uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;
 
@@ -26,13 +35,15 @@ out vec2 vUv;
 out vec3 vObjectPos;
 out float vHeight;
 out vec2 vAround;
+out float vFacing;  // the surface's facing along the height axis: 1 on a candle's top
 
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec3 p = aPosition;
   vHeight = 0.0;
   vAround = vec2(1.0, 0.0);
-#if defined(CANDLE) || defined(CANDLE_UPRIGHT)
+  vFacing = 0.0;
+#if defined(CANDLE) || defined(CANDLE_UPRIGHT) || defined(WICK)
   float span = max(uHeightRange.y - uHeightRange.x, 1e-4);
   float along = dot(p, uHeightAxis);
   float h = clamp((along - uHeightRange.x) / span, 0.0, 1.0);
@@ -42,9 +53,16 @@ void main() {
   vec3 b = cross(uHeightAxis, t);
   vAround = vec2(dot(radial, t), dot(radial, b));
   vHeight = h;
+  vFacing = dot(aNormal, uHeightAxis);
+#endif
+#if defined(CANDLE) || defined(CANDLE_UPRIGHT)
+  vBandsLow = aBandsLow;
+  vBandsHigh = aBandsHigh;
+  vWax = aWax;
   // Melting: the top sinks and the soft wax slumps outwards at the foot.
-  p -= uHeightAxis * (uMelt * 0.3 * h * span);
-  p += radial * (uMelt * 0.22 * (1.0 - h) * (1.0 - h));
+  float melt = aWax.z;
+  p -= uHeightAxis * (melt * 0.3 * h * span);
+  p += radial * (melt * 0.22 * (1.0 - h) * (1.0 - h));
 #endif
   vObjectPos = p;
   vec4 world = model * vec4(p, 1.0);
@@ -73,7 +91,13 @@ in vec2 vUv;
 in vec3 vObjectPos;
 in float vHeight;
 in vec2 vAround;
+in float vFacing;
 in vec3 vShadow;
+#if defined(CANDLE) || defined(CANDLE_UPRIGHT)
+flat in uvec4 vBandsLow;
+flat in uvec4 vBandsHigh;
+flat in vec4 vWax;
+#endif
 
 uniform vec4 uColor;
 uniform vec4 uEmission;
@@ -87,18 +111,18 @@ uniform vec4 uFogColor;
 uniform vec3 uFog;         // start, end, on (0 or 1)
 uniform float uTime;
 
-uniform vec4 uLayerColors[8];
-uniform float uLayerCount;
-uniform float uScale;
-uniform float uMelt;
-uniform float uNoiseDensity;
 uniform sampler2D uGlitter;
+uniform float uRadius;      // candles: the sub-mesh's reach from its height axis
 
 uniform float uState;
 uniform vec3 uBoundsCenter;
 uniform vec3 uBoundsExtent;
 
+uniform vec4 uDarkColor;    // wax pool
+uniform vec4 uWaveColor;
+
 uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStep;  // one texel of the shadow map, in its texture space
 
 layout(location = 0) out vec4 fragColor;
 
@@ -110,9 +134,10 @@ vec3 Fog(vec3 color) {
 
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
-// How much of the sun reaches this point: one filtered lookup in the sun's depth map (a
-// soft 2x2 test), fading to full sun at the edge of the shadowed stretch. Programs built
-// without SHADOWS skip it: a software rasteriser pays for a lookup behind any branch.
+// How much of the sun reaches this point: four filtered lookups in the sun's depth map, a
+// texel apart, so a shadow's edge fades over two texels instead of stepping; full sun at the
+// edge of the shadowed stretch. Programs built without SHADOWS skip it: a software
+// rasteriser pays for a lookup behind any branch.
 float Sun() {
 #if !defined(SHADOWS)
   return 1.0;
@@ -121,8 +146,12 @@ float Sun() {
   vec2 edge = abs(c.xy * 2.0 - 1.0);
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || c.z >= 1.0) return 1.0;
-  float lit = texture(uShadowMap, c);
-  return mix(lit, 1.0, fade);
+  float d = uShadowStep * 0.75;
+  float lit = texture(uShadowMap, vec3(c.xy + vec2(-d, -d), c.z)) +
+              texture(uShadowMap, vec3(c.xy + vec2(d, -d), c.z)) +
+              texture(uShadowMap, vec3(c.xy + vec2(-d, d), c.z)) +
+              texture(uShadowMap, vec3(c.xy + vec2(d, d), c.z));
+  return mix(lit * 0.25, 1.0, fade);
 #endif
 }
 
@@ -136,6 +165,12 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 v, float gloss, float specular) {
   float x = max(dot(n, h), 0.0);
   float specularTerm = x / (gloss - gloss * x + x) * specular * step(0.0, ndl) * sun;
   return albedo * (Ambient(n) + uLightColor * diffuse) + uLightColor * specularTerm;
+}
+
+// The sky as a shiny surface mirrors it: ground below, bright horizon, blue above.
+vec3 Sky(vec3 r) {
+  vec3 c = mix(uAmbientGround * 0.9, uAmbientSky * 1.5, smoothstep(-0.25, 0.5, r.y));
+  return c + vec3(0.35) * (1.0 - min(abs(r.y) * 4.0, 1.0));
 }
 
 float Hash(vec3 p) {
@@ -155,6 +190,14 @@ float ValueNoise(vec3 p) {
              f.z);
 }
 
+#if defined(CANDLE) || defined(CANDLE_UPRIGHT)
+vec3 Band(int index) {
+  uint bits = index < 4 ? vBandsLow[index] : vBandsHigh[index - 4];
+  return vec3(float(bits & 255u), float((bits >> 8u) & 255u),
+              float((bits >> 16u) & 255u)) / 255.0;
+}
+#endif
+
 void main() {
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCameraPos - vWorldPos);
@@ -163,36 +206,108 @@ void main() {
   vec4 c = uColor * texture(uMainTex, vUv);
   fragColor = vec4(Fog(c.rgb), c.a);
 #elif defined(CANDLE) || defined(CANDLE_UPRIGHT)
-  float layers = clamp(floor(uLayerCount + 0.5), 1.0, 8.0);
+  float layers = clamp(floor(vWax.x + 0.5), 1.0, 8.0);
+  float scale = max(vWax.y, 0.25);
+  float melt = vWax.z;
   float angle = atan(vAround.y, vAround.x);
-  // Dripped edges between the bands; the wobble keeps its size as the candle grows.
-  float wobble = (sin(angle * 3.0) * 0.6 + sin(angle * 7.0 + 1.3) * 0.4) * 0.035 /
-                 max(uScale, 0.25);
+  // Dripped edges between the bands, the upper wax running down over the lower in a few
+  // long drips; sized by the candle's scale so they keep their size as it grows.
+  float wave = sin(angle * 3.0) * 0.6 + sin(angle * 7.0 + 1.3) * 0.4;
+  float drip = pow(max(sin(angle * 5.0 + 0.7), 0.0), 12.0);
+  float wobble = (wave * 0.03 - drip * 0.11) / scale;
   float grain = 0.0;
 #if defined(CANDLE_UPRIGHT)
-  grain = ValueNoise(vObjectPos * uNoiseDensity) - 0.5;
+  grain = ValueNoise(vObjectPos * vWax.w) - 0.5;
   wobble += grain * 0.04;
 #endif
   float band = (vHeight + wobble) * layers;
   float index = clamp(floor(band), 0.0, layers - 1.0);
-  vec3 albedo = uLayerColors[int(index)].rgb;
+  vec3 albedo = Band(int(index));
   // A thin darker seam where one dip ends and the next begins.
   float edge = abs(fract(band) - 0.5) * 2.0;
   float seam = (index > 0.0 || fract(band) > 0.5) && (index < layers - 1.0 || fract(band) < 0.5)
-                   ? smoothstep(0.86, 1.0, edge)
+                   ? smoothstep(0.8, 1.0, edge)
                    : 0.0;
-  albedo *= 1.0 - 0.18 * seam;
+  albedo *= 1.0 - 0.28 * seam;
   albedo *= 1.0 + grain * 0.16;
-  // Wax: bright, soft, a satin sheen; melting wax looks wet.
-  vec3 c = Shade(albedo * 1.05, n, v, 36.0 + 40.0 * uMelt, 0.22 + 0.5 * uMelt);
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
-  c += albedo * rim * 0.25;
+  // The top: a rim of wax standing round a shallow, glossier pool, soot round the wick; the
+  // edge of the top catches the light.
+  float top = smoothstep(0.7, 0.95, vFacing) * step(0.9, vHeight);
+  float rr = clamp(length(vAround) / max(uRadius, 1e-4), 0.0, 1.0);
+  float pool = smoothstep(0.86, 0.74, rr);
+  albedo = mix(albedo, albedo * mix(0.9, 0.62, smoothstep(0.22, 0.05, rr)), top * pool);
+  float lip = top * smoothstep(0.72, 0.86, rr) * smoothstep(1.0, 0.9, rr);
+  float shoulder = (1.0 - top) * smoothstep(0.975, 1.0, vHeight);
+  // Wax: bright, soft, a satin sheen; melting wax and the top's pool look wet.
+  float wet = max(melt, top * pool * 0.6);
+  vec3 c = Shade(albedo * 1.05, n, v, 36.0 + 50.0 * wet, 0.22 + 0.5 * wet);
+  c += albedo * (lip * 0.22 + shoulder * 0.18);
+  float rim = 1.0 - max(dot(n, v), 0.0);
+  rim *= rim * rim;
+  // Light glowing through the wax at grazing angles.
+  c += albedo * rim * 0.3 + vec3(1.0, 0.86, 0.62) * rim * 0.06;
   // One tile of glitter around the candle: sparkles of a few pixels at play distance.
-  vec2 guv = vec2(angle * 0.159155, vHeight * 0.6 * max(uScale, 0.25));
+  vec2 guv = vec2(angle * 0.159155, vHeight * 0.6 * scale);
   vec4 g = texture(uGlitter, guv);
   float twinkle = 0.55 + 0.45 * sin(uTime * 5.0 + g.r * 40.0 + dot(v, n) * 25.0);
   c += g.rgb * g.a * twinkle * 1.1;
   fragColor = vec4(Fog(c), 1.0);
+#elif defined(WICK)
+  // Braided cotton, charred black towards its tip, the very tip still glowing a little.
+  float char = smoothstep(0.45, 0.75, vHeight);
+  float braid = 0.88 + 0.12 * sin(vHeight * 40.0 + atan(vAround.y, vAround.x) * 2.0);
+  vec3 albedo = mix(uColor.rgb * braid, vec3(0.07, 0.06, 0.06), char);
+  vec3 c = Shade(albedo, n, v, 10.0, 0.05);
+  c += vec3(1.0, 0.35, 0.08) * smoothstep(0.93, 1.0, vHeight) * 0.8;
+  fragColor = vec4(Fog(c), 1.0);
+#elif defined(WAX_POOL)
+  // Liquid wax: slow swells across the basin, a bright glossy surface that mirrors the sky,
+  // the darker shade where the wax meets the basin's walls.
+  vec2 p = vWorldPos.xz;
+  float t = uTime;
+  vec2 d1 = vec2(0.8, 0.6), d2 = vec2(-0.5, 0.87), d3 = vec2(0.2, -0.98);
+  float w1 = sin(dot(d1, p) * 1.9 + t * 1.7);
+  float w2 = sin(dot(d2, p) * 2.7 - t * 2.1);
+  float w3 = sin(dot(d3, p) * 4.3 + t * 2.9);
+  vec2 slope = d1 * cos(dot(d1, p) * 1.9 + t * 1.7) * 0.09 +
+               d2 * cos(dot(d2, p) * 2.7 - t * 2.1) * 0.07 +
+               d3 * cos(dot(d3, p) * 4.3 + t * 2.9) * 0.05;
+  vec3 wn = normalize(vec3(-slope.x, 1.0, -slope.y));
+  vec2 e2 = min(vUv, 1.0 - vUv);
+  float wall = smoothstep(0.0, 0.16, min(e2.x, e2.y));
+  vec3 base = mix(uDarkColor.rgb, uColor.rgb, 0.35 + 0.65 * wall);
+  float crest = smoothstep(0.9, 1.7, w1 + w2 * 0.7 + w3 * 0.4);
+  base = mix(base, uWaveColor.rgb, crest * 0.18);
+  float ndv = max(dot(wn, v), 0.0);
+  float fresnel = 0.05 + 0.6 * pow(1.0 - ndv, 4.0);
+  vec3 c = Shade(base, wn, v, 140.0, 1.2);
+  c = mix(c, Sky(reflect(-v, wn)), fresnel);
+  fragColor = vec4(Fog(c), 1.0);
+#elif defined(METAL)
+  // Steel: little of its own colour, mostly the sky it mirrors, brushed along its length.
+  vec3 r = reflect(-v, n);
+  float brushed = ValueNoise(vec3(vUv.x * 90.0, vUv.y * 3.0, 0.0)) - 0.5;
+  vec3 c = Shade(uColor.rgb * 0.35, n, v, 90.0, 1.1) + uColor.rgb * Sky(r) * (0.7 + brushed * 0.12);
+  c += uEmission.rgb;
+  fragColor = vec4(Fog(c), 1.0);
+#elif defined(GLOW)
+  // Embers: dark coal with cracks that glow and breathe.
+  float n1 = ValueNoise(vec3(vWorldPos.xz * 1.6, uTime * 0.5));
+  float n2 = ValueNoise(vec3(vWorldPos.xz * 4.1 + 7.0, uTime * 1.1));
+  float heat = smoothstep(0.42, 0.78, n1 * 0.65 + n2 * 0.35);
+  float breathe = 0.75 + 0.25 * sin(uTime * 3.0 + n1 * 6.0);
+  vec3 c = Shade(uColor.rgb, n, v, 8.0, 0.05) + uEmission.rgb * (heat * breathe * 1.5 + 0.08);
+  fragColor = vec4(Fog(c), 1.0);
+#elif defined(SPIN_BLUR)
+  // A spinning blade as the eye sees it: a blurred disc with streaks sweeping round.
+  vec2 q = (vObjectPos.xz - uBoundsCenter.xz) / max(uBoundsExtent.xz, vec2(1e-4));
+  float r = length(q);
+  float a = atan(q.y, q.x);
+  float streak = 0.5 + 0.5 * sin(a * 3.0 + uTime * 18.0);
+  float teeth = smoothstep(0.62, 0.8, r) * smoothstep(1.0, 0.93, r);
+  float alpha = uColor.a * (teeth * (0.45 + 0.4 * streak) + smoothstep(0.8, 0.2, r) * 0.12 * streak);
+  vec3 c = uColor.rgb * (0.8 + 0.5 * streak);
+  fragColor = vec4(Fog(c), alpha);
 #elif defined(WALL_LAYER)
   vec3 q = abs(vObjectPos - uBoundsCenter) / max(uBoundsExtent, vec3(1e-4));
   float bevel = smoothstep(0.82, 1.0, max(q.x, q.y));
@@ -295,7 +410,53 @@ void main() {
   if (c.a < 0.004) discard;
   float d = length(vWorldPos - uCameraPos);
   float f = uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-  fragColor = vec4(mix(c.rgb, uFogColor.rgb, f), c.a);
+  // Half a step of noise in the last bit: gradients drawn in bands of flat colour blend.
+  vec2 px = floor(gl_FragCoord.xy);
+  float noise = fract(52.9829189 * fract(dot(px, vec2(0.06711056, 0.00583715)))) - 0.5;
+  fragColor = vec4(mix(c.rgb, uFogColor.rgb, f) + noise / 255.0, c.a);
+}
+)";
+
+const std::string_view kFullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Fast approximate anti-aliasing on the finished scene: where the brightness changes
+// sharply, blend along the edge's direction. Nine lookups a pixel, which a software
+// rasteriser affords where multisampling does not.
+const std::string_view kFxaaFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel of the scene, in its texture space
+layout(location = 0) out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
+  vec3 ne = texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb;
+  vec3 sw = texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
+  vec3 se = texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb;
+  vec3 m = texture(uScene, vUv).rgb;
+  float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
+  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float reduce = max((lnw + lne + lsw + lse) * (0.25 / 8.0), 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb +
+                             texture(uScene, vUv + dir * 0.5).rgb);
+  float lb = Luma(b);
+  vec3 c = (lb < lo || lb > hi) ? a : b;
+  vec2 px = floor(gl_FragCoord.xy);
+  float noise = fract(52.9829189 * fract(dot(px, vec2(0.06711056, 0.00583715)))) - 0.5;
+  fragColor = vec4(c + noise / 255.0, 1.0);
 }
 )";
 

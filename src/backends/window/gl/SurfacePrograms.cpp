@@ -7,13 +7,14 @@
 namespace window {
 namespace {
 
-constexpr const char* kDefines[] = {"#define LIT 1", "#define UNLIT 1", "#define CANDLE 1",
-                                    "#define CANDLE_UPRIGHT 1", "#define WALL_LAYER 1"};
-constexpr const char* kNames[] = {"Lit", "Unlit", "Candle", "CandleUpright", "WallLayer"};
+constexpr const char* kDefines[] = {
+    "#define LIT 1",      "#define UNLIT 1", "#define CANDLE 1", "#define CANDLE_UPRIGHT 1",
+    "#define WALL_LAYER 1", "#define WAX_POOL 1", "#define METAL 1", "#define GLOW 1",
+    "#define SPIN_BLUR 1",  "#define WICK 1"};
+constexpr const char* kNames[] = {"Lit",     "Unlit", "Candle", "CandleUpright", "WallLayer",
+                                  "WaxPool", "Metal", "Glow",   "SpinBlur",      "Wick"};
 static_assert(std::size(kDefines) == size_t(SurfaceKind::Count));
-
-const std::string kLayerNames[8] = {"Color_1", "Color_2", "Color_3", "Color_4",
-                                    "Color_5", "Color_6", "Color_7", "Color_8"};
+static_assert(std::size(kNames) == size_t(SurfaceKind::Count));
 
 void SetColor(GlProgram& p, const char* name, const engine::Color& c) {
   glUniform4f(p.Uniform(name), c.r, c.g, c.b, c.a);
@@ -23,6 +24,12 @@ engine::Color MainColor(const engine::Material& m) {
   if (m.HasProperty(engine::Material::kMainColor)) return m.MainColor();
   // The temporary wax of a dip has only its own colour.
   return m.GetColor("TempColor", {1, 1, 1, 1});
+}
+
+// How far a sub-mesh reaches from an axis through its centre (for axes along X, Y or Z).
+float Reach(const engine::Bounds& box, const engine::Vec3& axis) {
+  const engine::Vec3 across = box.extents * (engine::Vec3(1) - glm::abs(axis));
+  return std::max(across.x, std::max(across.y, across.z));
 }
 
 }  // namespace
@@ -62,6 +69,7 @@ void SurfacePrograms::ApplyLighting(GlProgram& p, const FrameLighting& l) {
   glUniform1f(p.Uniform("uTime"), l.time);
   glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(l.shadowMatrix));
   glUniform1f(p.Uniform("uShadowTexel"), l.shadowTexel);
+  glUniform1f(p.Uniform("uShadowStep"), l.shadowStep);
 }
 
 void SurfacePrograms::BindCaster(const engine::Mat4& lightViewProj) {
@@ -84,11 +92,21 @@ void SurfacePrograms::BeginView(const FrameLighting& lighting) {
 bool SurfacePrograms::TakesShadows(SurfaceKind kind) {
   // Unlit surfaces have no sun to shade; the score wall's upright blocks face the sun and
   // the camera, and its thousand layers fill the screen at the level end.
-  return kind != SurfaceKind::Unlit && kind != SurfaceKind::WallLayer;
+  switch (kind) {
+    case SurfaceKind::Lit:
+    case SurfaceKind::Candle:
+    case SurfaceKind::CandleUpright:
+    case SurfaceKind::WaxPool:
+    case SurfaceKind::Metal:
+      return true;
+    default:
+      // Glowing and blurred looks have no shade to fall in; a wick is too small to show one.
+      return false;
+  }
 }
 
 void SurfacePrograms::Bind(SurfaceKind kind, const engine::Material& m, const GpuMesh& mesh,
-                           bool receiveShadows, GpuCache& cache) {
+                           uint32_t subMesh, bool receiveShadows, GpuCache& cache) {
   const bool shadows = receiveShadows && _lighting.shadowMap && TakesShadows(kind);
   const size_t slot = size_t(kind) * 2 + (shadows ? 1 : 0);
   GlProgram& p = *_programs[slot];
@@ -102,45 +120,46 @@ void SurfacePrograms::Bind(SurfaceKind kind, const engine::Material& m, const Gp
       _lit[slot] = true;
     }
   }
-  const bool candle = kind == SurfaceKind::Candle || kind == SurfaceKind::CandleUpright;
+  const bool candle = IsCandle(kind);
+  const bool alongAxis = candle || kind == SurfaceKind::Wick;
   if (_material != &m || _materialVersion != m.Version()) {
     _material = &m;
     _materialVersion = m.Version();
-    SetColor(p, "uColor", MainColor(m));
-    SetColor(p, "uEmission", m.GetColor("_EmissionColor", {0, 0, 0, 0}));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cache.Texture(m.MainTexture()));
     if (candle) {
-      engine::Color layers[8];
-      engine::Color last = MainColor(m);
-      for (int i = 0; i < 8; ++i) {
-        last = m.GetColor(kLayerNames[i], last);
-        layers[i] = last;
-      }
-      glUniform4fv(p.Uniform("uLayerColors"), 8, &layers[0].r);
-      glUniform1f(p.Uniform("uLayerCount"), m.GetVector("_Layer", engine::Vec4(1)).x);
-      glUniform1f(p.Uniform("uScale"), m.GetVector("_Scale", engine::Vec4(1)).x);
-      glUniform1f(p.Uniform("uMelt"), engine::Clamp01(m.GetFloat("MeltAmount", 0)));
-      glUniform1f(p.Uniform("uNoiseDensity"), m.GetFloat("NoiseDensity", 13.15f));
+      // The wax comes with each instance; the batch shares the glitter.
       auto glitter = m.GetTexture("_GlitterTexture");
       glActiveTexture(GL_TEXTURE1);
       glBindTexture(GL_TEXTURE_2D, glitter ? cache.Texture(glitter) : cache.Clear());
       glActiveTexture(GL_TEXTURE0);
-      _mesh = nullptr;  // the height range depends on the axis
+    } else {
+      SetColor(p, "uColor",
+               kind == SurfaceKind::WaxPool ? m.GetColor("MainColor", MainColor(m)) : MainColor(m));
+      SetColor(p, "uEmission", m.GetColor("_EmissionColor", {0, 0, 0, 0}));
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, cache.Texture(m.MainTexture()));
+    }
+    if (kind == SurfaceKind::WaxPool) {
+      SetColor(p, "uDarkColor", m.GetColor("DarkColor", {0.5f, 0.5f, 0.5f, 1}));
+      SetColor(p, "uWaveColor", m.GetColor("WaveColor", {1, 1, 1, 1}));
     }
     if (kind == SurfaceKind::WallLayer) glUniform1f(p.Uniform("uState"), m.GetFloat("_State", 0));
+    if (alongAxis) _mesh = nullptr;  // the height range depends on the axis
   }
-  if (_mesh != &mesh) {
+  if (_mesh != &mesh || _subMesh != subMesh) {
     _mesh = &mesh;
-    if (candle) {
+    _subMesh = subMesh;
+    const engine::Bounds& box =
+        subMesh < mesh.subBounds.size() ? mesh.subBounds[subMesh] : mesh.bounds;
+    if (alongAxis) {
       engine::Vec3 axis(m.GetVector("_HeightAxis", engine::Vec4(0, 1, 0, 0)));
       axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : engine::Vec3(0, 1, 0);
-      const float centre = glm::dot(mesh.bounds.center, axis);
-      const float reach = glm::dot(glm::abs(axis), mesh.bounds.extents);
+      const float centre = glm::dot(box.center, axis);
+      const float reach = glm::dot(glm::abs(axis), box.extents);
       glUniform3fv(p.Uniform("uHeightAxis"), 1, glm::value_ptr(axis));
       glUniform2f(p.Uniform("uHeightRange"), centre - reach, centre + reach);
+      glUniform1f(p.Uniform("uRadius"), Reach(box, axis));
     }
-    if (kind == SurfaceKind::WallLayer) {
+    if (kind == SurfaceKind::WallLayer || kind == SurfaceKind::SpinBlur) {
       glUniform3fv(p.Uniform("uBoundsCenter"), 1, glm::value_ptr(mesh.bounds.center));
       glUniform3fv(p.Uniform("uBoundsExtent"), 1, glm::value_ptr(mesh.bounds.extents));
     }

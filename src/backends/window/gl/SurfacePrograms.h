@@ -25,7 +25,8 @@ struct FrameLighting {
   // The sun's shadow map, when this view has one.
   GLuint shadowMap = 0;
   engine::Mat4 shadowMatrix{1};
-  float shadowTexel = 0.1f;
+  float shadowTexel = 0.1f;  // world units
+  float shadowStep = 1.0f / 1024;  // one texel in the map's texture space
 };
 
 class SurfacePrograms {
@@ -46,7 +47,7 @@ class SurfacePrograms {
   /// used when the view has a shadow map, the batch takes shadows and the look does.
   static bool TakesShadows(SurfaceKind kind);
   void Bind(SurfaceKind kind, const engine::Material& material, const GpuMesh& mesh,
-            bool receiveShadows, GpuCache& cache);
+            uint32_t subMesh, bool receiveShadows, GpuCache& cache);
   /// The depth-only program for shadow casters, with `lightViewProj` set.
   void BindCaster(const engine::Mat4& lightViewProj);
 
@@ -65,6 +66,7 @@ class SurfacePrograms {
   const engine::Material* _material = nullptr;
   uint64_t _materialVersion = 0;
   const GpuMesh* _mesh = nullptr;
+  uint32_t _subMesh = 0;
 };
 
 }  // namespace window
