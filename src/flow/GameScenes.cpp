@@ -21,6 +21,7 @@
 #include "levelend/LevelEndCards.h"
 #include "levelend/LevelEndWall.h"
 #include "levelend/LevelEndWallScene.h"
+#include "levelend/MoneyTowerLook.h"
 #include "levelend/StoreStreet.h"
 #include "levelend/WinCanvasController.h"
 #include "liveops/AdvertisementManager.h"
@@ -28,6 +29,7 @@
 #include "liveops/DynamicResolutionManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
+#include "movement/RunnerLook.h"
 #include "movement/SwerveInputManager.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
@@ -156,9 +158,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   movement.gameSettings = settings;
   engine::SceneKit::AddKinematicBody(runner);
   engine::SceneKit::AddBoxCollider(runner, {1.0f, 2.0f, 1.0f}, false, {0, 1, 0});
-  GameObject& body = Child("Body", runner);
-  body.transform().SetLocalPosition({0, 1, 0});
-  engine::SceneKit::AddBox(body, {0.9f, 2.0f, 0.9f}, engine::Color{0.25f, 0.45f, 0.95f, 1});
+  BuildRunnerLook(runner);  // the worker pushing the chain (movement/)
 
   GameObject& managers = world.CreateGameObject("Managers");
   FrontStackMovementManager& frontStack = managers.AddComponent<FrontStackMovementManager>();
@@ -193,13 +193,8 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   LevelEndWall& wall = BuildLevelEndWall(wallObject, settings);
   GameObject& tower = Child("MoneyTower", street);
   tower.transform().SetLocalPosition({0, 0, 6});
-  engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
-  // A stack of notes under the top block, long enough for the highest rise; it starts
-  // below the street's floor, so only the risen part shows.
-  GameObject& notes = Child("Stack", tower);
-  notes.transform().SetLocalPosition({0, -kTowerStackHeight * 0.5f, 0});
-  engine::SceneKit::AddBox(notes, {1.8f, kTowerStackHeight, 1.8f},
-                           engine::Color{0.24f, 0.58f, 0.3f, 1});
+  // Bundles of notes, the stack long enough for the highest rise (levelend/).
+  BuildMoneyTowerLook(tower, kTowerStackHeight);
   GameObject& countObject = Child("Count", tower);
   countObject.transform().SetLocalPosition({0, 1.4f, -1.1f});  // just over the top block
   engine::Text3D& towerCount = countObject.AddComponent<engine::Text3D>();

@@ -23,22 +23,29 @@ Key KeyOf(float a, float b, float c, float d = 0) {
   return {q(a), q(b), q(c), q(d)};
 }
 
-std::shared_ptr<Material> LitMaterial(const Color& color) {
-  static std::map<Key, std::shared_ptr<Material>> cache;
-  auto& slot = cache[KeyOf(color.r, color.g, color.b, color.a)];
+void AddVisual(GameObject& object, std::shared_ptr<Mesh> mesh, const Color& color) {
+  SceneKit::AddMesh(object, std::move(mesh), {SceneKit::SharedMaterial("Lit", color)});
+}
+
+}  // namespace
+
+std::shared_ptr<Material> SceneKit::SharedMaterial(const std::string& shader, const Color& color) {
+  static std::map<std::pair<std::string, Key>, std::shared_ptr<Material>> cache;
+  auto& slot = cache[{shader, KeyOf(color.r, color.g, color.b, color.a)}];
   if (!slot) {
-    slot = std::make_shared<Material>("Lit", "Lit");
+    slot = std::make_shared<Material>(shader, shader);
     slot->SetMainColor(color);
   }
   return slot;
 }
 
-void AddVisual(GameObject& object, std::shared_ptr<Mesh> mesh, const Color& color) {
+MeshRenderer& SceneKit::AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh,
+                                std::vector<std::shared_ptr<Material>> materials) {
   object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
-  object.AddComponent<MeshRenderer>().SetSharedMaterials({LitMaterial(color)});
+  MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+  renderer.SetSharedMaterials(std::move(materials));
+  return renderer;
 }
-
-}  // namespace
 
 void SceneKit::AddBox(GameObject& object, const Vec3& size, const Color& color) {
   static std::map<Key, std::shared_ptr<Mesh>> cache;

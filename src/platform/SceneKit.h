@@ -2,13 +2,27 @@
 // Shorthands for building scenes by code: a visible solid, a collider, a body, a camera.
 // Meshes and materials are shared between callers that ask for the same size and colour,
 // so many similar objects stay cheap to keep and to draw.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
 namespace engine {
 
+class Material;
+class Mesh;
+class MeshRenderer;
+
 class SceneKit {
  public:
+  /// The one material of `shader` in `color` that every caller asking for both shares, so
+  /// their solids batch into one draw.
+  static std::shared_ptr<Material> SharedMaterial(const std::string& shader, const Color& color);
+  /// Draws `mesh` on `object` with one material per sub-mesh.
+  static MeshRenderer& AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh,
+                               std::vector<std::shared_ptr<Material>> materials);
   /// A lit box of `size` centred on the object.
   static void AddBox(GameObject& object, const Vec3& size, const Color& color);
   /// A lit upright cylinder centred on the object.

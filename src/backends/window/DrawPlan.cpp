@@ -79,6 +79,15 @@ bool Hidden(const engine::Material& m) {
          m.MainColor().a <= 0.001f;
 }
 
+// Every sub-mesh has an opaque, shown material: the mesh casts as one piece.
+bool CastsWhole(size_t subMeshes, const std::vector<std::shared_ptr<engine::Material>>& materials) {
+  if (subMeshes < 2 || materials.size() < subMeshes) return false;
+  for (size_t i = 0; i < subMeshes; ++i) {
+    if (!materials[i] || materials[i]->IsTransparent() || Hidden(*materials[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Frustum Frustum::FromMatrix(const engine::Mat4& m) {
@@ -130,6 +139,12 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
     _models.push_back(model);
     const float distance = glm::length(box.center - cameraPosition);
     const auto& materials = renderer.SharedMaterials();
+    if (casters && CastsWhole(subMeshes.size(), materials)) {
+      // Depth needs no materials: a solid made of many coloured parts casts in one draw.
+      _opaqueItems.push_back({0, SurfaceKind::Lit, nullptr, nullptr, engine::Vec4(0), mesh.get(),
+                              &mesh, DrawBatch::kWholeMesh, true, distance, modelIndex});
+      return;
+    }
     for (size_t i = 0; i < subMeshes.size() && i < materials.size(); ++i) {
       const engine::Material* material = materials[i].get();
       if (!material || (casters && material->IsTransparent()) || Hidden(*material)) continue;

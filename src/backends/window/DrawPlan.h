@@ -54,6 +54,9 @@ struct Frustum {
 };
 
 struct DrawBatch {
+  /// The sub-mesh of a shadow caster drawn whole, all its sub-meshes in one.
+  static constexpr uint32_t kWholeMesh = 0xffffffffu;
+
   const std::shared_ptr<engine::Mesh>* mesh = nullptr;
   // The batch's material; for candles the first instance's, which gives the batch its
   // glitter and height axis (shared by every instance of it).

@@ -400,6 +400,11 @@ std::shared_ptr<Mesh> Torus(float major, float minor, int segments, int sides) {
   return Lathe(def);
 }
 
+Mat4 Pose(const Vec3& position, const Vec3& eulerDegrees, const Vec3& scale) {
+  return glm::translate(Mat4(1), position) * glm::mat4_cast(EulerToQuat(eulerDegrees)) *
+         glm::scale(Mat4(1), scale);
+}
+
 std::shared_ptr<Mesh> Join(const std::vector<MeshPart>& parts, std::string name) {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;

@@ -59,6 +59,8 @@ struct MeshPart {
   Mat4 transform{1};
   uint32_t slot = 0;
 };
+/// A part's placement: scaled, then turned by Euler degrees (as transforms turn), then moved.
+Mat4 Pose(const Vec3& position, const Vec3& eulerDegrees = Vec3(0), const Vec3& scale = Vec3(1));
 /// Several meshes as one, each moved by its transform (normals follow, a mirroring transform
 /// keeps the winding outward), with one sub-mesh per slot: a prop made of many pieces draws
 /// with one call per material.

@@ -310,8 +310,16 @@ void Renderer::DrawShadowCasters(const engine::Camera& camera, float aspect) {
   const int before = _stats.drawCalls;
   for (const DrawBatch& batch : _casters.Opaque()) {
     const GpuMesh* mesh = _cache->Mesh(*batch.mesh);
-    if (!mesh || batch.subMesh >= mesh->subMeshes.size()) continue;
-    const engine::SubMesh& sub = mesh->subMeshes[batch.subMesh];
+    if (!mesh || mesh->subMeshes.empty()) continue;
+    engine::SubMesh sub;
+    if (batch.subMesh == DrawBatch::kWholeMesh) {
+      const engine::SubMesh& last = mesh->subMeshes.back();
+      sub.indexCount = last.indexStart + last.indexCount;  // sub-meshes follow each other
+    } else if (batch.subMesh < mesh->subMeshes.size()) {
+      sub = mesh->subMeshes[batch.subMesh];
+    } else {
+      continue;
+    }
     if (sub.indexCount == 0) continue;
     DrawInstanced(*mesh, sub, batch);
   }

@@ -436,11 +436,14 @@ uniform vec2 uTexel;  // one pixel of the scene, in its texture space
 layout(location = 0) out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
-  vec3 ne = texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb;
-  vec3 sw = texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
-  vec3 se = texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb;
-  vec3 m = texture(uScene, vUv).rgb;
+  // The neighbourhood by plain fetches (cheaper than filtered lookups), scaled to the
+  // scene's own pixels when it is drawn smaller than the window.
+  ivec2 ip = ivec2(vUv / uTexel);
+  vec3 nw = texelFetch(uScene, ip + ivec2(-1, -1), 0).rgb;
+  vec3 ne = texelFetch(uScene, ip + ivec2(1, -1), 0).rgb;
+  vec3 sw = texelFetch(uScene, ip + ivec2(-1, 1), 0).rgb;
+  vec3 se = texelFetch(uScene, ip + ivec2(1, 1), 0).rgb;
+  vec3 m = texelFetch(uScene, ip, 0).rgb;
   float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
