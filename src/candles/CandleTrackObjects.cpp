@@ -6,6 +6,7 @@
 #include "candles/CandleAssets.h"
 #include "candles/CandleFactory.h"
 #include "candles/Coin.h"
+#include "candles/HazardArt.h"
 #include "candles/CollectableCandle.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/Log.h"
@@ -147,6 +148,7 @@ void BuildCoin(engine::GameObject& object, const TrackObjectEntry& item) {
   coin.coinValue = item.params.value("value", 1);
   engine::SceneKit::AddCylinder(object, 0.45f, 0.12f, engine::Color{1.0f, 0.8f, 0.15f, 1});
   engine::SceneKit::AddSphereCollider(object, 0.6f, true);
+  HazardArt::DressCoin(object);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "candles/CutterTrackObjects.h"
 
 #include "candles/GroundSaw.h"
+#include "candles/HazardArt.h"
 #include "candles/StationLooks.h"
 #include "candles/StationParams.h"
 #include "persistence/TrackObjectRegistry.h"
@@ -57,6 +58,7 @@ void BuildSaw(GameObject& object, const TrackObjectEntry& item) {
     looks::Box(spoke, Vec3(radius * 1.8f, 0.12f, 0.1f), Color{0.55f, 0.57f, 0.6f, 1});
   }
   saw.sawMesh = disc.transform();
+  HazardArt::DressSaw(object, disc, radius);
 }
 
 const std::vector<P>& KnifeParams() {
@@ -85,6 +87,7 @@ void BuildKnife(GameObject& object, const TrackObjectEntry& item) {
   // In the blade's turned frame: X across, Y along the track, Z up.
   engine::SceneKit::AddBoxCollider(blade, Vec3(width, 0.3f, 0.06f), true);
   looks::Box(blade, Vec3(width, 0.3f, 0.04f), kBlade);
+  HazardArt::DressKnife(object, blade, height, width);
 }
 
 }  // namespace

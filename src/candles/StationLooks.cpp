@@ -9,6 +9,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Text3D.h"
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 using engine::Color;
 using engine::GameObject;
@@ -114,6 +119,89 @@ engine::ParticleEffect& Spray(GameObject& parent, const Color& color, float rate
   effect.settings.emitRadius = 0.8f;
   effect.settings.maxParticles = static_cast<int>(rate) + 8;
   return effect;
+}
+
+void HideBlockout(GameObject& station, std::initializer_list<const GameObject*> keep) {
+  for (engine::MeshRenderer* renderer :
+       station.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    const GameObject& owner = renderer->gameObject();
+    if (owner.IsCosmetic() || std::find(keep.begin(), keep.end(), &owner) != keep.end()) continue;
+    renderer->SetEnabled(false);
+  }
+}
+
+std::shared_ptr<engine::Material> Shared(const char* shader, const Color& color) {
+  return engine::SceneKit::SharedMaterial(shader, color);
+}
+
+std::shared_ptr<engine::Material> Steel() { return Shared("Metal", Color{0.78f, 0.8f, 0.84f, 1}); }
+
+std::shared_ptr<engine::Material> DarkSteel() {
+  return Shared("Lit", Color{0.28f, 0.28f, 0.32f, 1});
+}
+
+std::shared_ptr<engine::Material> HazardStripes() {
+  static const std::shared_ptr<engine::Material> material = [] {
+    const int size = 64;
+    auto stripes = std::make_shared<engine::Texture>("HazardStripes", size, size);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const bool yellow = ((x + y) / 16) % 2 == 0;
+        stripes->SetPixel(x, y, yellow ? Color{1, 0.78f, 0.08f, 1} : Color{0.1f, 0.1f, 0.11f, 1});
+      }
+    }
+    auto m = std::make_shared<engine::Material>("Lit", "HazardStripes");
+    m->SetMainColor({1, 1, 1, 1});
+    m->SetMainTexture(stripes);
+    return m;
+  }();
+  return material;
+}
+
+GameObject& Frame(GameObject& station, float width, float height, const Color& paint) {
+  namespace mb = engine::MeshBuilder;
+  static std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>> cache;
+  auto& mesh = cache[{int(width * 100), int(height * 100)}];
+  if (!mesh) {
+    const auto box = mb::Box(Vec3(1));
+    const float side = width * 0.5f + 0.3f;
+    std::vector<mb::MeshPart> parts;
+    for (float x : {-side, side}) {
+      parts.push_back({box, mb::Pose({x, height * 0.5f, 0}, Vec3(0), {0.34f, height, 0.42f}), 0});
+      parts.push_back({box, mb::Pose({x, 0.08f, 0}, Vec3(0), {0.6f, 0.16f, 0.7f}), 1});  // foot
+      parts.push_back({box, mb::Pose({x, height + 0.24f, 0}, Vec3(0), {0.46f, 0.12f, 0.54f}), 1});
+    }
+    parts.push_back({box, mb::Pose({0, height, 0}, Vec3(0), {width + 1.0f, 0.36f, 0.5f}), 0});
+    // A steel rail along the beam's face, where the machines hang.
+    parts.push_back({box, mb::Pose({0, height - 0.24f, 0}, Vec3(0), {width + 0.4f, 0.1f, 0.56f}), 1});
+    mesh = mb::Join(parts, "StationFrame");
+  }
+  GameObject& frame = Part("Frame", station);
+  Draw(frame, mesh, {Shared("Lit", paint), Steel()});
+  return frame;
+}
+
+engine::ParticleEffect& Effect(GameObject& parent, const char* name,
+                               const engine::ParticleSettings& settings, uint64_t seed) {
+  GameObject& object = Part(name, parent);
+  engine::ParticleEffect& effect = object.AddComponent<engine::ParticleEffect>();
+  effect.settings = settings;
+  effect.settings.randomSeed = seed;
+  return effect;
+}
+
+Color AverageColor(const engine::Texture& texture, const Color& fallback) {
+  double r = 0, g = 0, b = 0, weight = 0;
+  const auto& pixels = texture.Pixels();
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const double a = pixels[i + 3] / 255.0;
+    r += pixels[i] / 255.0 * a;
+    g += pixels[i + 1] / 255.0 * a;
+    b += pixels[i + 2] / 255.0 * a;
+    weight += a;
+  }
+  if (weight <= 0) return fallback;
+  return Color{float(r / weight), float(g / weight), float(b / weight), 1};
 }
 
 }  // namespace StationLooks

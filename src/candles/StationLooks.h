@@ -14,7 +14,9 @@ class Material;
 class Mesh;
 class MeshRenderer;
 class ParticleEffect;
+struct ParticleSettings;
 class Text3D;
+class Texture;
 }  // namespace engine
 
 namespace StationLooks {
@@ -40,8 +42,32 @@ engine::Text3D& GainLabel(engine::GameObject& station, float height);
 /// A short puff of `count` particles in `color`, stopped until played.
 engine::ParticleEffect& Puff(engine::GameObject& parent, const engine::Color& color, int count,
                              float speed);
-/// A gently looping spray (glitter, embers, heat).
+/// A gently looping spray (glitter, embers, heat). It takes its seed from the game's random
+/// numbers when it starts, as it always has: restyle it freely, but keep the count of them.
 engine::ParticleEffect& Spray(engine::GameObject& parent, const engine::Color& color, float rate,
                               float spreadAngle, float gravity);
+
+/// Hides the blockout's boxes under `station` (every renderer not made as a look), but for
+/// the renderers of `keep`. The objects stay, so the game's objects keep their ids.
+void HideBlockout(engine::GameObject& station,
+                  std::initializer_list<const engine::GameObject*> keep = {});
+/// The one material of `shader` in `color` all stations share (their parts batch together).
+std::shared_ptr<engine::Material> Shared(const char* shader, const engine::Color& color);
+/// Brushed steel and a darker, painted steel for machinery.
+std::shared_ptr<engine::Material> Steel();
+std::shared_ptr<engine::Material> DarkSteel();
+/// Yellow and black warning stripes, on a lit material.
+std::shared_ptr<engine::Material> HazardStripes();
+/// A machine's frame over the track: two posts on feet and a beam, `height` to the beam's
+/// middle, painted `paint` with steel feet and caps. The mesh is shared by every frame of
+/// that size, so frames of one kind draw together.
+engine::GameObject& Frame(engine::GameObject& station, float width, float height,
+                          const engine::Color& paint);
+/// A particle effect of `settings` with its own seed: it never touches the game's random
+/// numbers, so the game plays the same with or without it.
+engine::ParticleEffect& Effect(engine::GameObject& parent, const char* name,
+                               const engine::ParticleSettings& settings, uint64_t seed);
+/// The average colour of a texture's visible pixels (a glitter's sparkle).
+engine::Color AverageColor(const engine::Texture& texture, const engine::Color& fallback);
 
 }  // namespace StationLooks

@@ -15,12 +15,14 @@
 #include "candles/CutterTrackObjects.h"
 #include "candles/GlitterDropper.h"
 #include "candles/GlitterTweener.h"
+#include "candles/HazardArt.h"
 #include "candles/MeshChangingDoor.h"
 #include "candles/MudController.h"
 #include "candles/PackagingZone.h"
 #include "candles/PoofCloudCollider.h"
 #include "candles/ShapeGiverTweener.h"
 #include "candles/ShineTweener.h"
+#include "candles/StationArt.h"
 #include "candles/StationLooks.h"
 #include "candles/StationParams.h"
 #include "candles/VerticalTurningZone.h"
@@ -122,6 +124,7 @@ void BuildPool(GameObject& object, const TrackObjectEntry& item) {
     pool.particleSystems.emplace_back(looks::Spray(splashAt, pool.color, 6, 40, 1));
   }
   pool.gainText.text = looks::GainLabel(object, 3.2f);
+  StationArt::DressPool(object, pool, dropper, width, length);
 }
 
 // ---- glitter shower -------------------------------------------------------------------
@@ -148,6 +151,7 @@ void BuildGlitter(GameObject& object, const TrackObjectEntry& item) {
   sway.tweenAmount = width * 0.4f;
   sway.tweenDuration = 0.9f;
   glitter.gainText.text = looks::GainLabel(object, 4.2f);
+  StationArt::DressGlitter(object, emitter, glitter.candleTexture, width, length);
 }
 
 // ---- mould door ------------------------------------------------------------------------
@@ -181,6 +185,7 @@ void BuildMould(GameObject& object, const TrackObjectEntry& item) {
   press.poofCloud = looks::Puff(object, Color{1, 1, 1, 0.8f}, 16, 2.5f);
   door.shapeGiverTweener = press;
   door.gainText.text = looks::GainLabel(object, 5.0f);
+  StationArt::DressMould(object, head, *press.poofCloud.Get(), door.newMesh, width, length);
 }
 
 // ---- packaging zone ----------------------------------------------------------------------
@@ -210,6 +215,7 @@ void BuildPackaging(GameObject& object, const TrackObjectEntry& item) {
   wrapper.upTweenAmount = 0.4f;
   wrapper.tweenDuration = 0.5f;
   zone.gainText.text = looks::GainLabel(object, 4.2f);
+  StationArt::DressPackaging(object, wrapper, width, length);
 }
 
 // ---- wick pickup --------------------------------------------------------------------------
@@ -238,6 +244,7 @@ void BuildWick(GameObject& object, const TrackObjectEntry& item) {
   looks::Box(shine, Vec3(1.4f, 0.06f, 0.02f), Color{1, 1, 0.8f, 0.6f});
   shine.AddComponent<ShineTweener>().rotateDuration = 1.5f;
   wick.LoadWick(item.params.value("wickIndex", 1));
+  StationArt::DressWick(object, model, shine);
 }
 
 // ---- crusher -------------------------------------------------------------------------------
@@ -270,6 +277,7 @@ void BuildCrusher(GameObject& object, const TrackObjectEntry& item) {
   PoofCloudCollider& dust = floor.AddComponent<PoofCloudCollider>();
   dust._crusherAnimation = slam;
   dust.poofCloud = looks::Puff(floor, Color{0.8f, 0.75f, 0.65f, 0.8f}, 20, 3);
+  HazardArt::DressCrusher(object, head, *dust.poofCloud.Get(), width, headSize);
 }
 
 // ---- zones -------------------------------------------------------------------------------------
@@ -288,6 +296,7 @@ void BuildBurning(GameObject& object, const TrackObjectEntry& item) {
   Volume(object, width, 3, length);
   looks::FloorPatch(object, width, length, Color{1.0f, 0.45f, 0.1f, 1});
   looks::Spray(object, Color{1, 0.6f, 0.1f, 1}, 10, 20, -0.3f);
+  HazardArt::DressBurning(object, width, length);
 }
 
 void BuildMelting(GameObject& object, const TrackObjectEntry& item) {
@@ -297,6 +306,7 @@ void BuildMelting(GameObject& object, const TrackObjectEntry& item) {
   Volume(object, width, 3, length);
   looks::FloorPatch(object, width, length, Color{0.75f, 0.1f, 0.15f, 1});
   looks::Spray(object, Color{1, 0.3f, 0.2f, 0.6f}, 8, 15, -0.2f);
+  HazardArt::DressMelting(object, width, length);
 }
 
 void BuildTurning(GameObject& object, const TrackObjectEntry& item) {

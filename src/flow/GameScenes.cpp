@@ -158,7 +158,10 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   movement.gameSettings = settings;
   engine::SceneKit::AddKinematicBody(runner);
   engine::SceneKit::AddBoxCollider(runner, {1.0f, 2.0f, 1.0f}, false, {0, 1, 0});
-  BuildRunnerLook(runner);  // the worker pushing the chain (movement/)
+  GameObject& body = Child("Body", runner);
+  body.transform().SetLocalPosition({0, 1, 0});
+  engine::SceneKit::AddBox(body, {0.9f, 2.0f, 0.9f}, engine::Color{0.25f, 0.45f, 0.95f, 1});
+  BuildRunnerLook(runner);  // the worker pushing the chain, over the box (movement/)
 
   GameObject& managers = world.CreateGameObject("Managers");
   FrontStackMovementManager& frontStack = managers.AddComponent<FrontStackMovementManager>();
@@ -193,8 +196,14 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   LevelEndWall& wall = BuildLevelEndWall(wallObject, settings);
   GameObject& tower = Child("MoneyTower", street);
   tower.transform().SetLocalPosition({0, 0, 6});
-  // Bundles of notes, the stack long enough for the highest rise (levelend/).
-  BuildMoneyTowerLook(tower, kTowerStackHeight);
+  engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
+  // A stack of notes under the top block, long enough for the highest rise; it starts
+  // below the street's floor, so only the risen part shows.
+  GameObject& notes = Child("Stack", tower);
+  notes.transform().SetLocalPosition({0, -kTowerStackHeight * 0.5f, 0});
+  engine::SceneKit::AddBox(notes, {1.8f, kTowerStackHeight, 1.8f},
+                           engine::Color{0.24f, 0.58f, 0.3f, 1});
+  BuildMoneyTowerLook(tower, kTowerStackHeight);  // bundles of banknotes over it (levelend/)
   GameObject& countObject = Child("Count", tower);
   countObject.transform().SetLocalPosition({0, 1.4f, -1.1f});  // just over the top block
   engine::Text3D& towerCount = countObject.AddComponent<engine::Text3D>();

@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Texture.h"
@@ -215,13 +216,18 @@ std::shared_ptr<engine::Texture> BanknoteTexture() {
 }
 
 void BuildMoneyTowerLook(GameObject& tower, float stackHeight) {
+  // The tower's boxes stay (hidden), so the game's objects keep their ids.
+  for (engine::MeshRenderer* box : tower.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    box->SetEnabled(false);
+  }
+  engine::CosmeticScope cosmetic;
   engine::World& world = engine::World::Current();
   GameObject& pile = world.CreateGameObject("Pile", &tower.transform());
   engine::SceneKit::AddMesh(pile, PileMesh(), {NoteMaterial()});
   // The stack in identical chunks below the pile: each is culled alone, and all that show
   // are one instanced draw.
   const float chunkHeight = kBundle.y * float(kLayersPerChunk);
-  GameObject& stack = world.CreateGameObject("Stack", &tower.transform());
+  GameObject& stack = world.CreateGameObject("Bundles", &tower.transform());
   const int chunks = int(std::ceil(stackHeight / chunkHeight));
   for (int i = 0; i < chunks; ++i) {
     GameObject& chunk = world.CreateGameObject("Notes", &stack.transform());

@@ -104,12 +104,17 @@ std::shared_ptr<engine::Mesh> LegMesh() {
 }  // namespace
 
 RunnerAnimator& BuildRunnerLook(GameObject& runner) {
+  // The runner's box stays (hidden), so the game's objects keep their ids.
+  for (engine::MeshRenderer* box : runner.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    box->SetEnabled(false);
+  }
+  engine::CosmeticScope cosmetic;
   GameObject& body = Pivot("Worker", runner, {0, kHipHeight, 0});
   GameObject& torso = Pivot("Torso", body, Vec3(0));
   engine::SceneKit::AddMesh(torso, TorsoMesh(),
                             {Lit(kVest), Lit(kBands), Lit(kShirt), Lit(kSkin), Lit(kHat),
                              Lit(kBelt)});
-  RunnerAnimator& animator = runner.AddComponent<RunnerAnimator>();
+  RunnerAnimator& animator = body.AddComponent<RunnerAnimator>();
   animator.body = body.transform();
   animator.torso = torso.transform();
   for (int side = 0; side < 2; ++side) {

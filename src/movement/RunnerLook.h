@@ -7,5 +7,6 @@
 class RunnerAnimator;
 
 /// Adds the worker under `runner` (which stands on the track at its feet, facing +Z) and its
-/// animator. The look has no colliders: the runner's own box stays what the game touches.
+/// animator, as looks (see CosmeticScope), and hides the runner's box. The look has no
+/// colliders: the runner's own box collider stays what the game touches.
 RunnerAnimator& BuildRunnerLook(engine::GameObject& runner);

@@ -29,6 +29,8 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
   bool ActiveSelf() const { return _activeSelf; }
+  /// A look only (made under a CosmeticScope, or under such an object): see World.h.
+  bool IsCosmetic() const { return _cosmetic; }
   bool ActiveInHierarchy() const;
   /// Activation runs Awake (first time) and OnEnable; deactivation runs OnDisable and stops
   /// the timed sequences of every component below.
@@ -109,6 +111,7 @@ class GameObject final : public Object {
   std::string _name;
   std::string _tag = "Untagged";
   bool _activeSelf = true;
+  bool _cosmetic = false;
   SceneHandle _scene = 0;
   Transform* _transform = nullptr;  // always _components[0]
   std::vector<std::unique_ptr<Component>> _components;

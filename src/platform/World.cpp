@@ -18,6 +18,15 @@ uint32_t NextGeneration() {
   return g_lastGeneration;
 }
 
+// Looks count their own generations, from the top half, so they never move the game's on.
+constexpr uint32_t kCosmeticIndex = 0x80000000u;
+uint32_t g_lastCosmeticGeneration = 0x80000000u;
+
+uint32_t NextCosmeticGeneration() {
+  if (++g_lastCosmeticGeneration == 0) g_lastCosmeticGeneration = 0x80000001u;
+  return g_lastCosmeticGeneration;
+}
+
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (Transform* child : root.transform().Children()) CollectTree(child->gameObject(), out);
@@ -91,41 +100,58 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 // ---- identity ------------------------------------------------------------------------
 
-ObjectId World::Allocate(Object* object) {
+ObjectId World::Allocate(Object* object, bool cosmetic) {
+  std::vector<Slot>& slots = cosmetic ? _cosmeticSlots : _slots;
+  std::vector<uint32_t>& freeSlots = cosmetic ? _cosmeticFreeSlots : _freeSlots;
   uint32_t index = 0;
-  if (!_freeSlots.empty()) {
-    index = _freeSlots.back();
-    _freeSlots.pop_back();
+  if (!freeSlots.empty()) {
+    index = freeSlots.back();
+    freeSlots.pop_back();
   } else {
-    index = static_cast<uint32_t>(_slots.size());
-    _slots.emplace_back();
+    index = static_cast<uint32_t>(slots.size());
+    slots.emplace_back();
   }
-  _slots[index].object = object;
-  _slots[index].generation = NextGeneration();
-  ObjectId id{index, _slots[index].generation};
+  slots[index].object = object;
+  slots[index].generation = cosmetic ? NextCosmeticGeneration() : NextGeneration();
+  ObjectId id{cosmetic ? index | kCosmeticIndex : index, slots[index].generation};
   if (object) object->_id = id;
   return id;
 }
 
+World::Slot* World::SlotOf(ObjectId id) {
+  const bool cosmetic = (id.index & kCosmeticIndex) != 0;
+  std::vector<Slot>& slots = cosmetic ? _cosmeticSlots : _slots;
+  const uint32_t index = id.index & ~kCosmeticIndex;
+  return index < slots.size() ? &slots[index] : nullptr;
+}
+
+const World::Slot* World::SlotOf(ObjectId id) const {
+  return const_cast<World*>(this)->SlotOf(id);
+}
+
 void World::Bind(ObjectId id, Object* object) {
-  assert(_slots[id.index].generation == id.generation && !_slots[id.index].object);
-  _slots[id.index].object = object;
+  Slot* slot = SlotOf(id);
+  assert(slot && slot->generation == id.generation && !slot->object);
+  slot->object = object;
   object->_id = id;
 }
 
 void World::Release(ObjectId id) {
-  if (id.IsNull() || id.index >= _slots.size()) return;
-  Slot& slot = _slots[id.index];
-  if (slot.generation != id.generation) return;
-  slot.object = nullptr;
-  slot.generation = 0;  // no id has generation 0, so nothing resolves here until reuse
-  _freeSlots.push_back(id.index);
+  if (id.IsNull()) return;
+  Slot* slot = SlotOf(id);
+  if (!slot || slot->generation != id.generation) return;
+  slot->object = nullptr;
+  slot->generation = 0;  // no id has generation 0, so nothing resolves here until reuse
+  if (id.index & kCosmeticIndex) {
+    _cosmeticFreeSlots.push_back(id.index & ~kCosmeticIndex);
+  } else {
+    _freeSlots.push_back(id.index);
+  }
 }
 
 Object* World::Resolve(ObjectId id) const {
-  if (id.index >= _slots.size()) return nullptr;
-  const Slot& slot = _slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
+  const Slot* slot = SlotOf(id);
+  return slot && slot->generation == id.generation ? slot->object : nullptr;
 }
 
 ObjectId World::RemapForClone(ObjectId id) const {
@@ -136,9 +162,12 @@ ObjectId World::RemapForClone(ObjectId id) const {
 
 // ---- creation ------------------------------------------------------------------------
 
-GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
+GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent,
+                             bool copy) {
   GameObject& ref = *object;
-  Allocate(&ref);
+  // A copy is what its original was; a new object is a look under a scope or a look.
+  if (!copy) ref._cosmetic = CosmeticScope::Active() || (parent && parent->gameObject()._cosmetic);
+  Allocate(&ref, ref._cosmetic);
   _objects.push_back(std::move(object));
   ref._scene = parent ? parent->gameObject()._scene : _scenes._activeScene;
   ref.AttachComponent(std::make_unique<Transform>());
@@ -163,7 +192,7 @@ void World::Register(Component& component) {
 }
 
 void World::OnComponentAttached(Component& component) {
-  Allocate(&component);
+  Allocate(&component, component.gameObject()._cosmetic);
   Register(component);
   if (component.gameObject().ActiveInHierarchy()) {
     if (_deferDepth > 0) {
@@ -224,12 +253,13 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       auto copy = std::make_unique<GameObject>(src->Name());
       copy->_tag = src->_tag;
       copy->_activeSelf = src->_activeSelf;
-      GameObject& dst = AddObject(std::move(copy), nullptr);
+      copy->_cosmetic = src->_cosmetic;
+      GameObject& dst = AddObject(std::move(copy), nullptr, true);
       copies.push_back(&dst);
       remap[src->Id().Key()] = dst.Id();
       remap[src->_transform->Id().Key()] = dst._transform->Id();
       for (size_t c = 1; c < src->_components.size(); ++c) {
-        ObjectId id = Allocate(nullptr);
+        ObjectId id = Allocate(nullptr, src->_cosmetic);
         reserved[i].push_back(id);
         remap[src->_components[c]->Id().Key()] = id;
       }

@@ -29,6 +29,23 @@ namespace engine {
 
 inline constexpr SceneHandle kTemplateScene = -2;
 
+/// While one lives, new objects are looks only (props, parts of a character, effects): they
+/// and their components take their ids from a pool of their own, and so do their children
+/// and copies. The game's own objects then get the very ids, in the very order, they would
+/// get without any looks, so dressing a scene can never change how it plays (trigger
+/// reports, for one, go out in id order).
+class CosmeticScope {
+ public:
+  CosmeticScope() { ++_depth; }
+  ~CosmeticScope() { --_depth; }
+  CosmeticScope(const CosmeticScope&) = delete;
+  CosmeticScope& operator=(const CosmeticScope&) = delete;
+  static bool Active() { return _depth > 0; }
+
+ private:
+  static inline int _depth = 0;
+};
+
 class World {
  public:
   World();
@@ -105,10 +122,12 @@ class World {
     uint32_t generation = 0;
   };
 
-  ObjectId Allocate(Object* object);
+  ObjectId Allocate(Object* object, bool cosmetic);
   void Bind(ObjectId id, Object* object);
+  Slot* SlotOf(ObjectId id);
+  const Slot* SlotOf(ObjectId id) const;
   void Release(ObjectId id);
-  GameObject& AddObject(std::unique_ptr<GameObject> object, Transform* parent);
+  GameObject& AddObject(std::unique_ptr<GameObject> object, Transform* parent, bool copy = false);
 
   void Register(Component& component);
   void Awaken(Component& component);
@@ -131,6 +150,9 @@ class World {
 
   std::vector<Slot> _slots;
   std::vector<uint32_t> _freeSlots;
+  // Looks only (see CosmeticScope): their indices carry kCosmeticIndex.
+  std::vector<Slot> _cosmeticSlots;
+  std::vector<uint32_t> _cosmeticFreeSlots;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // creation order; null once removed
   // The components that have each frame hook, in creation order too.

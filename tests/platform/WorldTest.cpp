@@ -149,6 +149,55 @@ TEST_F(WorldTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
   EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 2u) << "templates are not found";
 }
 
+// Looks added to a scene (under a CosmeticScope) leave the game's own objects with the very
+// ids they had without them, also once freed slots are reused after a reload; the looks'
+// own references still work and read empty once they are gone.
+TEST(CosmeticScopeTest, LooksNeverMoveTheIdsOfTheGamesObjects) {
+  auto run = [](bool withLooks) {
+    World world;
+    std::vector<uint32_t> indices;
+    Ref<GameObject> look;
+    for (int load = 0; load < 3; ++load) {
+      GameObject& level = world.CreateGameObject("level");
+      for (int i = 0; i < 4; ++i) {
+        GameObject& station = world.CreateGameObject("station", &level.transform());
+        station.AddComponent<Probe>();
+        if (withLooks) {
+          CosmeticScope looks;
+          GameObject& prop = world.CreateGameObject("prop", &station.transform());
+          prop.AddComponent<Probe>();
+          world.CreateGameObject("part", &prop.transform());
+          EXPECT_TRUE(prop.IsCosmetic());
+          look = prop;
+        }
+        // A child made later under a look is a look too; the station is not.
+        if (withLooks) world.CreateGameObject("spark", &look->transform());
+        EXPECT_FALSE(station.IsCosmetic());
+      }
+      GameObject& copy = world.Instantiate(level);
+      for (GameObject* o : {&level, &copy}) {
+        for (Transform* child : o->transform().Children()) {
+          if (child->gameObject().IsCosmetic()) continue;
+          indices.push_back(child->gameObject().Id().index);
+          indices.push_back(child->gameObject().GetComponent<Probe>()->Id().index);
+        }
+      }
+      if (withLooks) {
+        EXPECT_TRUE(copy.transform().Children()[0]->Children()[0]->gameObject().IsCosmetic())
+            << "copies of looks are looks";
+        EXPECT_NE(look.Get(), nullptr);
+      }
+      // A reload: everything goes, in creation order, and the slots are taken again.
+      world.Destroy(copy);
+      world.Destroy(level);
+      world.Step(0.02f);
+      EXPECT_EQ(look.Get(), nullptr);
+    }
+    return indices;
+  };
+  EXPECT_EQ(run(true), run(false));
+}
+
 TEST_F(WorldTest, ObjectsCreatedDuringUpdateStartNextFrame) {
   struct Spawner : Component {
     ENGINE_COMPONENT(Spawner)

@@ -26,6 +26,7 @@ void ParticleEffect::Play() {
   uint64_t seed = settings.randomSeed;
   if (seed == 0) seed = static_cast<uint64_t>(Random::Range(1, 0x7fffffff));
   _random.Seed(seed);
+  _seeded = true;
   _playing = true;
   _cycleTime = 0;
   _emitDebt = 0;
@@ -33,6 +34,12 @@ void ParticleEffect::Play() {
     _particles.reserve(size_t(std::clamp(settings.maxParticles, 0, 4096)));
   }
   Emit(settings.burstCount);
+}
+
+void ParticleEffect::EmitNow(int count) {
+  if (!_seeded && settings.randomSeed != 0) _random.Seed(settings.randomSeed);
+  _seeded = true;
+  Emit(count);
 }
 
 void ParticleEffect::Stop(bool clear) {

@@ -79,6 +79,10 @@ class ParticleEffect final : public Component {
 
   /// Starts a cycle with its burst at once. Does nothing while already playing.
   void Play();
+  /// Emits `count` particles at once from where the emitter stands now (a splash where a
+  /// candle dips), playing or not. Draws only from the effect's own generator, seeded from
+  /// randomSeed before its first particle when that is set.
+  void EmitNow(int count);
   /// Ends emission; live particles fly on until they die, unless `clear` removes them too.
   void Stop(bool clear = false);
   void Clear() { _particles.clear(); }
@@ -104,6 +108,7 @@ class ParticleEffect final : public Component {
   std::vector<Particle> _particles;
   SeededRandom _random;
   bool _playing = false;
+  bool _seeded = false;
   float _cycleTime = 0;
   float _emitDebt = 0;  // fractional particles owed by the steady rate
 };
