@@ -25,7 +25,9 @@ Vec3 LieDown(const Vec3& v) { return Vec3(-v.y, v.x, v.z); }
 
 // The wax shape plus the plain wick as a second sub-mesh, lying along X.
 std::shared_ptr<Mesh> LyingCandle(const std::shared_ptr<Mesh>& body, const std::string& name) {
-  static const std::shared_ptr<Mesh> wick = engine::MeshBuilder::Cylinder(0.08f, 0.3f, 8);
+  // A stout wick that reads at play distance; it keeps the old one's reach out of the top,
+  // so the candle's box (which cuts measure) stays the same.
+  static const std::shared_ptr<Mesh> wick = engine::MeshBuilder::Cylinder(0.12f, 0.3f, 8);
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;

@@ -6,12 +6,13 @@
 
 #include "candles/ShineTweener.h"
 #include "candles/StationLooks.h"
+#include "platform/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/Texture.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -31,7 +32,7 @@ const Color kCoal{0.13f, 0.09f, 0.08f, 1};
 const Color kMolten{0.92f, 0.32f, 0.22f, 1};
 
 // Seeds of the hazards' own effects (any fixed numbers: the game's stream stays alone).
-constexpr uint64_t kSeedSparks = 201, kSeedEmbers = 202, kSeedSmoke = 203, kSeedMeltDrips = 204;
+constexpr uint64_t kSeedSparks = 201, kSeedEmbers = 202, kSeedMeltDrips = 204;
 
 engine::ParticleSettings Looping(float rate, int maxParticles) {
   engine::ParticleSettings s;
@@ -57,20 +58,23 @@ std::shared_ptr<engine::Mesh> SawBladeMesh(float radius) {
     const float b = a + step * 0.75f;
     outline.emplace_back(std::cos(b) * radius * 0.84f, std::sin(b) * radius * 0.84f);
   }
-  const auto disc = mb::Prism({outline, 0.07f, 5, "SawTeeth"});
-  const auto hub = mb::Cylinder(radius * 0.28f, 0.16f, 16);
-  const auto bolt = mb::Cylinder(radius * 0.06f, 0.2f, 8);
+  // Thick enough to see edge on, with a broad red hub standing out of both faces.
+  const auto disc = mb::Prism({outline, 0.12f, 5, "SawTeeth"});
+  const auto hub = mb::Cylinder(radius * 0.34f, 0.4f, 16);
+  const auto bolt = mb::Cylinder(radius * 0.06f, 0.44f, 8);
   std::vector<mb::MeshPart> parts = {{disc, engine::Mat4(1), 0}, {hub, engine::Mat4(1), 1}};
   for (int k = 0; k < 4; ++k) {
     const float a = kTau * float(k) / 4;
-    parts.push_back({bolt, mb::Pose({std::cos(a) * radius * 0.16f, 0, std::sin(a) * radius * 0.16f}), 0});
+    parts.push_back(
+        {bolt, mb::Pose({std::cos(a) * radius * 0.16f, 0, std::sin(a) * radius * 0.16f}), 0});
   }
   // Slots cut towards the rim, painted dark, so the turning shows.
   const auto slot = mb::Box({radius * 0.35f, 0.08f, 0.05f});
   for (int k = 0; k < 3; ++k) {
     const float a = kTau * float(k) / 3;
-    parts.push_back({slot, mb::Pose({std::cos(a) * radius * 0.55f, 0, std::sin(a) * radius * 0.55f},
-                                    {0, -glm::degrees(a), 0}),
+    parts.push_back({slot,
+                     mb::Pose({std::cos(a) * radius * 0.55f, 0, std::sin(a) * radius * 0.55f},
+                              {0, -glm::degrees(a), 0}),
                      2});
   }
   mesh = mb::Join(parts, "SawBlade");
@@ -83,12 +87,11 @@ std::shared_ptr<engine::Mesh> KnifeBladeMesh(float width) {
   static std::map<int, std::shared_ptr<engine::Mesh>> cache;
   auto& mesh = cache[int(width * 100)];
   if (mesh) return mesh;
-  const std::vector<Vec2> section = {{-0.035f, 0.15f}, {-0.02f, -0.05f}, {0, -0.16f},
-                                     {0.02f, -0.05f},  {0.035f, 0.15f}};
+  const std::vector<Vec2> section = {
+      {-0.04f, 0.24f}, {-0.025f, -0.1f}, {0, -0.26f}, {0.025f, -0.1f}, {0.04f, 0.24f}};
   const auto blade = mb::Prism({section, width, 5, "KnifeBlade"});
   const auto spine = mb::Box({width, 0.09f, 0.06f});
-  mesh = mb::Join({{blade, mb::Pose(Vec3(0), {0, 0, -90}), 0},
-                   {spine, mb::Pose({0, 0, 0.16f}), 1}},
+  mesh = mb::Join({{blade, mb::Pose(Vec3(0), {0, 0, -90}), 0}, {spine, mb::Pose({0, 0, 0.25f}), 1}},
                   "Knife");
   return mesh;
 }
@@ -102,18 +105,34 @@ std::shared_ptr<engine::Mesh> RamMesh(const Vec3& size) {
   std::vector<mb::MeshPart> parts = {
       // The block, its top plate, the warning band and the teeth underneath.
       {box, mb::Pose({0, 0.1f, 0}, Vec3(0), {size.x, size.y - 0.2f, size.z}), 0},
-      {box, mb::Pose({0, size.y * 0.5f - 0.05f, 0}, Vec3(0), {size.x * 0.9f, 0.1f, size.z * 0.9f}), 0},
+      {box, mb::Pose({0, size.y * 0.5f - 0.05f, 0}, Vec3(0), {size.x * 0.9f, 0.1f, size.z * 0.9f}),
+       0},
       {box, mb::Pose({0, 0.05f, 0}, Vec3(0), {size.x + 0.04f, 0.3f, size.z + 0.04f}), 2},
   };
   for (int k = 0; k < 4; ++k) {
     const float z = (float(k) - 1.5f) * size.z * 0.24f;
-    parts.push_back({box, mb::Pose({0, -size.y * 0.5f + 0.05f, z}, Vec3(0), {size.x * 0.96f, 0.1f, 0.14f}), 1});
+    parts.push_back(
+        {box, mb::Pose({0, -size.y * 0.5f + 0.05f, z}, Vec3(0), {size.x * 0.96f, 0.1f, 0.14f}), 1});
   }
   for (float x : {-size.x * 0.3f, size.x * 0.3f}) {
     parts.push_back({rod, mb::Pose({x, size.y * 0.5f + 1.8f, 0}), 1});
   }
   mesh = mb::Join(parts, "CrusherRam");
   return mesh;
+}
+
+// The tiling clouds the glowing looks light their cracks by.
+std::shared_ptr<engine::Texture> EmberPattern() {
+  static const std::shared_ptr<engine::Texture> pattern = [] {
+    engine::NoiseTextureDef def;
+    def.size = 64;
+    def.seed = 31;
+    def.cells = 4;
+    def.octaves = 3;
+    def.name = "Embers";
+    return engine::MakeNoiseTexture(def);
+  }();
+  return pattern;
 }
 
 std::shared_ptr<engine::Mesh> CoinMesh() {
@@ -140,13 +159,17 @@ void DressSaw(GameObject& station, GameObject& disc, float radius) {
   auto& housingMesh = housings[int(radius * 100)];
   if (!housingMesh) {
     const auto box = mb::Box(Vec3(1));
-    housingMesh = mb::Join({{box, mb::Pose(Vec3(0), Vec3(0), {0.34f, 0.08f, slotLength}), 0},
-                            {box, mb::Pose({-0.3f, 0, 0}, Vec3(0), {0.26f, 0.06f, slotLength + 0.3f}), 1},
-                            {box, mb::Pose({0.3f, 0, 0}, Vec3(0), {0.26f, 0.06f, slotLength + 0.3f}), 1}},
-                           "SawHousing");
+    // The slot, striped rails beside it and the motor at its near end.
+    housingMesh = mb::Join(
+        {{box, mb::Pose(Vec3(0), Vec3(0), {0.34f, 0.08f, slotLength}), 0},
+         {box, mb::Pose({-0.3f, 0, 0}, Vec3(0), {0.26f, 0.1f, slotLength + 0.3f}), 1},
+         {box, mb::Pose({0.3f, 0, 0}, Vec3(0), {0.26f, 0.1f, slotLength + 0.3f}), 1},
+         {box, mb::Pose({0.55f, 0.25f, -slotLength * 0.5f}, Vec3(0), {0.5f, 0.5f, 0.7f}), 2}},
+        "SawHousing");
   }
-  looks::Draw(looks::Part("Slot", station, Vec3(0, 0.04f, 0)), housingMesh,
-              {looks::DarkSteel(), looks::HazardStripes()});
+  looks::Draw(
+      looks::Part("Slot", station, Vec3(0, 0.04f, 0)), housingMesh,
+      {looks::DarkSteel(), looks::HazardStripes(), looks::Shared("Lit", Color{1, 0.78f, 0.1f, 1})});
 
   GameObject& teeth = looks::Part("Teeth", disc);
   teeth.transform().SetLocalEulerAngles(Vec3(90, 0, 0));  // the disc's axis along Z
@@ -165,10 +188,10 @@ void DressSaw(GameObject& station, GameObject& disc, float radius) {
   }
 
   // Sparks where the teeth come up out of the slot, thrown towards the runner.
-  engine::ParticleSettings s = Looping(45, 40);
-  s.startLifetime = {0.2f, 0.45f};
-  s.startSpeed = {3, 6};
-  s.startSize = {0.05f, 0.1f};
+  engine::ParticleSettings s = Looping(60, 48);
+  s.startLifetime = {0.2f, 0.5f};
+  s.startSpeed = {4, 8};
+  s.startSize = {0.1f, 0.18f};
   s.startColor = Color{1, 0.85f, 0.4f, 1};
   s.endTint = Color{1, 0.35f, 0.1f, 1};
   s.spreadAngle = 30;
@@ -190,18 +213,29 @@ void DressKnife(GameObject& station, GameObject& blade, float height, float widt
   auto& clamp = clamps[int(height * 100)];
   if (!clamp) {
     const auto box = mb::Box(Vec3(1));
-    clamp = mb::Join({{box, mb::Pose({0, (height + 0.4f) * 0.5f, 0}, Vec3(0), {0.3f, height + 0.4f, 0.5f}), 0},
-                      {box, mb::Pose({0, height + 0.5f, 0}, Vec3(0), {0.44f, 0.26f, 0.6f}), 1},
-                      {box, mb::Pose({0, 0.06f, 0}, Vec3(0), {0.5f, 0.12f, 0.7f}), 1}},
-                     "KnifeClamp");
+    clamp = mb::Join(
+        {{box, mb::Pose({0, (height + 0.4f) * 0.5f, 0}, Vec3(0), {0.3f, height + 0.4f, 0.5f}), 0},
+         {box, mb::Pose({0, height + 0.5f, 0}, Vec3(0), {0.44f, 0.26f, 0.6f}), 1},
+         {box, mb::Pose({0, 0.06f, 0}, Vec3(0), {0.5f, 0.12f, 0.7f}), 1}},
+        "KnifeClamp");
   }
   for (float x : {-width * 0.5f - 0.15f, width * 0.5f + 0.15f}) {
     looks::Draw(looks::Part("Clamp", station, Vec3(x, 0, 0)), clamp,
                 {looks::HazardStripes(), looks::DarkSteel()});
   }
+  // Warning lamps on the clamps.
+  static const auto lamp = mb::Sphere(0.13f, 10, 5);
+  for (float x : {-width * 0.5f - 0.15f, width * 0.5f + 0.15f}) {
+    looks::Draw(looks::Part("Lamp", station, Vec3(x, height + 0.75f, 0)), lamp,
+                {looks::Shared("Unlit", Color{1, 0.2f, 0.15f, 1})});
+  }
+  // The blade, tipped a little towards the runner so its face and edge catch the eye.
   GameObject& shape = looks::Part("BladeShape", blade);
-  shape.transform().SetLocalEulerAngles(Vec3(-90, 0, 0));  // back in the station's frame
-  looks::Draw(shape, KnifeBladeMesh(width), {looks::Steel(), looks::DarkSteel()});
+  shape.transform().SetLocalEulerAngles(Vec3(-90 + 35, 0, 0));
+  auto edge = std::make_shared<engine::Material>("Metal", "KnifeEdge");
+  edge->SetMainColor(Color{0.9f, 0.93f, 1.0f, 1});
+  edge->SetColor("_EmissionColor", Color{0.18f, 0.2f, 0.24f, 1});
+  looks::Draw(shape, KnifeBladeMesh(width), {edge, looks::DarkSteel()});
 }
 
 void DressCrusher(GameObject& station, GameObject& head, engine::ParticleEffect& dust, float width,
@@ -221,7 +255,7 @@ void DressCrusher(GameObject& station, GameObject& head, engine::ParticleEffect&
                looks::HazardStripes()});
   static std::map<int, std::shared_ptr<engine::Mesh>> floors;
   auto& floorMesh = floors[int(width * 100)];
-  if (!floorMesh) floorMesh = mb::Box({width + 0.4f, 0.02f, 2.0f});
+  if (!floorMesh) floorMesh = looks::BoxMesh({width + 0.4f, 0.02f, 2.0f});
   looks::Draw(looks::Part("Warning", station, Vec3(0, 0.011f, 0)), floorMesh,
               {looks::HazardStripes()});
   engine::ParticleSettings& s = dust.settings;
@@ -235,14 +269,15 @@ void DressCrusher(GameObject& station, GameObject& head, engine::ParticleEffect&
 
 void DressBurning(GameObject& station, float width, float length) {
   looks::HideBlockout(station);
-  engine::ParticleEffect* flames = station.GetComponentInChildren<engine::ParticleEffect>();
+  engine::ParticleEffect* flames = station.GetComponentInChildren<engine::ParticleEffect>(true);
   engine::CosmeticScope cosmetic;
   // A bed of embers under a grate.
   GameObject& bed = looks::Part("Embers", station, Vec3(0, 0.02f, 0));
   auto coals = std::make_shared<engine::Material>("Glow", "Embers");
   coals->SetMainColor(kCoal);
   coals->SetColor("_EmissionColor", kHot);
-  looks::Draw(bed, mb::Box({width, 0.04f, length}), {coals}).castShadows = false;
+  coals->SetMainTexture(EmberPattern());
+  looks::Draw(bed, looks::BoxMesh({width, 0.04f, length}), {coals}).castShadows = false;
   static std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>> grates;
   auto& grate = grates[{int(width * 100), int(length * 100)}];
   if (!grate) {
@@ -258,27 +293,28 @@ void DressBurning(GameObject& station, float width, float length) {
   }
   looks::Draw(looks::Part("Grate", station), grate, {looks::DarkSteel()});
 
-  // Flames over the whole bed, embers rising out of them, a little smoke above.
+  // Flames over the whole bed and embers rising out of them.
   if (flames) {
-  engine::ParticleSettings& f = flames->settings;
-  f.emissionRate = 60;
-  f.maxParticles = 64;
-  f.startLifetime = {0.45f, 0.8f};
-  f.startSpeed = {1.2f, 2.4f};
-  f.startSize = {0.5f, 0.9f};
-  f.startColor = Color{1, 0.6f, 0.18f, 0.85f};
-  f.endTint = Color{1, 0.3f, 0.1f, 0.2f};
-  f.endSize = 0.3f;
-  f.spreadAngle = 12;
-  f.gravityModifier = -0.2f;
-  f.drag = 0.6f;
-  f.emitRadius = 0;
-  f.emitBox = Vec3(width * 0.46f, 0, length * 0.42f);
-  f.blend = engine::ParticleBlend::Additive;
-  flames->transform().SetLocalPosition(Vec3(0, 0.15f, 0));
+    engine::ParticleSettings& f = flames->settings;
+    // Covering, not adding light: over the pale track added light would barely show.
+    f.emissionRate = 45;
+    f.maxParticles = 45;
+    f.startLifetime = {0.45f, 0.8f};
+    f.startSpeed = {1.6f, 3.2f};
+    f.startSize = {0.7f, 1.2f};
+    f.startColor = Color{1, 0.78f, 0.22f, 0.95f};
+    f.endTint = Color{1, 0.35f, 0.12f, 0.6f};
+    f.endSize = 0.25f;
+    f.spreadAngle = 12;
+    f.gravityModifier = -0.2f;
+    f.drag = 0.6f;
+    f.emitRadius = 0;
+    f.emitBox = Vec3(width * 0.46f, 0, length * 0.42f);
+    f.blend = engine::ParticleBlend::Alpha;
+    flames->transform().SetLocalPosition(Vec3(0, 0.15f, 0));
   }
 
-  engine::ParticleSettings e = Looping(24, 32);
+  engine::ParticleSettings e = Looping(16, 24);
   e.startLifetime = {0.6f, 1.2f};
   e.startSpeed = {1.8f, 3.5f};
   e.startSize = {0.04f, 0.08f};
@@ -290,21 +326,11 @@ void DressBurning(GameObject& station, float width, float length) {
   e.emitBox = Vec3(width * 0.45f, 0, length * 0.4f);
   e.blend = engine::ParticleBlend::Additive;
   looks::Effect(station, "Sparks", e, kSeedEmbers).transform().SetLocalPosition(Vec3(0, 0.3f, 0));
-
-  engine::ParticleSettings smoke = Looping(5, 12);
-  smoke.startLifetime = {1.4f, 2.0f};
-  smoke.startSpeed = {0.5f, 1.0f};
-  smoke.startSize = {0.8f, 1.3f};
-  smoke.endSize = 2.0f;
-  smoke.startColor = Color{0.3f, 0.28f, 0.28f, 0.22f};
-  smoke.spreadAngle = 15;
-  smoke.emitBox = Vec3(width * 0.4f, 0, length * 0.35f);
-  looks::Effect(station, "Smoke", smoke, kSeedSmoke).transform().SetLocalPosition(Vec3(0, 1.6f, 0));
 }
 
 void DressMelting(GameObject& station, float width, float length) {
   looks::HideBlockout(station);
-  engine::ParticleEffect* shimmer = station.GetComponentInChildren<engine::ParticleEffect>();
+  engine::ParticleEffect* shimmer = station.GetComponentInChildren<engine::ParticleEffect>(true);
   engine::CosmeticScope cosmetic;
   // A puddle of molten wax on the floor.
   GameObject& puddle = looks::Part("Molten", station, Vec3(0, 0.02f, 0));
@@ -312,11 +338,12 @@ void DressMelting(GameObject& station, float width, float length) {
   molten->SetMainColor(kMolten);
   molten->SetColor("DarkColor", Color{0.55f, 0.12f, 0.1f, 1});
   molten->SetColor("WaveColor", Color{1, 0.78f, 0.68f, 1});
-  looks::Draw(puddle, mb::Box({width, 0.04f, length}), {molten});
+  looks::Draw(puddle, looks::BoxMesh({width, 0.04f, length}), {molten});
   // Heaters over it: glowing elements under two frames.
   auto coils = std::make_shared<engine::Material>("Glow", "Heater");
   coils->SetMainColor(Color{0.3f, 0.08f, 0.06f, 1});
   coils->SetColor("_EmissionColor", Color{1, 0.25f, 0.08f, 1});
+  coils->SetMainTexture(EmberPattern());
   static std::map<int, std::shared_ptr<engine::Mesh>> heaters;
   auto& heater = heaters[int(width * 100)];
   if (!heater) {
@@ -328,30 +355,31 @@ void DressMelting(GameObject& station, float width, float length) {
   for (float z : {-length * 0.25f, length * 0.25f}) {
     GameObject& frame = looks::Part("Heaters", station, Vec3(0, 0, z));
     looks::Frame(frame, width, 3.2f, Color{0.55f, 0.18f, 0.16f, 1});
-    looks::Draw(looks::Part("Coils", frame, Vec3(0, 2.85f, 0)), heater, {coils}).castShadows = false;
+    looks::Draw(looks::Part("Coils", frame, Vec3(0, 2.85f, 0)), heater, {coils}).castShadows =
+        false;
   }
   // Heat shimmering up off the puddle, and molten drops falling from the heaters.
   if (shimmer) {
-  engine::ParticleSettings& h = shimmer->settings;
-  h.emissionRate = 14;
-  h.maxParticles = 28;
-  h.startLifetime = {1.0f, 1.6f};
-  h.startSpeed = {0.5f, 1.1f};
-  h.startSize = {0.9f, 1.5f};
-  h.endSize = 1.6f;
-  h.startColor = Color{1, 0.88f, 0.8f, 0.1f};
-  h.spreadAngle = 10;
-  h.gravityModifier = -0.1f;
-  h.drag = 0.4f;
-  h.emitRadius = 0;
-  h.emitBox = Vec3(width * 0.45f, 0, length * 0.45f);
-  shimmer->transform().SetLocalPosition(Vec3(0, 0.4f, 0));
+    engine::ParticleSettings& h = shimmer->settings;
+    h.emissionRate = 14;
+    h.maxParticles = 28;
+    h.startLifetime = {1.0f, 1.6f};
+    h.startSpeed = {0.5f, 1.1f};
+    h.startSize = {0.9f, 1.5f};
+    h.endSize = 1.6f;
+    h.startColor = Color{1, 0.88f, 0.8f, 0.1f};
+    h.spreadAngle = 10;
+    h.gravityModifier = -0.1f;
+    h.drag = 0.4f;
+    h.emitRadius = 0;
+    h.emitBox = Vec3(width * 0.45f, 0, length * 0.45f);
+    shimmer->transform().SetLocalPosition(Vec3(0, 0.4f, 0));
   }
 
-  engine::ParticleSettings d = Looping(16, 32);
+  engine::ParticleSettings d = Looping(24, 40);
   d.startLifetime = {0.5f, 0.8f};
   d.startSpeed = {0.1f, 0.4f};
-  d.startSize = {0.08f, 0.14f};
+  d.startSize = {0.12f, 0.2f};
   d.startColor = kMolten;
   d.spreadAngle = 5;
   d.gravityModifier = 1.2f;

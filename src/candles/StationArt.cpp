@@ -10,8 +10,8 @@
 #include "candles/ShineTweener.h"
 #include "candles/StationLooks.h"
 #include "candles/WrapperTweener.h"
-#include "platform/World.h"
 #include "platform/SceneKit.h"
+#include "platform/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -40,8 +40,9 @@ constexpr float kWaxSurface = 0.19f;  // the liquid's top over the track
 constexpr uint64_t kSeedPour = 101, kSeedDip = 102, kSeedDrips = 103, kSeedCurtain = 104,
                    kSeedWickSparkles = 105;
 
-std::shared_ptr<engine::Mesh> Cached(std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>>& cache,
-                                     float a, float b, const std::function<std::shared_ptr<engine::Mesh>()>& make) {
+std::shared_ptr<engine::Mesh> Cached(
+    std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>>& cache, float a, float b,
+    const std::function<std::shared_ptr<engine::Mesh>()>& make) {
   auto& mesh = cache[{int(a * 100), int(b * 100)}];
   if (!mesh) mesh = make();
   return mesh;
@@ -61,7 +62,8 @@ std::shared_ptr<engine::Mesh> BasinMesh(float width, float length) {
       parts.push_back({box, mb::Pose({s * x, 0.12f, 0}, Vec3(0), {0.3f, 0.36f, length + 0.6f}), 0});
       parts.push_back({box, mb::Pose({0, 0.12f, s * z}, Vec3(0), {width, 0.36f, 0.3f}), 0});
     }
-    parts.push_back({box, mb::Pose({0, kWaxSurface - 0.02f, 0}, Vec3(0), {width, 0.04f, length}), 1});
+    parts.push_back(
+        {box, mb::Pose({0, kWaxSurface - 0.02f, 0}, Vec3(0), {width, 0.04f, length}), 1});
     return mb::Join(parts, "PoolBasin");
   });
 }
@@ -81,17 +83,17 @@ std::shared_ptr<engine::Mesh> VatMesh(float drop) {
     const auto disc = mb::Cylinder(0.57f, 0.02f, 18);
     const auto bead = mb::Sphere(0.1f, 10, 4);
     const float streamTop = -0.8f;
-    return mb::Join(
-        {{mb::Lathe(vat), engine::Mat4(1), 0},
-         {ring, mb::Pose({0, 0.42f, 0}), 0},
-         {nozzle, mb::Pose({0, -0.7f, 0}), 0},
-         {box, mb::Pose({0, 0.55f, 0}, Vec3(0), {0.5f, 0.22f, 0.7f}), 0},
-         {disc, mb::Pose({0, 0.3f, 0}), 1},
-         {bead, mb::Pose({0, streamTop, 0}), 1},
-         {stream, mb::Pose({0, streamTop - (drop + streamTop) * 0.5f, 0}, Vec3(0),
-                           {1, -(drop + streamTop), 1}),
-          1}},
-        "PourVat");
+    return mb::Join({{mb::Lathe(vat), engine::Mat4(1), 0},
+                     {ring, mb::Pose({0, 0.42f, 0}), 0},
+                     {nozzle, mb::Pose({0, -0.7f, 0}), 0},
+                     {box, mb::Pose({0, 0.55f, 0}, Vec3(0), {0.5f, 0.22f, 0.7f}), 0},
+                     {disc, mb::Pose({0, 0.3f, 0}), 1},
+                     {bead, mb::Pose({0, streamTop, 0}), 1},
+                     {stream,
+                      mb::Pose({0, streamTop - (drop + streamTop) * 0.5f, 0}, Vec3(0),
+                               {1, -(drop + streamTop), 1}),
+                      1}},
+                    "PourVat");
   });
 }
 
@@ -210,8 +212,8 @@ std::shared_ptr<engine::Mesh> GiftMesh() {
 std::shared_ptr<engine::Mesh> PedestalMesh() {
   static const std::shared_ptr<engine::Mesh> mesh = [] {
     mb::LatheDef plinth;
-    plinth.profile = {{0.55f, 0}, {0.55f, 0.08f}, {0.4f, 0.16f}, {0.32f, 0.2f}, {0.34f, 0.3f},
-                      {0.42f, 0.34f}};
+    plinth.profile = {{0.55f, 0},    {0.55f, 0.08f}, {0.4f, 0.16f},
+                      {0.32f, 0.2f}, {0.34f, 0.3f},  {0.42f, 0.34f}};
     plinth.segments = 18;
     plinth.smoothAngle = 20;
     const auto glow = mb::Cylinder(0.36f, 0.03f, 18);
@@ -226,7 +228,8 @@ std::shared_ptr<engine::Mesh> RaysMesh() {
     const auto ray = mb::Box({1.5f, 0.07f, 0.02f});
     std::vector<mb::MeshPart> parts;
     for (int i = 0; i < 4; ++i) {
-      parts.push_back({ray, mb::Pose(Vec3(0), {0, 0, 45.0f * float(i)}, {i % 2 ? 0.7f : 1, 1, 1}), 0});
+      parts.push_back(
+          {ray, mb::Pose(Vec3(0), {0, 0, 45.0f * float(i)}, {i % 2 ? 0.7f : 1, 1, 1}), 0});
     }
     return mb::Join(parts, "WickRays");
   }();
@@ -325,10 +328,11 @@ void DressGlitter(GameObject& station, GameObject& emitter,
   GameObject& shaker = looks::Part("Shaker", emitter, Vec3(0, -0.45f, 0));
   looks::Draw(shaker, ShakerMesh(),
               {looks::Shared("Lit", Color{0.95f, 0.45f, 0.75f, 1}), looks::Steel()});
-  if (engine::ParticleEffect* shower = emitter.GetComponentInChildren<engine::ParticleEffect>()) {
+  if (engine::ParticleEffect* shower =
+          emitter.GetComponentInChildren<engine::ParticleEffect>(true)) {
     engine::ParticleSettings& s = shower->settings;
-    s.emissionRate = 70;
-    s.maxParticles = 80;
+    s.emissionRate = 45;
+    s.maxParticles = 50;
     s.startLifetime = {0.5f, 0.85f};
     s.startSpeed = {1.5f, 3.0f};
     s.startSize = {0.07f, 0.16f};
@@ -339,8 +343,8 @@ void DressGlitter(GameObject& station, GameObject& emitter,
     s.blend = engine::ParticleBlend::Additive;
     // A fine curtain across the whole shower, so it reads as covering every lane.
     engine::ParticleSettings curtain = s;
-    curtain.emissionRate = 60;
-    curtain.maxParticles = 70;
+    curtain.emissionRate = 40;
+    curtain.maxParticles = 45;
     curtain.startSpeed = {0.2f, 0.6f};
     curtain.startSize = {0.05f, 0.1f};
     curtain.spreadAngle = 10;
@@ -357,10 +361,7 @@ void DressGlitter(GameObject& station, GameObject& emitter,
   auto strewn = std::make_shared<engine::Material>("Lit", "GlitterFloor");
   strewn->SetMainColor(Color{0.86f, 0.78f, 0.95f, 1});
   strewn->SetMainTexture(glitter);
-  static std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>> floors;
-  looks::Draw(floor,
-              Cached(floors, width, length, [width, length] { return mb::Box({width, 0.02f, length}); }),
-              {strewn});
+  looks::Draw(floor, looks::BoxMesh({width, 0.02f, length}), {strewn});
 }
 
 void DressMould(GameObject& station, GameObject& head, engine::ParticleEffect& poof,
@@ -400,8 +401,7 @@ void DressMould(GameObject& station, GameObject& head, engine::ParticleEffect& p
   poof.transform().SetLocalPosition(Vec3(0, 0.4f, 0));
 }
 
-void DressPackaging(GameObject& station, const WrapperTweener& wrapper, float width,
-                    float length) {
+void DressPackaging(GameObject& station, const WrapperTweener& wrapper, float width, float length) {
   looks::HideBlockout(station);
   engine::CosmeticScope cosmetic;
   // A belt on rollers through the machine.
@@ -409,10 +409,7 @@ void DressPackaging(GameObject& station, const WrapperTweener& wrapper, float wi
   auto rubber = std::make_shared<engine::Material>("Lit", "Belt");
   rubber->SetMainColor({1, 1, 1, 1});
   rubber->SetMainTexture(BeltTexture());
-  static std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>> belts;
-  looks::Draw(belt,
-              Cached(belts, width, length, [width, length] { return mb::Box({width, 0.02f, length}); }),
-              {rubber});
+  looks::Draw(belt, looks::BoxMesh({width, 0.02f, length}), {rubber});
   looks::Frame(station, width, 3.4f, Color{0.3f, 0.5f, 0.9f, 1});
   GameObject& gift = looks::Part("Gift", station, Vec3(0, 3.65f, 0));
   looks::Draw(gift, GiftMesh(),
@@ -424,7 +421,9 @@ void DressPackaging(GameObject& station, const WrapperTweener& wrapper, float wi
     }
   }
   for (const auto& bow : wrapper.scaleTweenTransforms) {
-    if (bow) looks::Draw(looks::Part("Ribbon", bow->gameObject()), BowMesh(), {looks::Shared("Lit", kRibbon)});
+    if (bow)
+      looks::Draw(looks::Part("Ribbon", bow->gameObject()), BowMesh(),
+                  {looks::Shared("Lit", kRibbon)});
   }
 }
 
@@ -438,8 +437,8 @@ void DressWick(GameObject& station, GameObject& model, GameObject& shine) {
   model.transform().SetLocalPosition(Vec3(0, 0.75f, 0));
   model.transform().SetLocalScale(Vec3(2.4f));
   GameObject& rays = looks::Part("Rays", shine, Vec3(0, 0.05f, 0.15f));
-  looks::Draw(rays, RaysMesh(), {looks::Shared("Unlit", Color{1, 0.93f, 0.6f, 1})})
-      .castShadows = false;
+  looks::Draw(rays, RaysMesh(), {looks::Shared("Unlit", Color{1, 0.93f, 0.6f, 1})}).castShadows =
+      false;
   engine::ParticleSettings sparkles;
   sparkles.looping = true;
   sparkles.playOnAwake = true;

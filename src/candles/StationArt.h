@@ -33,9 +33,8 @@ void DressGlitter(engine::GameObject& station, engine::GameObject& emitter,
                   const std::shared_ptr<engine::Texture>& glitter, float width, float length);
 /// The mould door: a frame, dies of `shape` under the press `head`, the shape turning on a
 /// sign, and a proper cloud for `poof`.
-void DressMould(engine::GameObject& station, engine::GameObject& head,
-                engine::ParticleEffect& poof, const std::shared_ptr<engine::Mesh>& shape,
-                float width, float length);
+void DressMould(engine::GameObject& station, engine::GameObject& head, engine::ParticleEffect& poof,
+                const std::shared_ptr<engine::Mesh>& shape, float width, float length);
 /// The packaging zone: a belt, a frame with a gift on top, ribbon spools on the wrapper's
 /// arms and bows that swell as they are tied.
 void DressPackaging(engine::GameObject& station, const WrapperTweener& wrapper, float width,

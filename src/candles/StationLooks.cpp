@@ -1,5 +1,10 @@
 #include "candles/StationLooks.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/render/Material.h"
@@ -10,10 +15,6 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Text3D.h"
 #include "platform/render/Texture.h"
-
-#include <algorithm>
-#include <cmath>
-#include <map>
 
 using engine::Color;
 using engine::GameObject;
@@ -69,6 +70,13 @@ std::shared_ptr<engine::Mesh> JoinedBoxes(const std::vector<Vec3>& sizes,
   return mesh;
 }
 
+std::shared_ptr<engine::Mesh> BoxMesh(const Vec3& size) {
+  static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Mesh>> cache;
+  auto& mesh = cache[{int(size.x * 1000), int(size.y * 1000), int(size.z * 1000)}];
+  if (!mesh) mesh = engine::MeshBuilder::Box(size);
+  return mesh;
+}
+
 engine::MeshRenderer& Draw(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                            std::vector<std::shared_ptr<engine::Material>> materials) {
   object.AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(mesh));
@@ -81,7 +89,7 @@ engine::Text3D& GainLabel(GameObject& station, float height) {
   GameObject& label = Part("GainText", station, Vec3(0, height, 0));
   engine::Text3D& text = label.AddComponent<engine::Text3D>();
   text.color = Color{0.2f, 0.85f, 0.3f, 1};
-  text.fontSize = 40;
+  text.fontSize = 16;  // pops up at 1.5 times this: big enough, not over the whole station
   label.SetActive(false);
   return text;
 }
@@ -173,7 +181,8 @@ GameObject& Frame(GameObject& station, float width, float height, const Color& p
     }
     parts.push_back({box, mb::Pose({0, height, 0}, Vec3(0), {width + 1.0f, 0.36f, 0.5f}), 0});
     // A steel rail along the beam's face, where the machines hang.
-    parts.push_back({box, mb::Pose({0, height - 0.24f, 0}, Vec3(0), {width + 0.4f, 0.1f, 0.56f}), 1});
+    parts.push_back(
+        {box, mb::Pose({0, height - 0.24f, 0}, Vec3(0), {width + 0.4f, 0.1f, 0.56f}), 1});
     mesh = mb::Join(parts, "StationFrame");
   }
   GameObject& frame = Part("Frame", station);

@@ -34,6 +34,8 @@ std::shared_ptr<engine::Material> OwnLit(const engine::Color& color, const std::
 /// Boxes joined into one mesh, one sub-mesh per box, each centred at its offset.
 std::shared_ptr<engine::Mesh> JoinedBoxes(const std::vector<engine::Vec3>& sizes,
                                           const std::vector<engine::Vec3>& offsets);
+/// A box mesh of `size`, one per size for all stations (so same-sized parts draw together).
+std::shared_ptr<engine::Mesh> BoxMesh(const engine::Vec3& size);
 /// Draws `mesh` on `object` with one material per sub-mesh.
 engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                            std::vector<std::shared_ptr<engine::Material>> materials);

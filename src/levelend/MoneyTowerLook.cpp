@@ -6,8 +6,8 @@
 #include "platform/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Texture.h"
 
@@ -114,11 +114,11 @@ std::shared_ptr<engine::Mesh> MappedBox(const Vec3& size, const engine::Vec4& en
 
 // One bundle centred on its origin: the notes and the paper band round their middle.
 std::shared_ptr<engine::Mesh> BundleMesh() {
-  static const std::shared_ptr<engine::Mesh> mesh = mb::Join(
-      {{MappedBox(kBundle, kFace, kEdges), engine::Mat4(1), 0},
-       {MappedBox({0.28f, kBundle.y + 0.012f, kBundle.z + 0.012f}, kBand, kBand), engine::Mat4(1),
-        0}},
-      "Bundle");
+  static const std::shared_ptr<engine::Mesh> mesh =
+      mb::Join({{MappedBox(kBundle, kFace, kEdges), engine::Mat4(1), 0},
+                {MappedBox({0.28f, kBundle.y + 0.012f, kBundle.z + 0.012f}, kBand, kBand),
+                 engine::Mat4(1), 0}},
+               "Bundle");
   return mesh;
 }
 
@@ -129,10 +129,9 @@ void AddLayer(std::vector<mb::MeshPart>& parts, int layer, float y) {
     const float jitter = std::sin(float(layer * 7 + k * 3) * 1.7f);
     const float side = (k == 0 ? -0.5f : 0.5f) * kBundle.z;
     const Vec3 offset = turn == 0 ? Vec3(jitter * 0.04f, 0, side) : Vec3(side, 0, jitter * 0.04f);
-    parts.push_back({BundleMesh(),
-                     mb::Pose(offset + Vec3(0, y + kBundle.y * 0.5f, 0),
-                              {0, turn + jitter * 3.0f, 0}),
-                     0});
+    parts.push_back(
+        {BundleMesh(),
+         mb::Pose(offset + Vec3(0, y + kBundle.y * 0.5f, 0), {0, turn + jitter * 3.0f, 0}), 0});
   }
 }
 
@@ -178,8 +177,7 @@ std::shared_ptr<engine::Material> LooseNoteMaterial() {
 }
 
 void AddFlutter(GameObject& tower) {
-  GameObject& object =
-      engine::World::Current().CreateGameObject("Flutter", &tower.transform());
+  GameObject& object = engine::World::Current().CreateGameObject("Flutter", &tower.transform());
   object.transform().SetLocalPosition({0, 0.8f, 0});
   engine::ParticleEffect& notes = object.AddComponent<engine::ParticleEffect>();
   engine::ParticleSettings& s = notes.settings;

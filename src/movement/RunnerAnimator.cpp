@@ -19,7 +19,8 @@ void Swing(engine::Transform* part, float from, float to, float seconds) {
 }
 
 void Settle(engine::Transform* part, float angle) {
-  if (part) engine::DOLocalRotate(*part, {angle, 0, 0}, kSettleSeconds).SetEase(engine::Ease::OutQuad);
+  if (part)
+    engine::DOLocalRotate(*part, {angle, 0, 0}, kSettleSeconds).SetEase(engine::Ease::OutQuad);
 }
 
 }  // namespace
@@ -43,8 +44,8 @@ void RunnerAnimator::Update() {
 }
 
 void RunnerAnimator::KillMoves() {
-  for (engine::Transform* part : {body.Get(), torso.Get(), leftLeg.Get(), rightLeg.Get(),
-                                  leftArm.Get(), rightArm.Get()}) {
+  for (engine::Transform* part :
+       {body.Get(), torso.Get(), leftLeg.Get(), rightLeg.Get(), leftArm.Get(), rightArm.Get()}) {
     if (part) engine::DOKill(*part);
   }
 }

@@ -111,16 +111,16 @@ RunnerAnimator& BuildRunnerLook(GameObject& runner) {
   engine::CosmeticScope cosmetic;
   GameObject& body = Pivot("Worker", runner, {0, kHipHeight, 0});
   GameObject& torso = Pivot("Torso", body, Vec3(0));
-  engine::SceneKit::AddMesh(torso, TorsoMesh(),
-                            {Lit(kVest), Lit(kBands), Lit(kShirt), Lit(kSkin), Lit(kHat),
-                             Lit(kBelt)});
+  engine::SceneKit::AddMesh(
+      torso, TorsoMesh(),
+      {Lit(kVest), Lit(kBands), Lit(kShirt), Lit(kSkin), Lit(kHat), Lit(kBelt)});
   RunnerAnimator& animator = body.AddComponent<RunnerAnimator>();
   animator.body = body.transform();
   animator.torso = torso.transform();
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -1.0f : 1.0f;
-    GameObject& arm = Pivot(side == 0 ? "LeftArm" : "RightArm", torso,
-                            {x * kShoulderWidth, kShoulderHeight, 0});
+    GameObject& arm =
+        Pivot(side == 0 ? "LeftArm" : "RightArm", torso, {x * kShoulderWidth, kShoulderHeight, 0});
     engine::SceneKit::AddMesh(arm, ArmMesh(), {Lit(kShirt), Lit(kGloves)});
     GameObject& leg = Pivot(side == 0 ? "LeftLeg" : "RightLeg", body, {x * kHipWidth, 0, 0});
     engine::SceneKit::AddMesh(leg, LegMesh(), {Lit(kTrousers), Lit(kBoots)});

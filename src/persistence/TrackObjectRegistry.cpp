@@ -1,5 +1,6 @@
 #include "persistence/TrackObjectRegistry.h"
 
+#include "persistence/TrackScenery.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 
@@ -31,6 +32,9 @@ engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& 
   engine::SceneKit::AddBoxCollider(track, size, false);
   // A thin trigger skin on the surface: a knocked-off candle learns it has landed.
   engine::SceneKit::AddBoxCollider(track, {size.x, 0.2f, size.z}, true, {0, 0.5f, 0});
+  // What stands around the track, by the level's background (a theme may name its own).
+  BuildTrackScenery(root, FindSceneryStyle(level.background), -20.0f, length - 20.0f,
+                    level.trackWidth);
 
   for (const TrackObjectEntry& item : level.objects) {
     const Kind* kind = Find(item.kind);

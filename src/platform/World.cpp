@@ -125,9 +125,7 @@ World::Slot* World::SlotOf(ObjectId id) {
   return index < slots.size() ? &slots[index] : nullptr;
 }
 
-const World::Slot* World::SlotOf(ObjectId id) const {
-  return const_cast<World*>(this)->SlotOf(id);
-}
+const World::Slot* World::SlotOf(ObjectId id) const { return const_cast<World*>(this)->SlotOf(id); }
 
 void World::Bind(ObjectId id, Object* object) {
   Slot* slot = SlotOf(id);
@@ -162,8 +160,7 @@ ObjectId World::RemapForClone(ObjectId id) const {
 
 // ---- creation ------------------------------------------------------------------------
 
-GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent,
-                             bool copy) {
+GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent, bool copy) {
   GameObject& ref = *object;
   // A copy is what its original was; a new object is a look under a scope or a look.
   if (!copy) ref._cosmetic = CosmeticScope::Active() || (parent && parent->gameObject()._cosmetic);

@@ -52,8 +52,7 @@ TEST(MeshBuilder, SolidsAreClosedOutwardAndHoldTheirVolume) {
        MeshBuilder::OutlineArea(heart) * 1.5f, 1e-4f},
       {"frustum", [] { return MeshBuilder::Cone(1, 0.5f, 2, 32); },
        2.0f / 3.0f * 16 * std::sin(2 * kPi / 32) * (1 + 0.25f + 0.5f), 1e-4f},
-      {"cone", [] { return MeshBuilder::Cone(1, 0, 3, 32); },
-       16 * std::sin(2 * kPi / 32), 1e-4f},
+      {"cone", [] { return MeshBuilder::Cone(1, 0, 3, 32); }, 16 * std::sin(2 * kPi / 32), 1e-4f},
       {"sphere", [] { return MeshBuilder::Sphere(1, 32, 16); }, 4.0f / 3.0f * kPi, 0.03f},
       {"capped vase",
        [] {
@@ -105,7 +104,8 @@ TEST(MeshBuilder, SolidsAreClosedOutwardAndHoldTheirVolume) {
 TEST(MeshBuilder, TorusIsAClosedRing) {
   std::shared_ptr<Mesh> ring = MeshBuilder::Torus(1, 0.25f, 48, 16);
   EXPECT_TRUE(ring->IsClosed());
-  EXPECT_NEAR(ring->SignedVolume(), 2 * kPi * kPi * 1 * 0.25f * 0.25f, 0.05f);  // polygons fall short
+  EXPECT_NEAR(ring->SignedVolume(), 2 * kPi * kPi * 1 * 0.25f * 0.25f,
+              0.05f);  // polygons fall short
   EXPECT_NEAR(ring->Bounds().extents.x, 1.25f, 1e-4f);
   EXPECT_NEAR(ring->Bounds().extents.y, 0.25f, 1e-3f);
 }

@@ -127,7 +127,8 @@ TEST_F(DrawPlanTest, CandlesOfOneShapeShareABatchAndCarryTheirOwnWax) {
   hiddenWick->SetMainColor({0.1f, 0.1f, 0.1f, 0});
   auto twoPart = engine::MeshBuilder::Box(Vec3(1));
   std::vector<uint32_t> all = twoPart->Indices();
-  ASSERT_TRUE(twoPart->SetTriangles({{all.begin(), all.begin() + 18}, {all.begin() + 18, all.end()}}));
+  ASSERT_TRUE(
+      twoPart->SetTriangles({{all.begin(), all.begin() + 18}, {all.begin() + 18, all.end()}}));
   for (int i = 0; i < 6; ++i) {
     auto wax = std::make_shared<engine::Material>(i == 5 ? "CandleUpright" : "Candle");
     wax->SetColor("Color_1", {float(i) / 10, 0, 0, 1});

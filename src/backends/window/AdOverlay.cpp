@@ -76,8 +76,9 @@ void AdOverlay::Button(engine::UIDrawList& list, const char* name, const std::st
 
 void AdOverlay::Panel(engine::UIDrawList& list, const Vec2& screen, const Color& top,
                       const Color& bottom) {
-  // A soft vertical gradient in bands.
-  const int bands = 12;
+  // A soft vertical gradient: strips of a few pixels, each less than one step of colour from
+  // the next, which the sprites' dithering blends into a smooth ramp.
+  const int bands = std::max(64, int(screen.y / 4));
   for (int i = 0; i < bands; ++i) {
     const float y0 = screen.y * float(i) / bands;
     const float y1 = screen.y * float(i + 1) / bands;

@@ -66,10 +66,9 @@ void FillWax(const engine::Material& m, InstanceData& instance) {
     last = m.GetColor(kBandNames[i], last);
     instance.bands[i] = PackColor(last);
   }
-  instance.wax = engine::Vec4(m.GetVector("_Layer", engine::Vec4(1)).x,
-                              m.GetVector("_Scale", engine::Vec4(1)).x,
-                              engine::Clamp01(m.GetFloat("MeltAmount", 0)),
-                              m.GetFloat("NoiseDensity", 13.15f));
+  instance.wax = engine::Vec4(
+      m.GetVector("_Layer", engine::Vec4(1)).x, m.GetVector("_Scale", engine::Vec4(1)).x,
+      engine::Clamp01(m.GetFloat("MeltAmount", 0)), m.GetFloat("NoiseDensity", 13.15f));
 }
 
 // An opaque material whose main colour is fully transparent shows nothing (a candle hides
@@ -113,7 +112,7 @@ bool Frustum::Intersects(const engine::Bounds& box) const {
 }
 
 void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
-                     const engine::Vec3& cameraPosition, Pass pass) {
+                     const engine::Vec3& cameraPosition, Pass pass, float fogEnd) {
   const bool casters = pass == Pass::ShadowCasters;
   _opaqueItems.clear();
   _transparentItems.clear();
@@ -130,7 +129,9 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
     if (subMeshes.empty()) return;
     const engine::Mat4 model = renderer.transform().LocalToWorldMatrix();
     const engine::Bounds box = mesh->Bounds().Transformed(model);
-    if (!frustum.Intersects(box)) {
+    // The box's nearest point to the camera, for the fog.
+    const engine::Vec3 nearest = glm::clamp(cameraPosition, box.Min(), box.Max());
+    if (!frustum.Intersects(box) || glm::length(nearest - cameraPosition) > fogEnd) {
       ++_culled;
       return;
     }

@@ -3,6 +3,7 @@
 // into batches that share a mesh, a sub-mesh and a material, so a batch is one instanced
 // draw. Opaque batches are grouped by look to save state changes; transparent ones are drawn
 // back to front. Pointers in a plan are good for the frame it was made in only.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,9 +78,11 @@ class DrawPlan {
     ShadowCasters,  // depth from the sun: opaque sub-meshes of renderers that cast shadows,
                     // batched by mesh alone (depth needs no material)
   };
-  /// Collects the enabled renderers that `viewProj` sees. Reuses its storage between frames.
+  /// Collects the enabled renderers that `viewProj` sees, closer than `fogEnd` (beyond it a
+  /// renderer is all fog, the colour of the sky behind it). Reuses its storage between frames.
   void Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
-             const engine::Vec3& cameraPosition, Pass pass = Pass::Camera);
+             const engine::Vec3& cameraPosition, Pass pass = Pass::Camera,
+             float fogEnd = std::numeric_limits<float>::infinity());
 
   const std::vector<DrawBatch>& Opaque() const { return _opaque; }
   const std::vector<DrawBatch>& Transparent() const { return _transparent; }
@@ -93,7 +96,7 @@ class DrawPlan {
     int queue;
     SurfaceKind kind;
     const engine::Material* material;
-    const void* look;  // what must match to share a batch: the material, or a candle's glitter
+    const void* look;   // what must match to share a batch: the material, or a candle's glitter
     engine::Vec4 axis;  // a candle's height axis
     const engine::Mesh* meshKey;
     const std::shared_ptr<engine::Mesh>* mesh;

@@ -56,18 +56,16 @@ void ParticleBatcher::AddEffect(const engine::ParticleEffect& effect, const engi
   const engine::Color tint = effect.material ? effect.material->MainColor() : engine::Color{};
   out.Use(texture ? texture : _softDot, -1, nullptr, s.blend == engine::ParticleBlend::Additive);
   const bool local = !s.worldSpace;
-  const engine::Mat4 toWorld =
-      local ? effect.transform().LocalToWorldMatrix() : engine::Mat4(1);
+  const engine::Mat4 toWorld = local ? effect.transform().LocalToWorldMatrix() : engine::Mat4(1);
   const engine::Mat3 turn(toWorld);
   for (const engine::Particle& p : particles) {
     const engine::Vec3 centre =
         local ? engine::Vec3(toWorld * engine::Vec4(p.position, 1)) : p.position;
     const float life = p.lifetime > 0 ? engine::Clamp01(p.age / p.lifetime) : 1;
     const float fade = engine::Clamp01((p.lifetime - p.age) / (kFadeShare * p.lifetime));
-    const engine::Color over{engine::Lerp(1.0f, s.endTint.r, life),
-                             engine::Lerp(1.0f, s.endTint.g, life),
-                             engine::Lerp(1.0f, s.endTint.b, life),
-                             engine::Lerp(1.0f, s.endTint.a, life)};
+    const engine::Color over{
+        engine::Lerp(1.0f, s.endTint.r, life), engine::Lerp(1.0f, s.endTint.g, life),
+        engine::Lerp(1.0f, s.endTint.b, life), engine::Lerp(1.0f, s.endTint.a, life)};
     const engine::Color c{p.color.r * tint.r * over.r, p.color.g * tint.g * over.g,
                           p.color.b * tint.b * over.b, p.color.a * tint.a * over.a * fade};
     const float half = p.size * 0.5f * engine::Lerp(1.0f, s.endSize, life);

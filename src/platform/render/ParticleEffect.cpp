@@ -68,7 +68,8 @@ void ParticleEffect::Emit(int count) {
     if (!box && glm::length(offset) > 1) offset = glm::normalize(offset);
 
     Particle p;
-    p.position = origin + rotation * (box ? offset * settings.emitBox : offset * settings.emitRadius);
+    p.position =
+        origin + rotation * (box ? offset * settings.emitBox : offset * settings.emitRadius);
     p.velocity = rotation * direction * speed;
     p.color = settings.startColor;
     p.size = size;

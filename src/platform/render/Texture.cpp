@@ -81,4 +81,40 @@ std::shared_ptr<Texture> MakeGlitterTexture(const GlitterTextureDef& def) {
   return texture;
 }
 
+std::shared_ptr<Texture> MakeNoiseTexture(const NoiseTextureDef& def) {
+  const int size = std::max(def.size, 1);
+  auto texture = std::make_shared<Texture>(def.name, size, size);
+  SeededRandom random(def.seed);
+  std::vector<float> sum(size_t(size * size), 0);
+  float weight = 0, amplitude = 1;
+  for (int octave = 0, cells = std::max(def.cells, 1); octave < std::max(def.octaves, 1);
+       ++octave, cells *= 2, amplitude *= 0.5f) {
+    std::vector<float> lattice(size_t(cells * cells));
+    for (float& v : lattice) v = random.Value();
+    auto at = [&](int x, int y) { return lattice[size_t(((y % cells) * cells) + (x % cells))]; };
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const float fx = float(x) / float(size) * float(cells),
+                    fy = float(y) / float(size) * float(cells);
+        const int x0 = int(fx), y0 = int(fy);
+        float tx = fx - float(x0), ty = fy - float(y0);
+        tx = tx * tx * (3 - 2 * tx);
+        ty = ty * ty * (3 - 2 * ty);
+        const float top = Lerp(at(x0, y0), at(x0 + 1, y0), tx);
+        const float bottom = Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+        sum[size_t(y * size + x)] += Lerp(top, bottom, ty) * amplitude;
+      }
+    }
+    weight += amplitude;
+  }
+  std::vector<uint8_t> pixels(size_t(size * size * 4), 255);
+  for (size_t i = 0; i < sum.size(); ++i) {
+    const uint8_t v = ToByte(sum[i] / weight);
+    pixels[i * 4] = pixels[i * 4 + 1] = pixels[i * 4 + 2] = v;
+  }
+  texture->SetPixels(std::move(pixels));
+  texture->wrap = TextureWrap::Repeat;
+  return texture;
+}
+
 }  // namespace engine

@@ -57,4 +57,15 @@ struct GlitterTextureDef {
 /// Scattered sparkles of random brightness on a plain base; tiles seamlessly.
 std::shared_ptr<Texture> MakeGlitterTexture(const GlitterTextureDef& def);
 
+struct NoiseTextureDef {
+  int size = 64;      // square, in pixels
+  uint64_t seed = 1;  // same seed, same clouds
+  int cells = 4;      // lattice cells across the coarsest layer
+  int octaves = 3;    // layers, each twice as fine and half as strong
+  std::string name = "Noise";
+};
+/// Soft grey clouds (value noise in layers) from 0 to 1 in every channel, alpha 1; tiles
+/// seamlessly, for looks that would otherwise work noise out per pixel.
+std::shared_ptr<Texture> MakeNoiseTexture(const NoiseTextureDef& def);
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "backends/window/DrawPlan.h"
-
 #include "platform/Log.h"
 
 namespace window {

@@ -123,7 +123,8 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
   const Vec2 sceneSize = glm::max(glm::floor(framebuffer * scale + 0.5f), Vec2(1));
   const bool scaled = sceneSize != framebuffer;
   // The scene goes to a texture of its own when it is scaled up or smoothed afterwards.
-  const bool offscreen = scaled || settings.antiAliasing;
+  const bool aa = settings.antiAliasing;
+  const bool offscreen = scaled || aa;
   GLuint screen = 0;
   if (offscreen) {
     EnsureSceneTarget(sceneSize);
@@ -149,7 +150,7 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
       DrawCamera(*camera, screen, sceneSize, settings, time);
     }
   }
-  if (settings.antiAliasing) {
+  if (aa) {
     Smooth(sceneSize, framebuffer);
   } else if (scaled) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
@@ -164,7 +165,8 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
 }
 
 void Renderer::Smooth(const Vec2& sceneSize, const Vec2& framebuffer) {
-  // The smoothing pass also scales the scene up to the window, in the same lookups.
+  // One pass over the whole picture (a software rasteriser pays as much for a pass that
+  // leaves most pixels alone); it also scales a smaller scene up to the window.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
   glDisable(GL_DEPTH_TEST);
@@ -226,7 +228,10 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
   }
-  _plan.Build(scene, viewProj, lighting.cameraPosition);
+  const float fogEnd = settings.fog && settings.fogEnd > settings.fogStart
+                           ? settings.fogEnd
+                           : std::numeric_limits<float>::infinity();
+  _plan.Build(scene, viewProj, lighting.cameraPosition, DrawPlan::Pass::Camera, fogEnd);
   _stats.visibleRenderers += _plan.VisibleCount();
   _stats.culledRenderers += _plan.CulledCount();
   UploadInstances(_plan);

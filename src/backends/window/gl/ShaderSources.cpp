@@ -134,9 +134,9 @@ vec3 Fog(vec3 color) {
 
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
-// How much of the sun reaches this point: four filtered lookups in the sun's depth map, a
-// texel apart, so a shadow's edge fades over two texels instead of stepping; full sun at the
-// edge of the shadowed stretch. Programs built without SHADOWS skip it: a software
+// How much of the sun reaches this point: two filtered lookups in the sun's depth map, a
+// texel and a half apart on a diagonal that turns from pixel to pixel, so a shadow's edge
+// fades over two texels instead of stepping; full sun at the edge of the shadowed stretch. Programs built without SHADOWS skip it: a software
 // rasteriser pays for a lookup behind any branch.
 float Sun() {
 #if !defined(SHADOWS)
@@ -147,11 +147,12 @@ float Sun() {
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || c.z >= 1.0) return 1.0;
   float d = uShadowStep * 0.75;
-  float lit = texture(uShadowMap, vec3(c.xy + vec2(-d, -d), c.z)) +
-              texture(uShadowMap, vec3(c.xy + vec2(d, -d), c.z)) +
-              texture(uShadowMap, vec3(c.xy + vec2(-d, d), c.z)) +
-              texture(uShadowMap, vec3(c.xy + vec2(d, d), c.z));
-  return mix(lit * 0.25, 1.0, fade);
+  // Neighbouring pixels take opposite diagonals, so together they see four points.
+  vec2 px = floor(gl_FragCoord.xy);
+  vec2 step = mod(px.x + px.y, 2.0) < 1.0 ? vec2(d, d) : vec2(d, -d);
+  float lit = texture(uShadowMap, vec3(c.xy + step, c.z)) +
+              texture(uShadowMap, vec3(c.xy - step, c.z));
+  return mix(lit * 0.5, 1.0, fade);
 #endif
 }
 
@@ -238,14 +239,17 @@ void main() {
   albedo = mix(albedo, albedo * mix(0.9, 0.62, smoothstep(0.22, 0.05, rr)), top * pool);
   float lip = top * smoothstep(0.72, 0.86, rr) * smoothstep(1.0, 0.9, rr);
   float shoulder = (1.0 - top) * smoothstep(0.975, 1.0, vHeight);
-  // Wax: bright, soft, a satin sheen; melting wax and the top's pool look wet.
+  // Wax: bright, soft, a satin sheen; melting wax and the top's pool look wet. Less of the
+  // sky's even light than other surfaces, so the round of each candle shows.
   float wet = max(melt, top * pool * 0.6);
-  vec3 c = Shade(albedo * 1.05, n, v, 36.0 + 50.0 * wet, 0.22 + 0.5 * wet);
+  vec3 c = Shade(albedo * 1.05, n, v, 36.0 + 50.0 * wet, 0.3 + 0.5 * wet);
+  c -= albedo * Ambient(n) * 0.22 * (1.0 - max(dot(n, uLightDir), 0.0));
   c += albedo * (lip * 0.22 + shoulder * 0.18);
-  float rim = 1.0 - max(dot(n, v), 0.0);
-  rim *= rim * rim;
-  // Light glowing through the wax at grazing angles.
-  c += albedo * rim * 0.3 + vec3(1.0, 0.86, 0.62) * rim * 0.06;
+  // The round of the candle: darker where its side turns away, so candles side by side in
+  // the chain read one by one; a warm glow through the wax at the very edge.
+  float away = 1.0 - max(dot(n, v), 0.0);
+  c *= 1.0 - 0.42 * away * away;
+  c += vec3(1.0, 0.8, 0.55) * albedo * pow(away, 6.0) * 0.35;
   // One tile of glitter around the candle: sparkles of a few pixels at play distance.
   vec2 guv = vec2(angle * 0.159155, vHeight * 0.6 * scale);
   vec4 g = texture(uGlitter, guv);
@@ -254,7 +258,7 @@ void main() {
   fragColor = vec4(Fog(c), 1.0);
 #elif defined(WICK)
   // Braided cotton, charred black towards its tip, the very tip still glowing a little.
-  float char = smoothstep(0.45, 0.75, vHeight);
+  float char = smoothstep(0.72, 0.92, vHeight);
   float braid = 0.88 + 0.12 * sin(vHeight * 40.0 + atan(vAround.y, vAround.x) * 2.0);
   vec3 albedo = mix(uColor.rgb * braid, vec3(0.07, 0.06, 0.06), char);
   vec3 c = Shade(albedo, n, v, 10.0, 0.05);
@@ -286,14 +290,15 @@ void main() {
 #elif defined(METAL)
   // Steel: little of its own colour, mostly the sky it mirrors, brushed along its length.
   vec3 r = reflect(-v, n);
-  float brushed = ValueNoise(vec3(vUv.x * 90.0, vUv.y * 3.0, 0.0)) - 0.5;
+  float brushed = sin(vUv.y * 157.0 + sin(vUv.y * 23.0) * 3.0) * 0.5;
   vec3 c = Shade(uColor.rgb * 0.35, n, v, 90.0, 1.1) + uColor.rgb * Sky(r) * (0.7 + brushed * 0.12);
   c += uEmission.rgb;
   fragColor = vec4(Fog(c), 1.0);
 #elif defined(GLOW)
-  // Embers: dark coal with cracks that glow and breathe.
-  float n1 = ValueNoise(vec3(vWorldPos.xz * 1.6, uTime * 0.5));
-  float n2 = ValueNoise(vec3(vWorldPos.xz * 4.1 + 7.0, uTime * 1.1));
+  // Embers: dark coal with cracks that glow and breathe (two drifting lookups of a cloud
+  // pattern in the main texture, cheaper than noise worked out per pixel).
+  float n1 = texture(uMainTex, vWorldPos.xz * 0.23 + vec2(uTime * 0.02, 0.0)).r;
+  float n2 = texture(uMainTex, vWorldPos.xz * 0.61 + vec2(0.0, uTime * 0.05)).r;
   float heat = smoothstep(0.42, 0.78, n1 * 0.65 + n2 * 0.35);
   float breathe = 0.75 + 0.25 * sin(uTime * 3.0 + n1 * 6.0);
   vec3 c = Shade(uColor.rgb, n, v, 8.0, 0.05) + uEmission.rgb * (heat * breathe * 1.5 + 0.08);
@@ -426,9 +431,11 @@ void main() {
 }
 )";
 
-// Fast approximate anti-aliasing on the finished scene: where the brightness changes
-// sharply, blend along the edge's direction. Nine lookups a pixel, which a software
-// rasteriser affords where multisampling does not.
+// Fast approximate anti-aliasing on the finished scene, cut down for a software rasteriser
+// (where every lookup of every pixel counts): four filtered lookups between the pixel and its
+// diagonal neighbours give the brightness around it (each blends four pixels), and where it
+// changes sharply the pixel is blended with the two lookups that lie along the edge. Five
+// lookups a pixel instead of nine.
 const std::string_view kFxaaFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -436,27 +443,25 @@ uniform vec2 uTexel;  // one pixel of the scene, in its texture space
 layout(location = 0) out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  // The neighbourhood by plain fetches (cheaper than filtered lookups), scaled to the
-  // scene's own pixels when it is drawn smaller than the window.
-  ivec2 ip = ivec2(vUv / uTexel);
-  vec3 nw = texelFetch(uScene, ip + ivec2(-1, -1), 0).rgb;
-  vec3 ne = texelFetch(uScene, ip + ivec2(1, -1), 0).rgb;
-  vec3 sw = texelFetch(uScene, ip + ivec2(-1, 1), 0).rgb;
-  vec3 se = texelFetch(uScene, ip + ivec2(1, 1), 0).rgb;
-  vec3 m = texelFetch(uScene, ip, 0).rgb;
+  vec2 h = uTexel * 0.5;
+  vec3 nw = textureLod(uScene, vUv + vec2(-h.x, h.y), 0.0).rgb;
+  vec3 ne = textureLod(uScene, vUv + vec2(h.x, h.y), 0.0).rgb;
+  vec3 sw = textureLod(uScene, vUv + vec2(-h.x, -h.y), 0.0).rgb;
+  vec3 se = textureLod(uScene, vUv + vec2(h.x, -h.y), 0.0).rgb;
+  vec3 m = texelFetch(uScene, ivec2(vUv / uTexel), 0).rgb;
   float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
-  float reduce = max((lnw + lne + lsw + lse) * (0.25 / 8.0), 1.0 / 128.0);
-  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-  vec3 a = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)).rgb +
-                  texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
-  vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb +
-                             texture(uScene, vUv + dir * 0.5).rgb);
-  float lb = Luma(b);
-  vec3 c = (lb < lo || lb > hi) ? a : b;
+  // The brightness slope, and the edge that runs across it.
+  vec2 slope = vec2((lne + lse) - (lnw + lsw), (lnw + lne) - (lsw + lse));
+  vec2 edge = vec2(-slope.y, slope.x);
+  // The diagonal pair most along the edge (both, for an edge along a row or a column).
+  float rising = abs(edge.x + edge.y), falling = abs(edge.x - edge.y);
+  float w = clamp((rising - falling) / max(rising + falling, 1e-4) * 0.5 + 0.5, 0.0, 1.0);
+  vec3 along = mix(0.5 * (nw + se), 0.5 * (ne + sw), w);
+  float contrast = hi - lo;
+  float amount = smoothstep(0.04, 0.2, contrast / max(hi, 0.08)) * 0.75;
+  vec3 c = mix(m, along, amount);
   vec2 px = floor(gl_FragCoord.xy);
   float noise = fract(52.9829189 * fract(dot(px, vec2(0.06711056, 0.00583715)))) - 0.5;
   fragColor = vec4(c + noise / 255.0, 1.0);

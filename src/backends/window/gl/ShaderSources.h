@@ -21,7 +21,8 @@
 //   WAX_POOL       liquid wax: "MainColor" (or "_Color"), "DarkColor" at the basin's walls
 //                  (the uv edges), "WaveColor" on the swells' crests; glossy, moving
 //   METAL          steel: "_Color" tints what it mirrors; "_EmissionColor" adds a glow
-//   GLOW           embers: "_Color" the coal, "_EmissionColor" the glowing cracks
+//   GLOW           embers: "_Color" the coal, "_EmissionColor" the glowing cracks where the
+//                  red of "_MainTex" (a tiling cloud pattern, two drifting lookups) runs high
 //   SPIN_BLUR      a spinning blade's blur, drawn transparent: "_Color" (its alpha the blur's)
 //   WICK           a wick along the height axis: "_Color" cotton, charred at its tip
 // With SHADOWS defined a variant also looks up the sun's shadow map.

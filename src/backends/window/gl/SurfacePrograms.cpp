@@ -8,8 +8,8 @@ namespace window {
 namespace {
 
 constexpr const char* kDefines[] = {
-    "#define LIT 1",      "#define UNLIT 1", "#define CANDLE 1", "#define CANDLE_UPRIGHT 1",
-    "#define WALL_LAYER 1", "#define WAX_POOL 1", "#define METAL 1", "#define GLOW 1",
+    "#define LIT 1",        "#define UNLIT 1",    "#define CANDLE 1", "#define CANDLE_UPRIGHT 1",
+    "#define WALL_LAYER 1", "#define WAX_POOL 1", "#define METAL 1",  "#define GLOW 1",
     "#define SPIN_BLUR 1",  "#define WICK 1"};
 constexpr const char* kNames[] = {"Lit",     "Unlit", "Candle", "CandleUpright", "WallLayer",
                                   "WaxPool", "Metal", "Glow",   "SpinBlur",      "Wick"};
