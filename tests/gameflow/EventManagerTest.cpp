@@ -12,8 +12,17 @@ std::vector<std::string> g_calls;
 
 struct Listener {
   std::string name;
+  Listener* other = nullptr;  // the listener this one adds or removes while it is called
   void OnCoin(int32_t amount) { g_calls.push_back(name + ":" + std::to_string(amount)); }
   void OnCompleted() { g_calls.push_back(name + ":completed"); }
+  void OnCompletedAddsOther() {
+    g_calls.push_back(name + ":completed");
+    EventManager::LevelCompleted.Add(other, &Listener::OnCompleted);
+  }
+  void OnCompletedRemovesOther() {
+    g_calls.push_back(name + ":completed");
+    EventManager::LevelCompleted.Remove(other, &Listener::OnCompleted);
+  }
   void OnCompletedRaisesCoin() {
     g_calls.push_back(name + ":before");
     EventManager::OnCoinCollected(7);
@@ -31,6 +40,8 @@ class EventManagerTest : public testing::Test {
         EventManager::CoinCollected.Remove(l, &Listener::OnCoin);
         EventManager::LevelCompleted.Remove(l, &Listener::OnCompleted);
         EventManager::LevelCompleted.Remove(l, &Listener::OnCompletedRaisesCoin);
+        EventManager::LevelCompleted.Remove(l, &Listener::OnCompletedAddsOther);
+        EventManager::LevelCompleted.Remove(l, &Listener::OnCompletedRemovesOther);
       }
     }
   }
@@ -71,6 +82,29 @@ TEST_F(EventManagerTest, RepeatedAndNestedRaisesAreNotCollapsed) {
   // The nested raise runs to its end before the outer one goes on.
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a:before", "b:7", "a:after", "b:completed",
                                                "a:before", "b:7", "a:after", "b:completed"}));
+}
+
+// A listener added or removed while the event is being raised takes effect from the next
+// raise: the raise in progress calls exactly the listeners it started with.
+TEST_F(EventManagerTest, ListenersChangedDuringARaiseCountFromTheNextRaise) {
+  a.other = &b;
+  EventManager::LevelCompleted.Add(&a, &Listener::OnCompletedAddsOther);
+  EventManager::OnLevelCompleted();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a:completed"}));
+  g_calls.clear();
+  EventManager::LevelCompleted.Remove(&a, &Listener::OnCompletedAddsOther);
+  EventManager::OnLevelCompleted();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"b:completed"}));
+
+  g_calls.clear();
+  EventManager::LevelCompleted.Remove(&b, &Listener::OnCompleted);
+  EventManager::LevelCompleted.Add(&a, &Listener::OnCompletedRemovesOther);
+  EventManager::LevelCompleted.Add(&b, &Listener::OnCompleted);
+  EventManager::OnLevelCompleted();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a:completed", "b:completed"}));
+  g_calls.clear();
+  EventManager::OnLevelCompleted();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a:completed"}));
 }
 
 }  // namespace
