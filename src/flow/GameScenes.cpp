@@ -13,7 +13,9 @@
 #include "core/GameSettings.h"
 #include "flow/HighScoreManager.h"
 #include "core/RemoteConfigManager.h"
+#include "flow/SessionLevelEnd.h"
 #include "flow/SessionManager.h"
+#include "flow/SessionRewards.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/BusinessController.h"
@@ -169,7 +171,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   FeedbackManager& feedback = managers.AddComponent<FeedbackManager>();
   ConfettiHandler& confetti = managers.AddComponent<ConfettiHandler>();
   DynamicResolutionManager& resolution = managers.AddComponent<DynamicResolutionManager>();
-  HighScoreManager& highScore = managers.AddComponent<HighScoreManager>();
+  managers.AddComponent<HighScoreManager>();
   // Vibration and sound follow the player's switches (ui/).
   feedback.gameSettings = settings;
   world.CreateGameObject("AudioManager").AddComponent<SoundManager>().gameSettings = settings;
@@ -256,19 +258,15 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   if (CurrencyUI* currency = ui.currencyUI.Get())
     cards.win->totalScoreText = currency->currencyText;
 
-  session.confettiHandler = confetti;
+  SessionLevelEnd& levelEnd = session.levelEnd;
+  SessionRewards& rewards = session.rewards;
   session.playerMovementController = movement;
   session.movementCamera = movementCamera;
   session.raiserCamera = raiser;
   session.uiManager = ui;
   session.persistentManagerRootPrefab = templates.persistentRoot;
   session.eventSystemPrefab = templates.eventSystem;
-  session.highScoreManager = highScore;
   session.gameSettings = settings;
-  session.frontStackMovementManager = frontStack;
-  session.priceManager = price;
-  session.moneyTower = tower;
-  session.moneyTowerMoneyCount = towerCount;
   session.levelEndWall = wall;
   session.levelEndBusiness = business;
   session.brandNamingRenderer = brand;
@@ -277,6 +275,28 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   session.dynamicResolutionManager = resolution;
   session.itemManager = items;
   session._startGameButton = startButton;
+
+  levelEnd.gameSettings = settings;
+  levelEnd.playerMovementController = movement;
+  levelEnd.frontStackMovementManager = frontStack;
+  levelEnd.priceManager = price;
+  levelEnd.raiserCamera = raiser;
+  levelEnd.confettiHandler = confetti;
+  levelEnd.feedbackManager = feedback;
+  levelEnd.uiManager = ui;
+  levelEnd.itemManager = items;
+  levelEnd.levelEndBusiness = business;
+  levelEnd.levelEndWall = wall;
+  levelEnd.moneyTower = tower;
+  levelEnd.moneyTowerMoneyCount = towerCount;
+
+  rewards.gameSettings = settings;
+  rewards.priceManager = price;
+  rewards.uiManager = ui;
+  rewards.itemManager = items;
+  rewards.upgradeManager = upgrades;
+  rewards.levelEndBusiness = business;
+  rewards.brandNamingRenderer = brand;
 }
 
 }  // namespace

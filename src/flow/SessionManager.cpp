@@ -1,9 +1,11 @@
 #include "flow/SessionManager.h"
 
+
 #include "core/EventManager.h"
 #include "persistence/FinishLine.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
+#include "platform/text/FontFamily.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/VNAdvertisementManager.h"
 #include "levelend/BrandNamingRenderer.h"
@@ -36,6 +38,8 @@ using engine::World;
 
 void SessionManager::Awake() {
   Singleton<SessionManager>::Awake();
+  levelEnd.session = engine::Ref<SessionManager>(this);
+  rewards.session = engine::Ref<SessionManager>(this);
   _sessionData = SessionData{};
   World& world = World::Current();
 
@@ -88,10 +92,10 @@ void SessionManager::Start() {
 void SessionManager::OnEnable() {
   EventManager::SessionLost.Add(this, &SessionManager::OnSessionLost);
   EventManager::CoinCollected.Add(this, &SessionManager::OnCoinCollected);
-  EventManager::LevelCompleted.Add(this, &SessionManager::OnLevelCompleted);
   EventManager::NextClicked.Add(this, &SessionManager::OnNextClicked);
   EventManager::RetryClicked.Add(this, &SessionManager::OnRetryClicked);
   EventManager::UpgradePurchased.Add(this, &SessionManager::OnUpgradePurchased);
+  EventManager::LevelCompleted.Add(this, &SessionManager::OnLevelCompleted);
   EventManager::WickCollected.Add(this, &SessionManager::WickCollected);
   VNAdvertisementManager::OnBannerFullScreenOpenedEvent.Add(this, &SessionManager::PauseGame);
   VNAdvertisementManager::OnBannerFullScreenDismissedEvent.Add(this, &SessionManager::ResumeGame);
@@ -100,10 +104,10 @@ void SessionManager::OnEnable() {
 void SessionManager::OnDisable() {
   EventManager::SessionLost.Remove(this, &SessionManager::OnSessionLost);
   EventManager::CoinCollected.Remove(this, &SessionManager::OnCoinCollected);
-  EventManager::LevelCompleted.Remove(this, &SessionManager::OnLevelCompleted);
   EventManager::NextClicked.Remove(this, &SessionManager::OnNextClicked);
   EventManager::RetryClicked.Remove(this, &SessionManager::OnRetryClicked);
   EventManager::UpgradePurchased.Remove(this, &SessionManager::OnUpgradePurchased);
+  EventManager::LevelCompleted.Remove(this, &SessionManager::OnLevelCompleted);
   EventManager::WickCollected.Remove(this, &SessionManager::WickCollected);
   VNAdvertisementManager::OnBannerFullScreenOpenedEvent.Remove(this, &SessionManager::PauseGame);
   VNAdvertisementManager::OnBannerFullScreenDismissedEvent.Remove(this,
@@ -127,7 +131,6 @@ void SessionManager::InitializeSession() {
   }
   _isWaitingForStartInput = true;
   if (levelEndBusiness) levelEndBusiness->RefreshStoreState();
-  _feedbackManager = World::Current().FindObjectOfType<FeedbackManager>();
 
   if (!data.brandName.empty()) {
     if (brandNamingRenderer) brandNamingRenderer->SetText(data.brandName, data.brandFontIndex);
@@ -244,6 +247,8 @@ void SessionManager::OnSessionLost() {
   Kestrine::LevelFailed(_saveData->levelNumber);
 }
 
+void SessionManager::OnLevelCompleted() { levelEnd.OnLevelCompleted(); }
+
 void SessionManager::OnRetryClicked() {
   if (_persistentManagerRoot && _persistentManagerRoot->GetLevelLoader()) {
     _persistentManagerRoot->GetLevelLoader()->ReloadLevel();
@@ -259,4 +264,89 @@ void SessionManager::OnNextClicked() {
   }
 }
 
-void SessionManager::OnLevelCompleted() { StartCoroutine(LevelCompletedRoutine()); }
+SaveData& SessionManager::ReReadRecord() {
+  if (_persistentManagerRoot) {
+    if (const auto& live = _persistentManagerRoot->GetSaveSystem().SharedData()) _saveData = live;
+  }
+  return *_saveData;
+}
+
+// ---- stores and brand, as the street and the naming popup see them --------------------
+
+void SessionManager::BuyStore(int storeIndex, int price) {
+  SaveData& data = ReReadRecord();
+  data.coin -= price;
+  if (uiManager) uiManager->SetCoin(data.coin);
+  data.storesBought.push_back(storeIndex);
+  SaveRecord();
+  Kestrine::Event("business_area_opened", storeIndex);
+}
+
+std::vector<int> SessionManager::GetBoughtStores() const { return _saveData->storesBought; }
+std::vector<int> SessionManager::GetWatchedBusinessRewardeds() const {
+  return _saveData->rewardedWatchedForStore;
+}
+
+std::string SessionManager::GetBrandName() const { return _saveData->brandName; }
+int SessionManager::GetBrandFontIndex() const { return _saveData->brandFontIndex; }
+std::shared_ptr<engine::FontFamily> SessionManager::GetBrandFont() const {
+  return brandNamingRenderer ? brandNamingRenderer->GetFont(_saveData->brandFontIndex) : nullptr;
+}
+
+// ---- small-business preview ----------------------------------------------------------
+
+void SessionManager::ShowSmallBusinessMenu() {
+  if (raiserCamera) raiserCamera->SwitchToBusinessCamera();
+  if (levelEndBusiness) {
+    levelEndBusiness->RefreshStoreState();
+    levelEndBusiness->EnableButtons();
+  }
+  Kestrine::Event("career_pressed", GetLastLevel(false));
+}
+
+void SessionManager::HideSmallBusinessMenu() {
+  if (raiserCamera) raiserCamera->SwitchToGameCamera();
+  if (levelEndBusiness) levelEndBusiness->DisableButtons();
+}
+
+// ---- the level end and the rewarded bonuses, handed on ---------------------------------
+
+void SessionManager::BusinessPassed() {
+  levelEnd.BusinessPassed();
+}
+void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
+  levelEnd.ShowLevelEndCard(newScore, firstScore, isHighScore);
+}
+bool SessionManager::LevelEndCardShown() const {
+  return levelEnd.LevelEndCardShown();
+}
+void SessionManager::OnMultiplierRewardedClicked() {
+  rewards.OnMultiplierRewardedClicked();
+}
+void SessionManager::OnBusinessRewardedClicked(int storeIndex) {
+  rewards.OnBusinessRewardedClicked(storeIndex);
+}
+void SessionManager::OnBonusUpgradeRewardedClicked() {
+  rewards.OnBonusUpgradeRewardedClicked();
+}
+void SessionManager::OnStackUpgradeRewardedClicked() {
+  rewards.OnStackUpgradeRewardedClicked();
+}
+void SessionManager::OnOfferRewardedClicked() {
+  rewards.OnOfferRewardedClicked();
+}
+void SessionManager::OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type) {
+  rewards.OnItemRewardedClicked(levelEnd, index, type);
+}
+void SessionManager::SaveBranding(const std::string& inputFieldText, int fontIndex) {
+  rewards.SaveBranding(inputFieldText, fontIndex);
+}
+void SessionManager::WickCollected(int wickIndex) {
+  rewards.WickCollected(wickIndex);
+}
+bool SessionManager::IsWickCollected() const {
+  return rewards.IsWickCollected();
+}
+int SessionManager::CollectedWickIndex() const {
+  return rewards.CollectedWickIndex();
+}
