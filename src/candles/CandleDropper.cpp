@@ -1,11 +1,10 @@
 #include "candles/CandleDropper.h"
 
-#include "core/PaletteData.h"
-
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
 #include "core/GameSettings.h"
+#include "core/PaletteData.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/RecordJson.h"
-#include "platform/Math.h"
 #include "core/ItemOffer.h"
 #include "core/Items.h"
+#include "core/RecordJson.h"
+#include "platform/Math.h"
 
 class GameSettings {
  public:

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "flow/GameScenes.h"
 #include "core/publisher/AdSimulation.h"
+#include "flow/GameScenes.h"
 
 struct BootOptions {
   std::filesystem::path assetDir;          // empty: the folder the game was built with

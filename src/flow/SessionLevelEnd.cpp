@@ -1,15 +1,16 @@
 // The level end of the session: from the finish line through the store street, the money
 // tower and the save, to the level-complete card.
+#include "flow/SessionLevelEnd.h"
+
 #include <cmath>
 #include <optional>
 
 #include "candles/PriceManager.h"
 #include "core/GameSettings.h"
-#include "flow/HighScoreManager.h"
-#include "flow/SessionLevelEnd.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "flow/HighScoreManager.h"
+#include "flow/SessionManager.h"
 #include "levelend/BusinessController.h"
 #include "levelend/LevelEndWall.h"
 #include "liveops/AdvertisementManager.h"
@@ -23,10 +24,10 @@
 #include "platform/render/Text3D.h"
 #include "platform/tween/Tweens.h"
 #include "progression/ItemManager.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/FeedbackManager.h"
 #include "ui/widgets/SoundManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ engine::Routine SessionLevelEnd::LevelCompletedRoutine() {
 }
 
 engine::Routine SessionLevelEnd::InterstitialRoutine(int newScore, int firstScore,
-                                                    bool isHighScore) {
+                                                     bool isHighScore) {
   // Shared with the service's callbacks, which may outlive this scene.
   auto adOpened = std::make_shared<bool>(false);
   engine::Ref<SessionManager> owner = session;

@@ -28,7 +28,7 @@ class Text3D;
 
 class SessionLevelEnd {
  public:
-  engine::Ref<SessionManager> session;  // the owner; set when the session wakes
+  engine::Ref<SessionManager> session;   // the owner; set when the session wakes
   GameSettings* gameSettings = nullptr;  // the process-wide tuning asset
   engine::Ref<PlayerMovementController> playerMovementController;
   engine::Ref<FrontStackMovementManager> frontStackMovementManager;

@@ -1,11 +1,8 @@
 #include "flow/SessionManager.h"
 
-
 #include "core/EventManager.h"
-#include "persistence/FinishLine.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
-#include "platform/text/FontFamily.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/VNAdvertisementManager.h"
 #include "levelend/BrandNamingRenderer.h"
@@ -16,6 +13,7 @@
 #include "liveops/DynamicResolutionManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
+#include "persistence/FinishLine.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"
@@ -24,12 +22,13 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/text/FontFamily.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/FeedbackManager.h"
-#include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
 using engine::World;
@@ -311,42 +310,24 @@ void SessionManager::HideSmallBusinessMenu() {
 
 // ---- the level end and the rewarded bonuses, handed on ---------------------------------
 
-void SessionManager::BusinessPassed() {
-  levelEnd.BusinessPassed();
-}
+void SessionManager::BusinessPassed() { levelEnd.BusinessPassed(); }
 void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
   levelEnd.ShowLevelEndCard(newScore, firstScore, isHighScore);
 }
-bool SessionManager::LevelEndCardShown() const {
-  return levelEnd.LevelEndCardShown();
-}
-void SessionManager::OnMultiplierRewardedClicked() {
-  rewards.OnMultiplierRewardedClicked();
-}
+bool SessionManager::LevelEndCardShown() const { return levelEnd.LevelEndCardShown(); }
+void SessionManager::OnMultiplierRewardedClicked() { rewards.OnMultiplierRewardedClicked(); }
 void SessionManager::OnBusinessRewardedClicked(int storeIndex) {
   rewards.OnBusinessRewardedClicked(storeIndex);
 }
-void SessionManager::OnBonusUpgradeRewardedClicked() {
-  rewards.OnBonusUpgradeRewardedClicked();
-}
-void SessionManager::OnStackUpgradeRewardedClicked() {
-  rewards.OnStackUpgradeRewardedClicked();
-}
-void SessionManager::OnOfferRewardedClicked() {
-  rewards.OnOfferRewardedClicked();
-}
+void SessionManager::OnBonusUpgradeRewardedClicked() { rewards.OnBonusUpgradeRewardedClicked(); }
+void SessionManager::OnStackUpgradeRewardedClicked() { rewards.OnStackUpgradeRewardedClicked(); }
+void SessionManager::OnOfferRewardedClicked() { rewards.OnOfferRewardedClicked(); }
 void SessionManager::OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type) {
   rewards.OnItemRewardedClicked(levelEnd, index, type);
 }
 void SessionManager::SaveBranding(const std::string& inputFieldText, int fontIndex) {
   rewards.SaveBranding(inputFieldText, fontIndex);
 }
-void SessionManager::WickCollected(int wickIndex) {
-  rewards.WickCollected(wickIndex);
-}
-bool SessionManager::IsWickCollected() const {
-  return rewards.IsWickCollected();
-}
-int SessionManager::CollectedWickIndex() const {
-  return rewards.CollectedWickIndex();
-}
+void SessionManager::WickCollected(int wickIndex) { rewards.WickCollected(wickIndex); }
+bool SessionManager::IsWickCollected() const { return rewards.IsWickCollected(); }
+int SessionManager::CollectedWickIndex() const { return rewards.CollectedWickIndex(); }

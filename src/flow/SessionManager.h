@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "core/Items.h"
+#include "core/Singleton.h"
+#include "core/publisher/VNRewardedAdResult.h"
 #include "flow/SessionData.h"
 #include "flow/SessionLevelEnd.h"
 #include "flow/SessionRewards.h"
 #include "levelend/LevelEndSession.h"
-#include "progression/ProgressionSession.h"
-#include "ui/ScreenSession.h"
-#include "core/Singleton.h"
-#include "core/publisher/VNRewardedAdResult.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
-#include "core/Items.h"
+#include "progression/ProgressionSession.h"
+#include "ui/ScreenSession.h"
 
 class AdvertisementManager;
 class BrandNamingRenderer;
@@ -132,7 +132,6 @@ class SessionManager : public Singleton<SessionManager>,
   void OnLevelCompleted();
   /// Points `_saveData` at the live record again, in case a reset replaced it.
   SaveData& ReReadRecord();
-
 
   engine::Ref<AdvertisementManager> _advertisementManager;
   engine::Ref<PersistentManagerRoot> _persistentManagerRoot;

@@ -1,10 +1,11 @@
 // The rewarded bonuses of a level attempt: each click shows a video, and only a finished
 // video pays.
+#include "flow/SessionRewards.h"
+
 #include "candles/PriceManager.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
-#include "flow/SessionRewards.h"
 #include "core/publisher/Kestrine.h"
+#include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
 #include "liveops/AdvertisementManager.h"
@@ -15,11 +16,11 @@
 #include "platform/Math.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/text/FontFamily.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
-#include "ui/widgets/CameraRig.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/CameraRig.h"
 
 using engine::PlayerPrefs;
 using Items::CandleTypes;
@@ -75,11 +76,10 @@ void SessionRewards::OnMultiplierRewardedClicked() {
 void SessionRewards::OnMultiplierRewardedFinished(VNRewardedAdResult result) {
   if (!IsKnown(result)) return;
   if (result == VNRewardedAdResult::Finished) {
-    const double price = priceManager ? priceManager->GetPrice(Data().storesBought,
-                                                               gameSettings->storeMultipliers)
-                                      : 0;
-    Data().coin =
-        engine::SaturatingAdd(Data().coin, engine::RoundToInt(price * _multiplier));
+    const double price =
+        priceManager ? priceManager->GetPrice(Data().storesBought, gameSettings->storeMultipliers)
+                     : 0;
+    Data().coin = engine::SaturatingAdd(Data().coin, engine::RoundToInt(price * _multiplier));
     SaveRecord();
     Kestrine::Event("rw_multiplier_claim_success", GetLastLevel(false));
     SetLastAdTime();

@@ -22,7 +22,7 @@ struct SaveData;
 
 class SessionRewards {
  public:
-  engine::Ref<SessionManager> session;  // the owner; set when the session wakes
+  engine::Ref<SessionManager> session;   // the owner; set when the session wakes
   GameSettings* gameSettings = nullptr;  // the process-wide tuning asset
   engine::Ref<PriceManager> priceManager;
   engine::Ref<UIManager> uiManager;

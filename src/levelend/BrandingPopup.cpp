@@ -52,7 +52,8 @@ engine::RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 size, Vec2 po
 
 }  // namespace
 
-BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine::InterfaceRef<LevelEndSession> session,
+BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas,
+                                             engine::InterfaceRef<LevelEndSession> session,
                                              BrandNamingRenderer& brandSign) {
   GameObject& popup = Node("BrandingCanvas", canvas);
   RectOf(popup).Stretch();

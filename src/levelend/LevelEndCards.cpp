@@ -168,8 +168,8 @@ void RewardedOffer(GameObject& card, WinCanvasController& win) {
   VideoCaption(claim, "<b>CLAIM</b>", 620);
   Breathe(claim, 1.05f, 0.6f);
   GameObject& decline =
-      PressButton(ControlNames::kOfferDeclineButton, panel, {0, -490}, {460, 100}, Color{0, 0, 0, 0},
-                  win, &WinCanvasController::HideRewardedOfferUI);
+      PressButton(ControlNames::kOfferDeclineButton, panel, {0, -490}, {460, 100},
+                  Color{0, 0, 0, 0}, win, &WinCanvasController::HideRewardedOfferUI);
   Label(decline, "Caption", "NO, THANKS", 56, Color{0.45f, 0.4f, 0.5f, 1});
   decline.SetActive(false);
   win.rewardedLoseItButton = decline;
@@ -208,8 +208,8 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
 
   EarningsPanel(card, win);
   OfferBar(card, win);
-  GameObject& take = PressButton(ControlNames::kNextButton, card, {0, -680}, {560, 130}, kPlainButton,
-                                 win, &WinCanvasController::OnNextClicked);
+  GameObject& take = PressButton(ControlNames::kNextButton, card, {0, -680}, {560, 130},
+                                 kPlainButton, win, &WinCanvasController::OnNextClicked);
   win.loseItText = Label(take, "Caption", "TAKE 0", 64, kWhite);
   take.SetActive(false);
   win.loseItButton = take;

@@ -217,7 +217,8 @@ StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
     video.AddComponent<ObjectButton>().AddListener(business, &BusinessController::WatchAdForStore,
                                                    s);
 
-    GameObject& buy = StoreButton(ControlNames::kStoreBuyButton + std::to_string(s), plot, kBuyGreen);
+    GameObject& buy =
+        StoreButton(ControlNames::kStoreBuyButton + std::to_string(s), plot, kBuyGreen);
     Label(buy, "Caption", "<b>BUY</b>", 5.5f, kWhite, Vec3(0, 0, labelZ));
     buy.AddComponent<ObjectButton>().AddListener(business,
                                                  &BusinessController::BuyStoreButtonClicked, s);

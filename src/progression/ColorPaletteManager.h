@@ -9,7 +9,6 @@
 #include "core/Singleton.h"
 #include "platform/Math.h"
 
-
 class ColorPaletteManager : public Singleton<ColorPaletteManager> {
   ENGINE_COMPONENT(ColorPaletteManager)
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 void ShopUIController::RefreshUI() {
   const ProgressionSession* attempt = session.Get();
   if (engine::Text* text = moneyText.Get()) {

@@ -2,9 +2,9 @@
 // The shop screen. Its stock (candles, colour palettes, wicks) is still to come: for now it
 // opens with a "coming soon" card that shows the player's money, and closes again.
 #include "platform/Component.h"
-#include "progression/ProgressionSession.h"
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
+#include "progression/ProgressionSession.h"
 
 class ShopUIController : public engine::Component {
   ENGINE_COMPONENT(ShopUIController)

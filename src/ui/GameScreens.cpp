@@ -9,14 +9,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/LevelProgressUI.h"
+#include "ui/MenuScreens.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CurrencyUI.h"
 #include "ui/widgets/GameSprites.h"
-#include "ui/LevelProgressUI.h"
 #include "ui/widgets/MenuIcons.h"
-#include "ui/MenuScreens.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UIAnchorFromLocalX.h"
-#include "ui/UIManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -121,8 +121,8 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
   brand.gameObject().SetActive(false);  // the start step shows it from its level on
   ui.brandingCanvasButton = brand;
 
-  engine::Button& business =
-      MenuButton(ControlNames::kSmallBusinessButton, menu, ui, &UIManager::ShowSmallBusinessPreview);
+  engine::Button& business = MenuButton(ControlNames::kSmallBusinessButton, menu, ui,
+                                        &UIManager::ShowSmallBusinessPreview);
   RectOf(business.gameObject())
       .Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260 - kSideButton - 36});
   DressIconButton(business.gameObject(), MenuIcons::Store(), "STORES", kPurple);

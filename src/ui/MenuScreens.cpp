@@ -9,12 +9,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ShopUIController.h"
+#include "ui/SettingsMenuController.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/GameSprites.h"
 #include "ui/widgets/InfoTextManager.h"
 #include "ui/widgets/MenuIcons.h"
 #include "ui/widgets/ScreenKit.h"
-#include "ui/SettingsMenuController.h"
-#include "ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Text;
@@ -75,8 +75,9 @@ engine::Image& SwitchRow(GameObject& card, const char* rowName, const char* butt
 
 void MenuScreens::BuildSettingsMenu(GameObject& canvas, UIManager& ui) {
   GameObject& screen = Node("SettingsMenu", canvas);
-  GameObject& card = MenuCard(screen, {800, 560}, "SETTINGS", kBlue,
-                              ControlNames::kSettingsCloseButton, ui, &UIManager::CloseSettingsMenu);
+  GameObject& card =
+      MenuCard(screen, {800, 560}, "SETTINGS", kBlue, ControlNames::kSettingsCloseButton, ui,
+               &UIManager::CloseSettingsMenu);
   SettingsMenuController& menu = screen.AddComponent<SettingsMenuController>();
   menu.onImage = MenuIcons::SwitchOn();
   menu.offImage = MenuIcons::SwitchOff();

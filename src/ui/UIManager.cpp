@@ -17,10 +17,10 @@
 #include "platform/ui/UIRaycaster.h"
 #include "progression/ShopUIController.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/widgets/CurrencyUI.h"
 #include "ui/LevelProgressUI.h"
-#include "ui/widgets/ScreenKit.h"
 #include "ui/SettingsMenuController.h"
+#include "ui/widgets/CurrencyUI.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 

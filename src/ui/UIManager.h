@@ -12,13 +12,13 @@
 #include "core/GameEvent.h"
 #include "core/Singleton.h"
 #include "levelend/LevelEndSession.h"
-#include "ui/ScreenSession.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/ScreenSession.h"
 #include "ui/WinCanvasArgs.h"
 
 class BrandingCanvasController;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "persistence/SaveData.h"
 #include "platform/Math.h"

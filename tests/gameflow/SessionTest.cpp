@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "candles/PriceManager.h"
+#include "core/ControlNames.h"
 #include "core/EventManager.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "flow/GameBoot.h"
 #include "flow/GameScenes.h"
-#include "core/ControlNames.h"
 #include "flow/SessionManager.h"
-#include "core/publisher/VNAdvertisementManager.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "platform/World.h"
@@ -21,8 +21,8 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Slider.h"
 #include "support/GameSessionFixture.h"
-#include "ui/widgets/CameraRig.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/CameraRig.h"
 
 namespace {
 

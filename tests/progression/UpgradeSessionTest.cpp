@@ -8,9 +8,9 @@
 #include <string>
 
 #include "candles/CandleAssets.h"
-#include "flow/GameBoot.h"
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
+#include "flow/GameBoot.h"
 #include "flow/SessionManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "persistence/SaveData.h"

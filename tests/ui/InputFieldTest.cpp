@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
-#include "platform/ui/Utf8.h"
 
 namespace uitest {
 namespace {

@@ -3,34 +3,14 @@
 #include <algorithm>
 
 #include "platform/ScriptedInput.h"
+#include "platform/text/Utf8.h"
 
 namespace window {
-namespace {
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x110000) {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
-}  // namespace
 
 void WindowInput::PointerDown(const engine::Vec2& pixel) { _events.push_back({Kind::Down, pixel}); }
 void WindowInput::PointerMove(const engine::Vec2& pixel) { _events.push_back({Kind::Move, pixel}); }
 void WindowInput::PointerUp(const engine::Vec2& pixel) { _events.push_back({Kind::Up, pixel}); }
-void WindowInput::TypeCharacter(char32_t codePoint) { AppendUtf8(codePoint, _typed); }
+void WindowInput::TypeCharacter(char32_t codePoint) { engine::Utf8::Append(codePoint, _typed); }
 
 void WindowInput::Poll(double realTime, engine::InputState& state) {
   state.screenSize = _screen;

@@ -4,9 +4,9 @@
 
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Utf8.h"
 
 namespace engine {
 
