@@ -101,6 +101,21 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
   EXPECT_EQ(chain->GetStackableCount(), 2);
 }
 
+// The stores preview hides the pre-level menu as the start does; a candle bought after it
+// must still join the chain when the run really starts.
+TEST_F(UpgradeSessionTest, ACandleBoughtAfterTheStoresPreviewStillJoinsTheChain) {
+  BootWithSave(R"({"coin": 100})");
+  Press(ControlNames::kSmallBusinessButton);
+  Step(120);  // the preview's own input delay
+  Press(ControlNames::kSmallBusinessCloseButton);
+  Step(120);  // the menu and its swerve come back
+  Tap(ControlNames::kLongerStackButton);
+  ASSERT_EQ(Record().firstStackLevel, 1);
+  ASSERT_EQ(RowSize(), 2u);
+  Press(ControlNames::kStartButton);
+  EXPECT_EQ(FrontStackMovementManager::Instance()->GetStackableCount(), 2);
+}
+
 TEST_F(UpgradeSessionTest, WithoutTheMoneyAFinishedVideoGrantsTheStepAndKeepsTheMoney) {
   BootWithSave(R"({"coin": 149, "firstStackLevel": 1})");
   Press(ControlNames::kBonusButton);  // 150 needed: a video instead
