@@ -104,7 +104,8 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
 // The stores preview hides the pre-level menu as the start does; a candle bought after it
 // must still join the chain when the run really starts.
 TEST_F(UpgradeSessionTest, ACandleBoughtAfterTheStoresPreviewStillJoinsTheChain) {
-  BootWithSave(R"({"coin": 100})");
+  BootWithSave(R"({"coin": 100, "levelNumber": 2, "brandName": "Wax"})");  // the preview shows
+  ASSERT_TRUE(world->FindGameObject(ControlNames::kSmallBusinessButton)->ActiveInHierarchy());
   Press(ControlNames::kSmallBusinessButton);
   Step(120);  // the preview's own input delay
   Press(ControlNames::kSmallBusinessCloseButton);
