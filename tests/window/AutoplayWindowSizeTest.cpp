@@ -17,10 +17,13 @@
 namespace {
 
 // The first level played by the bot through the window's input at `screen`, from a new
-// record, up to the finish; the summary without the save path.
+// record, up to the finish; its summary, less what differs between any two runs (the save
+// path, the publisher's count of events in this process).
 nlohmann::json PlayFirstLevelAt(engine::Vec2 screen) {
   testsupport::TempDataDirectory data;
-  testsupport::WriteText(data.Path() / "remote_config.json", R"({"android_loading_duration": 0.5, "level_end_wall_generation_count": 60})");
+  testsupport::WriteText(
+      data.Path() / "remote_config.json",
+      R"({"android_loading_duration": 0.5, "level_end_wall_generation_count": 60})");
   engine::PlayerPrefs::ResetForTests();
   GameBoot game;
   std::string error;

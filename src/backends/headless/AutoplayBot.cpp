@@ -125,8 +125,8 @@ void AutoplayBot::Steer(engine::InputState& state, double realTime) {
     return;
   }
   // Drag by what the steering target still misses, a little at a time, as a thumb would.
-  const float step = std::clamp((targetX - runner->TargetXOffset()) * 0.5f, -kLongestStep,
-                                kLongestStep);
+  const float step =
+      std::clamp((targetX - runner->TargetXOffset()) * 0.5f, -kLongestStep, kLongestStep);
   if (std::abs(step) < kShortestStep) return;
   // A drag across the whole screen moves the steering target by 25 units at sensitivity 1.
   const GameSettings& settings = *runner->gameSettings;
