@@ -406,7 +406,7 @@ void CollectableCandle::DrownCandleInPool() {
   FrontStackMovementManager* stack = _frontStackMovementManager.Get();
   const float duration = gameSettings ? gameSettings->drowningTweenDuration : 0;
   if (rolling && rolling->GetVertical()) {
-    if (stack) stack->DrownCandle(_myRb, -10, duration);
+    if (stack) stack->DrownCandle(_myRb, -kUprightPoolDip, duration);
     _inPool = true;
     return;
   }

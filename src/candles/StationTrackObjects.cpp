@@ -9,6 +9,7 @@
 #include "candles/CandleDropperTweener.h"
 #include "candles/CandleFactory.h"
 #include "candles/CandleMeltingZone.h"
+#include "candles/CollectableCandle.h"
 #include "candles/CollectableWick.h"
 #include "candles/Crusher.h"
 #include "candles/CrusherAnimation.h"
@@ -88,8 +89,11 @@ void BuildPool(GameObject& object, const TrackObjectEntry& item) {
   pool.darkColor =
       ParamColour(item.params, "darkColor", Color::Lerp(pool.color, {0, 0, 0, 1}, 0.45f));
   pool.colorPaletteIndex = item.params.value("paletteIndex", 0);
-  // Dipped candles sink well below the surface: the volume reaches down for them.
-  Volume(object, width, 5, length, -2);
+  // Dipped candles sink well below the surface, an upright one deepest of all: the volume
+  // reaches below that, so a candle stays inside from the pool's start to its end and is
+  // dipped and lifted once.
+  const float bottom = -(CollectableCandle::kUprightPoolDip * 0.5f + 2);
+  Volume(object, width, 3 - bottom, length, bottom);
 
   GameObject& basin = looks::Part("Basin", object);
   const Color stone{0.55f, 0.5f, 0.48f, 1};

@@ -10,6 +10,7 @@
 #include "candles/PoofCloudCollider.h"
 #include "candles/VerticalTurningZone.h"
 #include "core/EventManager.h"
+#include "flow/GameBoot.h"
 #include "platform/SceneKit.h"
 #include "platform/render/ParticleEffect.h"
 #include "stations/StationFixture.h"
@@ -116,6 +117,53 @@ TEST_F(HazardsTest, TheCrusherBreaksTheChainAtTheCandleItHits) {
     stack->stackable.clear();
     stack->stackableVelocity.clear();
     Step();
+  }
+}
+
+TEST_F(HazardsTest, CandlesTheCrusherKnocksOffLandBesideTheLaneAndComeBackOnlyBySteering) {
+  // The shipped throw and runner, on a track with its landing skin.
+  const GameSettings shipped =
+      GameSettings::LoadFromFile(GameBoot::DefaultAssetDir() / "tuning" / "game_settings.json");
+  settings.chainBreakVelocity = shipped.chainBreakVelocity;
+  settings.initialPlayerSpeed = shipped.initialPlayerSpeed;
+  settings.playerHorizontalSpeed = shipped.playerHorizontalSpeed;
+  engine::GameObject& track = world.CreateGameObject("Track");
+  track.SetTag("Platform");
+  track.transform().SetPosition({0, -0.5f, 200});
+  engine::SceneKit::AddBoxCollider(track, Vec3(10, 1, 500), false);
+  engine::SceneKit::AddBoxCollider(track, Vec3(10, 0.2f, 500), true, Vec3(0, 0.5f, 0));
+  Go();
+  for (bool steer : {false, true}) {
+    while (stack->GetStackableCount() < 7) AddChainCandle();
+    Step(10);
+    std::vector<CollectableCandle*> knocked;
+    for (size_t i = 1; i < stack->stackable.size(); ++i) {
+      knocked.push_back(stack->stackable[i]->gameObject().GetComponent<CollectableCandle>());
+    }
+    const float laneX = runnerBody->Position().x;
+    stack->BreakAfter(stack->stackable[0]);  // the head came down on the first candle
+    ASSERT_EQ(stack->GetStackableCount(), 1);
+    bool steered = false;
+    for (int frame = 0; frame < 150; ++frame) {
+      Step();
+      // Once the first has landed, where the player sees it lie, steer over to it.
+      if (steer && !steered && knocked.front()->collectable) {
+        const float x = knocked.front()->transform().Position().x;
+        drag.Drag((x - movement->TargetXOffset()) * 1080 / 25);  // 25 units a screen width
+        steered = true;
+      }
+    }
+    if (steer) {
+      EXPECT_EQ(stack->GetStackableCount(), 7) << "steered over: every candle taken back";
+    } else {
+      EXPECT_EQ(stack->GetStackableCount(), 1) << "driving straight takes none back";
+      for (CollectableCandle* candle : knocked) {
+        const Vec3 at = candle->transform().Position();
+        EXPECT_TRUE(candle->collectable);
+        EXPECT_LT(std::abs(at.x), 5.0f) << "on the track";
+        EXPECT_GT(std::abs(at.x - laneX), 1.5f) << "beside the lane";
+      }
+    }
   }
 }
 

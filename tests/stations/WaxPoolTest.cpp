@@ -59,6 +59,44 @@ TEST_F(WaxPoolTest, AChainOfFiveGetsOneLayerEachAndThePoolAddsUpItsGain) {
   EXPECT_FALSE(SoundManager::IsPlaying("Pool"));  // stopped when the last candle left
 }
 
+TEST_F(WaxPoolTest, LyingAndUprightCandlesAreDippedAndLiftedOncePerPass) {
+  auto chain = AddChain(2);
+  CollectableCandle& lying = *chain[0];
+  CollectableCandle& upright = *chain[1];
+  upright.rolling->SetVertical();
+  Pool(40);
+  Go();
+  Step(30);  // the quarter turn is over before the pool
+  ASSERT_TRUE(upright.rolling->GetVertical());
+  int dips[2] = {0, 0};
+  bool wasIn[2] = {false, false};
+  int slowDowns = 0;
+  float speed = movement->GetSpeed();
+  float deepest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    for (size_t i = 0; i < 2; ++i) {
+      dips[i] += chain[i]->InPool() && !wasIn[i];
+      wasIn[i] = chain[i]->InPool();
+    }
+    slowDowns += movement->GetSpeed() == settings.playerPoolSpeed && speed != movement->GetSpeed();
+    speed = movement->GetSpeed();
+    deepest = std::min(deepest, upright.transform().Position().y);
+  }
+  ASSERT_GT(runnerBody->Position().z, 50.0f) << "the chain has left the pool";
+  EXPECT_EQ(dips[0], 1) << "lying";
+  EXPECT_EQ(dips[1], 1) << "upright";
+  EXPECT_EQ(slowDowns, 1);
+  for (CollectableCandle* candle : {&lying, &upright}) {
+    EXPECT_EQ(candle->LayerCount(), 2);
+    EXPECT_FALSE(candle->InPool());
+  }
+  // The upright dip goes the full depth: its bottom near half the dip of 10, under the track.
+  EXPECT_LT(deepest, -4.0f);
+  EXPECT_EQ(stack->DrownedCount(), 0);
+  EXPECT_FLOAT_EQ(movement->GetSpeed(), settings.initialPlayerSpeed);
+}
+
 TEST_F(WaxPoolTest, ACandleBackInAPoolItPassedIsDippedWithoutANewLayer) {
   CollectableCandle& candle = AddChainCandle();
   CandleDropper& pool = Pool(40);

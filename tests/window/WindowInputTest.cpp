@@ -3,6 +3,7 @@
 // the game never sees a press meant for them.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "backends/window/AdOverlay.h"
@@ -11,12 +12,29 @@
 #include "platform/Log.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIPointer.h"
 
 namespace {
 
 using engine::TouchPhase;
 using engine::Vec2;
 using Ad = VNAdvertisementManager::Ad;
+
+// A control that writes down what the pointer tells it, in order.
+class PointerLog : public engine::Component, public engine::UIPointerHandler {
+  ENGINE_COMPONENT(PointerLog)
+
+ public:
+  bool HandlesPress() const override { return true; }
+  void OnPointerDown(const engine::PointerEvent&) override { calls.push_back("down"); }
+  void OnPointerUp(const engine::PointerEvent&) override { calls.push_back("up"); }
+  void OnPointerClick(const engine::PointerEvent&) override { calls.push_back("click"); }
+  std::vector<std::string> calls;
+};
 
 class WindowInputTest : public testing::Test {
  protected:
@@ -95,6 +113,44 @@ TEST_F(WindowInputTest, MouseDragIsTheFirstFinger) {
   Frame();
   EXPECT_TRUE(State().touches.empty());
   EXPECT_EQ(State().mousePosition, Vec2(10, 10));
+}
+
+TEST_F(WindowInputTest, ATapPressedAndReleasedWithinOneFrameStillPressesAndClicks) {
+  world.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+  engine::GameObject& canvas = world.CreateGameObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  engine::GameObject& control = world.CreateGameObject("Control", &canvas.transform());
+  control.AddComponent<engine::RectTransform>().Stretch();
+  control.AddComponent<engine::Image>();
+  PointerLog& log = control.AddComponent<PointerLog>();
+  Frame();
+
+  // The press and the release arrive between two frames, as a quick tap's do.
+  input.PointerDown({300, 600});
+  input.PointerUp({300, 600});
+  Frame();
+  ASSERT_EQ(State().touches.size(), 1u);
+  EXPECT_EQ(State().touches[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(State().mousePressed);
+  EXPECT_FALSE(State().mouseReleased);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"down"}));
+  Frame();
+  ASSERT_EQ(State().touches.size(), 1u);
+  EXPECT_EQ(State().touches[0].phase, TouchPhase::Ended);
+  EXPECT_TRUE(State().mouseReleased);
+  EXPECT_FALSE(State().mouseHeld);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"down", "up", "click"}));
+
+  // Two taps within one frame: each reaches the control, one after the other.
+  log.calls.clear();
+  for (int tap = 0; tap < 2; ++tap) {
+    input.PointerDown({300, 600});
+    input.PointerMove({302, 601});
+    input.PointerUp({302, 601});
+  }
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"down", "up", "click", "down", "up", "click"}));
+  EXPECT_TRUE(State().touches.empty());
 }
 
 TEST_F(WindowInputTest, TypedTextAndAScriptArriveWithTheMouse) {
@@ -183,6 +239,7 @@ TEST_F(WindowInputTest, TheBannerOpensItsPageWhenTappedAndThePageCloses) {
   input.PointerUp({360, 600});
   Frame();
   EXPECT_EQ(State().touches.size(), 1u);
+  Frame();  // the quick tap's release reaches the game a frame after its press
   EXPECT_FALSE(ads.IsBannerFullScreen());
   input.PointerDown({360, 20});
   input.PointerUp({360, 20});

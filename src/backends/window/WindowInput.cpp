@@ -17,7 +17,15 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
   if (_inner) _inner->Poll(realTime, state);
   if (_ads) _ads->HandleControls(state.pressedControls);
 
-  for (const Event& e : _events) {
+  // A frame shows the finger in one phase. A release after a press the game has not seen
+  // yet (or a press after such a release) waits for the next frame, so a tap quicker than a
+  // frame still begins, then ends: a press, then a click.
+  bool pressed = false;
+  bool released = false;
+  size_t next = 0;
+  for (; next < _events.size(); ++next) {
+    const Event& e = _events[next];
+    if ((e.kind == Kind::Up && pressed) || (e.kind == Kind::Down && released)) break;
     engine::ScriptedEvent scripted;
     scripted.position = e.pixel;
     switch (e.kind) {
@@ -26,6 +34,7 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
         _capturedByAd = _ads && _ads->Press(e.pixel);
         if (_capturedByAd) continue;
         scripted.kind = engine::ScriptedEvent::Kind::TouchDown;
+        pressed = true;
         break;
       case Kind::Move:
         if (!_held) {
@@ -43,11 +52,12 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
           continue;
         }
         scripted.kind = engine::ScriptedEvent::Kind::TouchUp;
+        released = true;
         break;
     }
     engine::ApplyInputEvent(scripted, state);
   }
-  _events.clear();
+  _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(next));
   if (!_typed.empty()) {
     state.typedText += _typed;
     _typed.clear();

@@ -10,6 +10,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/Camera.h"
 #include "ui/widgets/CameraRig.h"
+#include "ui/widgets/CameraShaker.h"
 #include "ui/widgets/VirtualCameraHandler.h"
 
 using engine::GameObject;
@@ -57,7 +58,15 @@ GameCameras BuildGameCameras(GameObject& runner, GameObject& street, GameObject&
   framing.cameraDistance = inView.z;
   framing.screenY =
       0.5f + 0.5f * inView.y / (inView.z * std::tan(glm::radians(kFieldOfView) * 0.5f));
-  game.gameObject().AddComponent<engine::CameraNoise>().amplitudeGain = 0;
+  // Still until a knife cut shakes it: a quick, strong jolt that dies away.
+  engine::CameraNoise& noise = game.gameObject().AddComponent<engine::CameraNoise>();
+  noise.amplitudeGain = 0;
+  noise.frequencyGain = 5;
+  CameraShaker& shaker = game.gameObject().AddComponent<CameraShaker>();
+  shaker.shakeCamera = game;
+  shaker.cameraNoise = noise;
+  shaker.intensity = 2;
+  shaker.time = 0.35f;
   MovementCamera& movement = game.gameObject().AddComponent<MovementCamera>();
   movement.virtualCameraHandler = handler;
 

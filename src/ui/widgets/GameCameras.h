@@ -1,6 +1,7 @@
 #pragma once
 // The level's camera rig: the real camera with its brain, and the four virtual cameras
-// (game, raising, high score, business) under one handler.
+// (game, raising, high score, business) under one handler; the game camera shakes on a
+// knife cut.
 #include "platform/GameObject.h"
 
 class CameraRaiser;
