@@ -1,5 +1,6 @@
 #include "candles/CandleDropper.h"
 
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
@@ -86,7 +87,7 @@ void CandleDropper::SetDefaultMaterials() {
 }
 
 void CandleDropper::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  if (!IsChainCandle(other.gameObject())) return;
   CollectableCandle* candle = other.gameObject().GetComponent<CollectableCandle>();
   if (!candle) return;
   if (!ListHas(_processedCandles, *candle)) {
@@ -105,7 +106,7 @@ void CandleDropper::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CandleDropper::OnTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  if (!IsChainCandle(other.gameObject())) return;
   if (CollectableCandle* candle = other.gameObject().GetComponent<CollectableCandle>()) {
     candle->LiftCandleFromPool();
   }
