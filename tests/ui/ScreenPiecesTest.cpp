@@ -8,7 +8,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "ui/MenuScreens.h"
-#include "ui/UIFixture.h"
+#include "platform/ui/UIFixture.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/ConfettiHandler.h"
 #include "ui/widgets/InfoTextManager.h"

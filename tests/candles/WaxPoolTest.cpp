@@ -9,7 +9,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Text3D.h"
 #include "progression/ColorPaletteManager.h"
-#include "stations/StationFixture.h"
+#include "candles/StationFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // handlers or game code take a side away.
 #include <gtest/gtest.h>
 
-#include "physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

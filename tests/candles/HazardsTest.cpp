@@ -13,7 +13,7 @@
 #include "flow/GameBoot.h"
 #include "platform/SceneKit.h"
 #include "platform/render/ParticleEffect.h"
-#include "stations/StationFixture.h"
+#include "candles/StationFixture.h"
 
 namespace {
 

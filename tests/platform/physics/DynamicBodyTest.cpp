@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 
 namespace physics_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/slicer/Knife.h"
 #include "platform/slicer/SliceResult.h"
-#include "stations/StationFixture.h"
+#include "candles/StationFixture.h"
 
 namespace {
 

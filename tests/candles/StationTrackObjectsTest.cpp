@@ -4,7 +4,7 @@
 
 #include "candles/CandleDropper.h"
 #include "persistence/LevelTemplateData.h"
-#include "stations/StationFixture.h"
+#include "candles/StationFixture.h"
 
 namespace {
 

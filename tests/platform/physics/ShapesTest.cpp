@@ -2,7 +2,7 @@
 // alone would say they touch; queries find the first and the touching colliders.
 #include <gtest/gtest.h>
 
-#include "physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/Log.h"
 
 namespace physics_test {

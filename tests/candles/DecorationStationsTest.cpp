@@ -13,7 +13,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Text3D.h"
-#include "stations/StationFixture.h"
+#include "candles/StationFixture.h"
 
 namespace {
 

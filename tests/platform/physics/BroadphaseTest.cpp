@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/Random.h"
 
 namespace physics_test {
