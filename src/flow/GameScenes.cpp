@@ -16,6 +16,7 @@
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/BusinessController.h"
+#include "levelend/CardSprites.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/LevelEndCards.h"
 #include "levelend/LevelEndWall.h"
@@ -45,11 +46,13 @@
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
+#include "seasonpass/BattlePassDemoScene.h"
 #include "ui/CameraRig.h"
 #include "ui/CurrencyUI.h"
 #include "ui/FeedbackManager.h"
 #include "ui/GameCameras.h"
 #include "ui/GameScreens.h"
+#include "ui/GameSprites.h"
 #include "ui/LoadingScreen.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
@@ -290,4 +293,12 @@ void GameScenes::Register(const GameContent& content) {
   const GameContent* shared = &content;
   world.scenes().Register(kGameScene, "Game",
                           [shared, templates] { BuildGameScene(*shared, templates); });
+  // The pass draws its rewards with the game's own pictures.
+  world.scenes().Register(kSeasonPassScene, "SeasonPass", [] {
+    BuildBattlePassDemoScene(
+        {&GameSprites::Coin, &GameSprites::Crystal, &GameSprites::CandleSilhouette,
+         [] { return GameSprites::ItemPicture("shop_glitter_gold"); },
+         [] { return GameSprites::ItemPicture("shop_glitter_silver_stars"); },
+         [] { return GameSprites::ItemPicture("shop_glitter_rainbow"); }});
+  });
 }
