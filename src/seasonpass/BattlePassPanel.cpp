@@ -121,6 +121,8 @@ void BattlePassPanel::OnShown() {
     ShowCompleted(true);
   } else {
     if (engine::GameObject* container = _nextTierContainer.Get()) container->SetActive(true);
+    if (engine::GameObject* badge = _completedBadge.Get()) badge->SetActive(false);
+    if (engine::Text* caption = _progressBarCaptionText.Get()) caption->SetText(kBarCaption);
     DrawBar(std::min(1.0f, static_cast<float>(_activePointCount) / static_cast<float>(perTier)),
             false);
     DrawPoints(_activePointCount);
@@ -230,6 +232,8 @@ void BattlePassPanel::ShowCompleted(bool barAtOnce) {
   if (engine::Text* text = _progressBarText.Get()) text->SetText(std::string("<b>") + kCompletedText + "</b>");
   DrawBar(1, !barAtOnce);
   if (engine::GameObject* container = _nextTierContainer.Get()) container->SetActive(false);
+  if (engine::GameObject* badge = _completedBadge.Get()) badge->SetActive(true);
+  if (engine::Text* caption = _progressBarCaptionText.Get()) caption->SetText(kCompletedCaption);
 }
 
 void BattlePassPanel::SkipTier() { UnlockNextTier(true); }

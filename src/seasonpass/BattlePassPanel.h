@@ -27,6 +27,8 @@ class BattlePassPanel final : public engine::Component, public engine::Recycling
  public:
   static constexpr float kRowHeight = 365;
   static constexpr const char* kCompletedText = "Completed";
+  static constexpr const char* kBarCaption = "Collect blooms to reach the next tier";
+  static constexpr const char* kCompletedCaption = "Every tier is open: enjoy your rewards!";
 
   engine::Ref<engine::Button> _exitButton;
   engine::Ref<engine::Text> _battlePassTimeText;
@@ -48,6 +50,10 @@ class BattlePassPanel final : public engine::Component, public engine::Recycling
   engine::Ref<engine::GameObject> _nextTierContainer;
   /// Shown where the premium button was, once the track is open.
   engine::Ref<engine::GameObject> _premiumActiveBadge;
+  /// Shown where the next tier's number was, once every tier is unlocked.
+  engine::Ref<engine::GameObject> _completedBadge;
+  /// The line over the bar, which changes once every tier is unlocked.
+  engine::Ref<engine::Text> _progressBarCaptionText;
 
   void Initialize(BattlePassPanelController& controller);
   void SetData(std::shared_ptr<std::vector<BattlePassTierData>> tierDatas);

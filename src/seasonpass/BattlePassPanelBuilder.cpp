@@ -32,7 +32,7 @@ constexpr float kCardOffset = 290;    // from the track to the middle of each re
 const Color kNight{0.14f, 0.08f, 0.24f, 1};
 const Color kTrack{0.27f, 0.2f, 0.4f, 1};
 const Color kCream{1.0f, 0.97f, 0.91f, 1};
-const Color kMessageBack{0.1f, 0.05f, 0.18f, 0.96f};
+const Color kMessageShadow{0.05f, 0.02f, 0.1f, 0.45f};
 
 engine::Image& Filled(GameObject& object, std::shared_ptr<engine::Sprite> sprite, Color color,
                       engine::FillMethod method, int origin) {
@@ -82,10 +82,12 @@ RewardCard BuildRewardCard(GameObject& row, bool premium) {
   out.status = &Picture(Place("Status", card, kTopRight, {96, 96}, {16, 16}), nullptr, kWhite);
   GameObject& claim = Place("ClaimButton", card, kCentre, {250, 88}, {0, -120});
   out.claim = &TextButton(claim, premium ? kOrange : kGreen, "CLAIM", 48);
-  GameObject& box = Place("MessageBox", card, kCentre, {440, 190}, {0, 40});
-  Panel(box, kMessageBack, false);
-  out.messageText = &Label(box, "Text", "", 36, kWhite);  // the box is the text's parent
-  RectOf(out.messageText->gameObject()).Stretch({22, 16}, {22, 16});
+  // A white speech bubble over the reward, with a soft shadow.
+  GameObject& box = Place("MessageBox", card, kCentre, {384, 180}, {0, 46});
+  Panel(Place("Shadow", box, kCentre, {396, 192}, {4, -8}), kMessageShadow, false);
+  Panel(Fill("Face", box), kWhite, false);
+  out.messageText = &Label(box, "Text", "", 36, kInk);  // the box is the text's parent
+  RectOf(out.messageText->gameObject()).Stretch({20, 14}, {20, 14});
   box.SetActive(false);
   return out;
 }
@@ -212,7 +214,13 @@ void BuildHeader(GameObject& canvas, BattlePassPanel& panel, const BattlePassPan
                                         {-40, -50}),
                                   BattlePassSprites::Cross(), Color{0.4f, 0.26f, 0.6f, 1});
 
-  // The next tier's number in a gold ring, left of the bar.
+  // The next tier's number in a gold ring, left of the bar; a crown once all are open.
+  GameObject& done = Place("CompletedBadge", canvas, kTopLeft, {184, 184}, {36, -242});
+  Picture(done, engine::ProceduralSprites::Circle(), kGold);
+  Picture(Place("Inner", done, kCentre, {156, 156}), engine::ProceduralSprites::Circle(), kNight);
+  Picture(Place("Crown", done, kCentre, {112, 98}, {0, 4}), BattlePassSprites::Crown(), kWhite);
+  done.SetActive(false);
+  panel._completedBadge = done;
   GameObject& next = Place("NextTier", canvas, kTopLeft, {184, 184}, {36, -242});
   Picture(next, engine::ProceduralSprites::Circle(), kGold);
   Picture(Place("Inner", next, kCentre, {156, 156}), engine::ProceduralSprites::Circle(), kNight);
@@ -221,8 +229,9 @@ void BuildHeader(GameObject& canvas, BattlePassPanel& panel, const BattlePassPan
                               kWhite);
   panel._nextTierContainer = next;
 
-  Label(Place("BarCaption", canvas, kTopLeft, {770, 48}, {270, -236}), "Text",
-        "Collect blooms to reach the next tier", 34, kLavender);
+  panel._progressBarCaptionText =
+      Label(Place("BarCaption", canvas, kTopLeft, {770, 48}, {270, -236}), "Text",
+            BattlePassPanel::kBarCaption, 34, kLavender);
   GameObject& bar = Place("ProgressBarButton", canvas, kTopLeft, {770, 84}, {270, -292});
   Panel(bar, Color{0.07f, 0.03f, 0.14f, 1}, true, 1.6f);
   panel._progressBarButton = bar.AddComponent<engine::Button>();

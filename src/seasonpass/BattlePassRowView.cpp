@@ -1,10 +1,12 @@
 #include "seasonpass/BattlePassRowView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/publisher/Run.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/render/Texture.h"
 #include "platform/tween/Tweens.h"
 #include "seasonpass/BattlePassPanel.h"
 #include "seasonpass/BattlePassPanelController.h"
@@ -37,8 +39,8 @@ CardLook LookOf(Status status, bool premium, bool trackOpen) {
     return premium ? CardLook{{0.62f, 0.5f, 0.34f, 1}, {1, 0.93f, 0.8f, 1}, 0.85f, 0.55f}
                    : CardLook{{0.5f, 0.44f, 0.64f, 1}, {0.93f, 0.9f, 1, 1}, 0.85f, 0.55f};
   }
-  if (premium && !trackOpen) return {{0.36f, 0.18f, 0.5f, 1}, {0.9f, 0.78f, 1, 1}, 0.5f, 0.9f};
-  return {{0.24f, 0.19f, 0.36f, 1}, {0.72f, 0.66f, 0.86f, 1}, 0.45f, 0.9f};
+  if (premium && !trackOpen) return {{0.36f, 0.18f, 0.5f, 1}, {0.9f, 0.78f, 1, 1}, 0.62f, 0.9f};
+  return {{0.24f, 0.19f, 0.36f, 1}, {0.72f, 0.66f, 0.86f, 1}, 0.58f, 0.9f};
 }
 
 void Show(const engine::Ref<engine::Button>& button, bool shown) {
@@ -83,10 +85,23 @@ void ShowBox(const engine::Ref<engine::RectTransform>& box, bool shown) {
   if (engine::RectTransform* b = box.Get()) b->gameObject().SetActive(shown);
 }
 
+// Pictures keep their shape inside the square they are given (a candle stands tall).
+void FitPicture(engine::Image& picture) {
+  static constexpr float kBox = 170;
+  auto* rect = picture.gameObject().GetComponent<engine::RectTransform>();
+  const engine::Sprite* sprite = picture.sprite.get();
+  if (!rect || !sprite || !sprite->texture) return;
+  const float w = static_cast<float>(sprite->texture->Width()) * (sprite->uvMax.x - sprite->uvMin.x);
+  const float h = static_cast<float>(sprite->texture->Height()) * (sprite->uvMax.y - sprite->uvMin.y);
+  if (w <= 0 || h <= 0) return;
+  rect->sizeDelta = engine::Vec2(w, h) * (kBox / std::max(w, h));
+}
+
 void DrawReward(const BattlePassRewardData& reward, const engine::Ref<engine::Image>& picture,
                 const engine::Ref<engine::Text>& description) {
   if (engine::Image* p = picture.Get()) {
     p->sprite = reward.RewardImage ? reward.RewardImage : BattlePassSprites::Gift();
+    FitPicture(*p);
   }
   if (engine::Text* d = description.Get()) {
     // A reward the list does not know still says what it is.
