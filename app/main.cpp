@@ -209,7 +209,8 @@ int main(int argc, char** argv) {
 
   const bool demo = !o.scene.empty();
   if (demo && !WindowWanted(o) && o.frames < 0) {
-    std::fprintf(stderr, "candles: --scene %s without a window needs --frames N\n", o.scene.c_str());
+    std::fprintf(stderr, "candles: --scene %s without a window needs --frames N\n",
+                 o.scene.c_str());
     return 2;
   }
   // A demo scene is for the team: its hook answers go to the development log.

@@ -84,8 +84,8 @@ BENCHMARK(BM_BuildPassPanel)->Arg(22)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_ScrollPassPanelTopToBottom(benchmark::State& state) {
   SetLadder(static_cast<int>(state.range(0)));
   ShownPanel shown(Rewards());
-  engine::ScrollRect& scroll = *shown.Panel()._battlePassRowList->gameObject()
-                                    .GetComponent<engine::ScrollRect>();
+  engine::ScrollRect& scroll =
+      *shown.Panel()._battlePassRowList->gameObject().GetComponent<engine::ScrollRect>();
   for (int i = 0; i < 180; ++i) shown.world.Step(kDt);  // the opening scroll settles
   engine::UISystem& ui = engine::UISystem::Current();
   const size_t objectsBefore = shown.world.ObjectCount();

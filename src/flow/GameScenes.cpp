@@ -295,10 +295,10 @@ void GameScenes::Register(const GameContent& content) {
                           [shared, templates] { BuildGameScene(*shared, templates); });
   // The pass draws its rewards with the game's own pictures.
   world.scenes().Register(kSeasonPassScene, "SeasonPass", [] {
-    BuildBattlePassDemoScene(
-        {&GameSprites::Coin, &GameSprites::Crystal, &GameSprites::CandleSilhouette,
-         [] { return GameSprites::ItemPicture("shop_glitter_gold"); },
-         [] { return GameSprites::ItemPicture("shop_glitter_silver_stars"); },
-         [] { return GameSprites::ItemPicture("shop_glitter_rainbow"); }});
+    BuildBattlePassDemoScene({&GameSprites::Coin, &GameSprites::Crystal,
+                              &GameSprites::CandleSilhouette,
+                              [] { return GameSprites::ItemPicture("shop_glitter_gold"); },
+                              [] { return GameSprites::ItemPicture("shop_glitter_silver_stars"); },
+                              [] { return GameSprites::ItemPicture("shop_glitter_rainbow"); }});
   });
 }

@@ -85,7 +85,8 @@ void BuildBattlePassDemoScene(const BattlePassDemoPictures& pictures) {
   using namespace BattlePassUiKit;
   engine::World& world = engine::World::Current();
   world.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-  BattlePassPanelController& controller = BuildBattlePassPanel(BuildBattlePassDemoRewards(pictures));
+  BattlePassPanelController& controller =
+      BuildBattlePassPanel(BuildBattlePassDemoRewards(pictures));
 
   engine::GameObject& canvas = world.CreateGameObject("SeasonPassDemo");
   canvas.AddComponent<engine::Canvas>();
@@ -101,11 +102,11 @@ void BuildBattlePassDemoScene(const BattlePassDemoPictures& pictures) {
         "The pass asks; this scene answers like a game would, with a log line for each.", 38,
         kLavender);
   Picture(Place("Bloom", canvas, middle, {300, 300}, {0, 190}), BattlePassSprites::Bloom(), kWhite);
-  demo.pointsText = Label(Place("Points", canvas, middle, {900, 80}, {0, -20}), "Text", "", 54,
-                          kWhite);
-  demo.ShowBattlePassPanelButton = TextButton(
-      Place("ShowBattlePassPanelButton", canvas, middle, {720, 170}, {0, -240}), kGold,
-      "SHOW PASS", 72, kInk);
+  demo.pointsText =
+      Label(Place("Points", canvas, middle, {900, 80}, {0, -20}), "Text", "", 54, kWhite);
+  demo.ShowBattlePassPanelButton =
+      TextButton(Place("ShowBattlePassPanelButton", canvas, middle, {720, 170}, {0, -240}), kGold,
+                 "SHOW PASS", 72, kInk);
   demo.AddPassPointButton = TextButton(
       Place("AddPassPointButton", canvas, middle, {720, 170}, {0, -450}), kPink, "+1 BLOOM", 72);
 }

@@ -36,8 +36,8 @@ class BattlePassDemoScene final : public engine::Component {
   void OnPointAdded(int points);
   void OnAllTiersUnlocked();
   void OnGiveTierReward(ButtonRect buttonRect, std::string rewardId, Done onComplete);
-  void OnShowRewarded(std::string eventName, ButtonRect buttonRect, Done onFinished,
-                      Done onSkipped, Done onFailed, std::function<void(bool)> onReady);
+  void OnShowRewarded(std::string eventName, ButtonRect buttonRect, Done onFinished, Done onSkipped,
+                      Done onFailed, std::function<void(bool)> onReady);
   void ShowWaitingPoints();
 
   bool _panelWasShown = false;

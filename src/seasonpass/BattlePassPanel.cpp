@@ -16,9 +16,9 @@ using Prefs = BattlePassPrefManager;
 namespace {
 
 constexpr float kBarSeconds = 1;
-constexpr float kListDelay = 0.01f;         // the list fills just after the panel shows
-constexpr float kUpdateTierDelay = 1;       // before the bar turns into a tier
-constexpr float kScrollToTierSeconds = 1;   // down to a tier that has just opened
+constexpr float kListDelay = 0.01f;        // the list fills just after the panel shows
+constexpr float kUpdateTierDelay = 1;      // before the bar turns into a tier
+constexpr float kScrollToTierSeconds = 1;  // down to a tier that has just opened
 constexpr float kPremiumStartDelay = 0.375f;
 constexpr float kPremiumStepSeconds = 0.75f;  // per tier while the premium rewards appear
 
@@ -157,7 +157,8 @@ void BattlePassPanel::ControlCollectedRewards() {
   bool unclaimed = false;
   for (int i = 0; i <= last && !unclaimed; ++i) {
     const BattlePassTierData& tier = (*_tierDatas)[static_cast<size_t>(i)];
-    unclaimed = !tier.FreeRewardData.IsCollected || (premium && !tier.PremiumRewardData.IsCollected);
+    unclaimed =
+        !tier.FreeRewardData.IsCollected || (premium && !tier.PremiumRewardData.IsCollected);
   }
   if (unclaimed) {
     list->JumpToDataIndex(0);
@@ -229,7 +230,8 @@ void BattlePassPanel::OnTierUnlockShown(int tierIndex) {
 }
 
 void BattlePassPanel::ShowCompleted(bool barAtOnce) {
-  if (engine::Text* text = _progressBarText.Get()) text->SetText(std::string("<b>") + kCompletedText + "</b>");
+  if (engine::Text* text = _progressBarText.Get())
+    text->SetText(std::string("<b>") + kCompletedText + "</b>");
   DrawBar(1, !barAtOnce);
   if (engine::GameObject* container = _nextTierContainer.Get()) container->SetActive(false);
   if (engine::GameObject* badge = _completedBadge.Get()) badge->SetActive(true);

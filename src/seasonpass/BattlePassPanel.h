@@ -13,8 +13,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 #include "seasonpass/BattlePassTierData.h"
 

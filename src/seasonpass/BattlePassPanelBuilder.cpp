@@ -114,8 +114,8 @@ GameObject& BuildRowTemplate() {
   GameObject& face = Place("Face", marker, kCentre, {126, 126});
   view._tierTextBackgroundImage = Picture(face, engine::ProceduralSprites::Circle(), kGold);
   view._tierIndexText = Label(face, "Number", "", 62, kInk);
-  view._giftImage = Picture(Place("Gift", face, kCentre, {96, 96}, {0, 2}),
-                            BattlePassSprites::Gift(), kWhite);
+  view._giftImage =
+      Picture(Place("Gift", face, kCentre, {96, 96}, {0, 2}), BattlePassSprites::Gift(), kWhite);
 
   GameObject& skip = Place("SkipTierButton", row, kCentre, {150, 66}, {0, -122});
   view._skipTierButton = TextButton(skip, kPink, "SKIP", 40);
@@ -187,9 +187,8 @@ BattlePassInfoPanel& BuildInfoPopup(GameObject& canvas) {
   GameObject& card = Place("Card", root, kCentre, {920, 1200});
   Panel(card, kCream, true, 2);
   Label(Place("Title", card, kTop, {700, 110}, {0, -50}), "Text", "<b>HOW IT WORKS</b>", 68, kInk);
-  info._exitButton =
-      RoundButton(Place("InfoExitButton", card, kTopRight, {110, 110}, {-30, -30}),
-                  BattlePassSprites::Cross(), kNight);
+  info._exitButton = RoundButton(Place("InfoExitButton", card, kTopRight, {110, 110}, {-30, -30}),
+                                 BattlePassSprites::Cross(), kNight);
   info._topContainer = InfoLine(card, "Top", -200, BattlePassSprites::Bloom(),
                                 "Collect <b>blooms</b> to fill the bar. Every full bar opens the "
                                 "next tier.");
@@ -205,14 +204,14 @@ void BuildHeader(GameObject& canvas, BattlePassPanel& panel, const BattlePassPan
   Picture(Place("Crown", canvas, kTop, {104, 92}, {-330, -64}), BattlePassSprites::Crown(), kWhite);
   Label(Place("Title", canvas, kTop, {640, 120}, {30, -50}), "Text", "<b>TOVIK PASS</b>", 92,
         kWhite);
-  panel._battlePassTimeText =
-      Label(Place("Time", canvas, kTop, {640, 56}, {30, -162}), "Text", look.timeText, 40, kLavender);
-  panel._infoPopupButton = RoundButton(Place("BattlePassInfoButton", canvas, kTopLeft, {110, 110},
-                                             {40, -50}),
-                                       BattlePassSprites::Info(), Color{0.4f, 0.26f, 0.6f, 1});
-  panel._exitButton = RoundButton(Place("BattlePassExitButton", canvas, kTopRight, {110, 110},
-                                        {-40, -50}),
-                                  BattlePassSprites::Cross(), Color{0.4f, 0.26f, 0.6f, 1});
+  panel._battlePassTimeText = Label(Place("Time", canvas, kTop, {640, 56}, {30, -162}), "Text",
+                                    look.timeText, 40, kLavender);
+  panel._infoPopupButton =
+      RoundButton(Place("BattlePassInfoButton", canvas, kTopLeft, {110, 110}, {40, -50}),
+                  BattlePassSprites::Info(), Color{0.4f, 0.26f, 0.6f, 1});
+  panel._exitButton =
+      RoundButton(Place("BattlePassExitButton", canvas, kTopRight, {110, 110}, {-40, -50}),
+                  BattlePassSprites::Cross(), Color{0.4f, 0.26f, 0.6f, 1});
 
   // The next tier's number in a gold ring, left of the bar; a crown once all are open.
   GameObject& done = Place("CompletedBadge", canvas, kTopLeft, {184, 184}, {36, -242});
@@ -225,8 +224,8 @@ void BuildHeader(GameObject& canvas, BattlePassPanel& panel, const BattlePassPan
   Picture(next, engine::ProceduralSprites::Circle(), kGold);
   Picture(Place("Inner", next, kCentre, {156, 156}), engine::ProceduralSprites::Circle(), kNight);
   Label(Place("Caption", next, kCentre, {150, 40}, {0, 38}), "Text", "<b>TIER</b>", 32, kLavender);
-  panel._nextTierText = Label(Place("Number", next, kCentre, {150, 90}, {0, -14}), "Text", "", 76,
-                              kWhite);
+  panel._nextTierText =
+      Label(Place("Number", next, kCentre, {150, 90}, {0, -14}), "Text", "", 76, kWhite);
   panel._nextTierContainer = next;
 
   panel._progressBarCaptionText =

@@ -39,11 +39,9 @@ void BattlePassPanelController::SetRewardDatas() {
     const size_t at = static_cast<size_t>(i);
     // A tier the premium list does not reach reads as an empty entry: logged, count 1.
     const std::string premium = at < ladder.premium.size() ? ladder.premium[at] : "";
-    tierDatas.push_back({i,
-                          BattlePassRewardData::FromFunnelEntry(ladder.free[at], list,
-                                                                freeClaimed.contains(i)),
-                          BattlePassRewardData::FromFunnelEntry(premium, list,
-                                                                premiumClaimed.contains(i))});
+    tierDatas.push_back(
+        {i, BattlePassRewardData::FromFunnelEntry(ladder.free[at], list, freeClaimed.contains(i)),
+         BattlePassRewardData::FromFunnelEntry(premium, list, premiumClaimed.contains(i))});
   }
 }
 

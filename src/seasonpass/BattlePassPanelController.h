@@ -71,8 +71,7 @@ class BattlePassPanelController final : public engine::Component {
   /// the claim.
   void GiveReward(ButtonRect buttonRect, BattlePassRewardData& rewardData, int tierIndex,
                   bool isPremium);
-  void OpenSkipTierPopupPanel(const std::string& eventName, ButtonRect buttonRect,
-                              Done onFinished);
+  void OpenSkipTierPopupPanel(const std::string& eventName, ButtonRect buttonRect, Done onFinished);
   void OpenInfoPopupPanel(const std::string& cameFrom);
 
  private:

@@ -42,21 +42,24 @@ TierList ParseTierList(const std::string& text) {
 
 int NotBelowZero(const char* key, int value) {
   if (value >= 0) return value;
-  BattlePassWarnOnce("season pass: stored " + std::string(key) + " is " +
-                     std::to_string(value) + "; it reads as 0");
+  BattlePassWarnOnce("season pass: stored " + std::string(key) + " is " + std::to_string(value) +
+                     "; it reads as 0");
   return 0;
 }
 
 }  // namespace
 
-bool BattlePassPrefManager::GetPremiumActive() { return PlayerPrefs::GetInt(IS_PREMIUM_ACTIVE) != 0; }
+bool BattlePassPrefManager::GetPremiumActive() {
+  return PlayerPrefs::GetInt(IS_PREMIUM_ACTIVE) != 0;
+}
 
 void BattlePassPrefManager::SetPremiumActive(bool active) {
   PlayerPrefs::SetInt(IS_PREMIUM_ACTIVE, active ? 1 : 0);
 }
 
 bool BattlePassPrefManager::GetTierRewardClaimStatus(int tierIndex, bool isPremiumReward) {
-  const std::vector<int> tiers = ParseTierList(PlayerPrefs::GetString(ClaimKey(isPremiumReward))).tiers;
+  const std::vector<int> tiers =
+      ParseTierList(PlayerPrefs::GetString(ClaimKey(isPremiumReward))).tiers;
   return std::find(tiers.begin(), tiers.end(), tierIndex) != tiers.end();
 }
 
@@ -80,7 +83,8 @@ std::set<int> BattlePassPrefManager::ClaimedTiers(bool isPremiumReward, int tier
   }
   if (!list.bad.empty()) {
     std::string pieces;
-    for (const std::string& piece : list.bad) pieces += (pieces.empty() ? "\"" : ", \"") + piece + "\"";
+    for (const std::string& piece : list.bad)
+      pieces += (pieces.empty() ? "\"" : ", \"") + piece + "\"";
     VarnelLogger::WarningLog("season pass: stored " + std::string(key) + " holds " + pieces +
                                  ", no tier of the " + std::to_string(tierCount) +
                                  "-tier ladder; the other claimed tiers are kept",
@@ -116,10 +120,12 @@ void BattlePassPrefManager::SetBattlePassPointCount(int points) {
 }
 
 int BattlePassPrefManager::GetUnclaimedPrizeCount(bool isPremiumFunnel) {
-  const int opened = GetLastUnlockedTier() +
-                     GetBattlePassPointCount() / BattlePassValues::BattlePassTierUnlockCurrencyCount();
+  const int opened =
+      GetLastUnlockedTier() +
+      GetBattlePassPointCount() / BattlePassValues::BattlePassTierUnlockCurrencyCount();
   const int last = std::min(opened, BattlePassValues::TierCount() - 1);
-  const std::vector<int> claimed = ParseTierList(PlayerPrefs::GetString(ClaimKey(isPremiumFunnel))).tiers;
+  const std::vector<int> claimed =
+      ParseTierList(PlayerPrefs::GetString(ClaimKey(isPremiumFunnel))).tiers;
   int unclaimed = 0;
   for (int tier = 1; tier <= last; ++tier) {
     if (std::find(claimed.begin(), claimed.end(), tier) == claimed.end()) ++unclaimed;

@@ -91,8 +91,10 @@ void FitPicture(engine::Image& picture) {
   auto* rect = picture.gameObject().GetComponent<engine::RectTransform>();
   const engine::Sprite* sprite = picture.sprite.get();
   if (!rect || !sprite || !sprite->texture) return;
-  const float w = static_cast<float>(sprite->texture->Width()) * (sprite->uvMax.x - sprite->uvMin.x);
-  const float h = static_cast<float>(sprite->texture->Height()) * (sprite->uvMax.y - sprite->uvMin.y);
+  const float w =
+      static_cast<float>(sprite->texture->Width()) * (sprite->uvMax.x - sprite->uvMin.x);
+  const float h =
+      static_cast<float>(sprite->texture->Height()) * (sprite->uvMax.y - sprite->uvMin.y);
   if (w <= 0 || h <= 0) return;
   rect->sizeDelta = engine::Vec2(w, h) * (kBox / std::max(w, h));
 }
@@ -106,8 +108,9 @@ void DrawReward(const BattlePassRewardData& reward, const engine::Ref<engine::Im
   if (engine::Text* d = description.Get()) {
     // A reward the list does not know still says what it is.
     const std::string name = reward.Name.empty() ? "Gift" : reward.Name;
-    d->SetText("<b>" + (reward.Description.empty() ? name + " x" + std::to_string(reward.Count)
-                                                    : reward.Description) +
+    d->SetText("<b>" +
+               (reward.Description.empty() ? name + " x" + std::to_string(reward.Count)
+                                           : reward.Description) +
                "</b>");
   }
 }
@@ -279,8 +282,8 @@ void BattlePassRowView::DrawCards() {
                                    : Color{0.3f, 0.25f, 0.44f, 1};
   }
   if (engine::Text* number = _tierIndexText.Get()) {
-    number->color = _shownUnlocked || IsNextTier() ? Color{0.2f, 0.1f, 0.3f, 1}
-                                                   : Color{0.75f, 0.7f, 0.9f, 1};
+    number->color =
+        _shownUnlocked || IsNextTier() ? Color{0.2f, 0.1f, 0.3f, 1} : Color{0.75f, 0.7f, 0.9f, 1};
   }
 }
 
@@ -398,9 +401,9 @@ void BattlePassRowView::OnPremiumRewardButtonClicked() {
 }
 
 void BattlePassRowView::OnFreeMessageButtonClicked() {
-  OpenMessageBox(_freeRewardMessageBoxText.Get(),
-                 TierIndex() > BattlePassPrefManager::GetLastUnlockedTier() ? kLockedText
-                                                                            : kCollectedText);
+  OpenMessageBox(
+      _freeRewardMessageBoxText.Get(),
+      TierIndex() > BattlePassPrefManager::GetLastUnlockedTier() ? kLockedText : kCollectedText);
 }
 
 void BattlePassRowView::OnPremiumMessageButtonClicked() {
@@ -419,8 +422,7 @@ void BattlePassRowView::OpenMessageBox(engine::Text* box, const char* text) {
   controller->OnScrollerScrolled.Invoke();  // closes every open box, this row's too
   box->SetText(text);
   if (engine::Transform* parent = box->transform().Parent()) parent->gameObject().SetActive(true);
-  controller->OnScrollerScrolled.Add(*this, &BattlePassRowView::CloseMessageBox,
-                                     "CloseMessageBox");
+  controller->OnScrollerScrolled.Add(*this, &BattlePassRowView::CloseMessageBox, "CloseMessageBox");
   _messageTimer = StartCoroutine(CloseMessageBoxLater());
 }
 

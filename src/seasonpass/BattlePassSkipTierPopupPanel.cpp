@@ -30,10 +30,11 @@ void BattlePassSkipTierPopupPanel::HidePopup() { gameObject().SetActive(false); 
 
 void BattlePassSkipTierPopupPanel::OnYesClicked() {
   // The step kept now is the one that runs, whenever the video ends.
-  auto finished = [step = _onFinished, popup = engine::Ref<BattlePassSkipTierPopupPanel>(*this)]() mutable {
+  auto finished = [step = _onFinished,
+                   popup = engine::Ref<BattlePassSkipTierPopupPanel>(*this)]() mutable {
     step.Invoke();
     if (BattlePassSkipTierPopupPanel* p = popup.Get()) p->HidePopup();
   };
-  BattlePassPanelController::OnShowRewarded.Invoke(_eventName, _buttonRect, finished, [] {}, [] {},
-                                                   [](bool) {});
+  BattlePassPanelController::OnShowRewarded.Invoke(
+      _eventName, _buttonRect, finished, [] {}, [] {}, [](bool) {});
 }

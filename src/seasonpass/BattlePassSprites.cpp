@@ -66,7 +66,8 @@ std::shared_ptr<engine::Sprite> BattlePassSprites::Lock() {
     const float right = p.y >= 52 ? 1e3f : Sdf::Capsule(p, {62, 52}, {62, 40}, 4.5f);
     out = Sdf::Over(out, Color{0.85f, 0.85f, 0.9f, 1}, Sdf::Coverage(std::min(shackle, right)));
     out = Sdf::Over(out, kGold, Sdf::Coverage(Sdf::RoundedBox(p, {48, 36}, {21, 16}, 5)));
-    const float hole = std::min(Sdf::Circle(p, {48, 39}, 4.5f), Sdf::Capsule(p, {48, 38}, {48, 28}, 2));
+    const float hole =
+        std::min(Sdf::Circle(p, {48, 39}, 4.5f), Sdf::Capsule(p, {48, 38}, {48, 28}, 2));
     return Sdf::Over(out, Color{0.45f, 0.3f, 0.08f, 1}, Sdf::Coverage(hole));
   });
   return sprite;
@@ -80,9 +81,11 @@ std::shared_ptr<engine::Sprite> BattlePassSprites::Gift() {
     // The bow: two loops and a knot over the lid.
     const float loops = std::min(Sdf::Circle(p, {48, 100}, 15), Sdf::Circle(p, {80, 100}, 15));
     out = Sdf::Over(out, Shade(ribbon, 0.8f), Sdf::Coverage(loops));
-    out = Sdf::Over(out, Shade(ribbon, 0.6f),
-                    Sdf::Coverage(std::min(Sdf::Circle(p, {48, 100}, 7), Sdf::Circle(p, {80, 100}, 7))));
-    out = Sdf::Over(out, Shade(box, 0.85f), Sdf::Coverage(Sdf::RoundedBox(p, {64, 46}, {44, 36}, 6)));
+    out = Sdf::Over(
+        out, Shade(ribbon, 0.6f),
+        Sdf::Coverage(std::min(Sdf::Circle(p, {48, 100}, 7), Sdf::Circle(p, {80, 100}, 7))));
+    out =
+        Sdf::Over(out, Shade(box, 0.85f), Sdf::Coverage(Sdf::RoundedBox(p, {64, 46}, {44, 36}, 6)));
     out = Sdf::Over(out, box, Sdf::Coverage(Sdf::RoundedBox(p, {64, 84}, {52, 12}, 5)));
     out = Sdf::Over(out, ribbon, Sdf::Coverage(Sdf::RoundedBox(p, {64, 60}, {9, 50}, 2)));
     out = Sdf::Over(out, ribbon, Sdf::Coverage(Sdf::Circle(p, {64, 98}, 9)));
@@ -118,7 +121,8 @@ std::shared_ptr<engine::Sprite> BattlePassSprites::Bloom() {
     const float inner = engine::Clamp01(glm::length(p - c) / 58);
     out = Sdf::Over(out, Color{1, 0.85f, 0.92f, 0.5f * (1 - inner)}, Sdf::Coverage(petals));
     out = Sdf::Over(out, Color{1.0f, 0.72f, 0.15f, 1}, Sdf::Coverage(Sdf::Circle(p, c, 17)));
-    return Sdf::Over(out, Color{1.0f, 0.9f, 0.45f, 1}, Sdf::Coverage(Sdf::Circle(p, c + Vec2(-4, 4), 7)));
+    return Sdf::Over(out, Color{1.0f, 0.9f, 0.45f, 1},
+                     Sdf::Coverage(Sdf::Circle(p, c + Vec2(-4, 4), 7)));
   });
   return sprite;
 }
@@ -131,12 +135,13 @@ std::shared_ptr<engine::Sprite> BattlePassSprites::Crown() {
     const float right = Triangle(p, {78, 30}, {114, 30}, {114, 86});
     const float middle = Triangle(p, {40, 30}, {88, 30}, {64, 96});
     const float crown = std::min({band, body, left, right, middle});
-    const float tips = std::min({Sdf::Circle(p, {14, 88}, 8), Sdf::Circle(p, {114, 88}, 8),
-                                 Sdf::Circle(p, {64, 98}, 9)});
+    const float tips = std::min(
+        {Sdf::Circle(p, {14, 88}, 8), Sdf::Circle(p, {114, 88}, 8), Sdf::Circle(p, {64, 98}, 9)});
     Color out{0, 0, 0, 0};
     out = Sdf::Over(out, Shade(kGold, 0.7f), Sdf::Coverage(std::min(crown, tips) - 3));
     out = Sdf::Over(out, kGold, Sdf::Coverage(std::min(crown, tips)));
-    out = Sdf::Over(out, Color{1.0f, 0.93f, 0.6f, 1}, Sdf::Coverage(Sdf::RoundedBox(p, {64, 30}, {44, 4}, 2)));
+    out = Sdf::Over(out, Color{1.0f, 0.93f, 0.6f, 1},
+                    Sdf::Coverage(Sdf::RoundedBox(p, {64, 30}, {44, 4}, 2)));
     return Sdf::Over(out, Color{0.9f, 0.25f, 0.45f, 1}, Sdf::Coverage(Sdf::Circle(p, {64, 26}, 6)));
   });
   return sprite;
@@ -153,8 +158,8 @@ std::shared_ptr<engine::Sprite> BattlePassSprites::Play() {
 
 std::shared_ptr<engine::Sprite> BattlePassSprites::Cross() {
   static const auto sprite = Make("PassCross", 96, 96, [](const Vec2& p) {
-    const float cross = std::min(Sdf::Capsule(p, {26, 26}, {70, 70}, 8),
-                                 Sdf::Capsule(p, {26, 70}, {70, 26}, 8));
+    const float cross =
+        std::min(Sdf::Capsule(p, {26, 26}, {70, 70}, 8), Sdf::Capsule(p, {26, 70}, {70, 26}, 8));
     return Color{1, 1, 1, Sdf::Coverage(cross)};
   });
   return sprite;
@@ -162,7 +167,8 @@ std::shared_ptr<engine::Sprite> BattlePassSprites::Cross() {
 
 std::shared_ptr<engine::Sprite> BattlePassSprites::Info() {
   static const auto sprite = Make("PassInfo", 96, 96, [](const Vec2& p) {
-    const float letter = std::min(Sdf::Circle(p, {48, 74}, 8), Sdf::Capsule(p, {48, 22}, {48, 52}, 7));
+    const float letter =
+        std::min(Sdf::Circle(p, {48, 74}, 8), Sdf::Capsule(p, {48, 22}, {48, 52}, 7));
     return Color{1, 1, 1, Sdf::Coverage(letter)};
   });
   return sprite;
@@ -174,8 +180,8 @@ std::shared_ptr<engine::Sprite> BattlePassSprites::BarFill() {
     const float t = p.y / 48;
     Color c = Mix(Color{1.0f, 0.6f, 0.1f, 1}, Color{1.0f, 0.86f, 0.3f, 1}, t);
     Color out = Sdf::Over(Color{0, 0, 0, 0}, c, Sdf::Coverage(bar));
-    return Sdf::Over(out, Color{1, 1, 1, 0.4f}, Sdf::Coverage(Sdf::Capsule(p, {24, 34}, {488, 34}, 4)) *
-                                                   Sdf::Coverage(bar));
+    return Sdf::Over(out, Color{1, 1, 1, 0.4f},
+                     Sdf::Coverage(Sdf::Capsule(p, {24, 34}, {488, 34}, 4)) * Sdf::Coverage(bar));
   });
   return sprite;
 }

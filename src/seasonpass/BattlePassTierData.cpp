@@ -36,11 +36,12 @@ BattlePassRewardData BattlePassRewardData::FromFunnelEntry(const std::string& en
   data.Name = entry.substr(0, first);
   std::string why;
   if (first == std::string::npos) {
-    why = entry.empty() ? "the entry is empty" : "\"" + entry + "\" has no count after an underscore";
+    why =
+        entry.empty() ? "the entry is empty" : "\"" + entry + "\" has no count after an underscore";
   } else {
     const size_t second = entry.find('_', first + 1);
-    const std::string piece =
-        entry.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string piece = entry.substr(
+        first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     if (!ParseCount(piece, data.Count, why)) data.Count = 1;
   }
   if (!why.empty()) {

@@ -31,7 +31,8 @@ std::vector<std::string> BattlePassValues::SplitFunnel(const std::string& text) 
 }
 
 BattlePassValues::Funnels BattlePassValues::Ladder() {
-  Funnels ladder{SplitFunnel(BattlePassFreeFunnelRewards()), SplitFunnel(BattlePassPremiumFunnelRewards())};
+  Funnels ladder{SplitFunnel(BattlePassFreeFunnelRewards()),
+                 SplitFunnel(BattlePassPremiumFunnelRewards())};
   if (ladder.free.size() == 1 && ladder.free[0].empty()) {
     BattlePassWarnOnce("season pass: remote value " + std::string(kFreeFunnelKey) +
                        " has no entry; the shipped ladder is used");
@@ -62,7 +63,8 @@ int BattlePassValues::BattlePassTierUnlockCurrencyCount() {
 }
 
 int BattlePassValues::BattlePassPremiumUnlockRwAmount() {
-  return AtLeastOne(kPremiumRwAmountKey, RemoteConfig::GetInstance().GetInt(kPremiumRwAmountKey, 5));
+  return AtLeastOne(kPremiumRwAmountKey,
+                    RemoteConfig::GetInstance().GetInt(kPremiumRwAmountKey, 5));
 }
 
 int BattlePassValues::BattlePassStartLevel() {

@@ -6,5 +6,6 @@
 
 void BattlePassWarnOnce(const std::string& message) {
   static std::set<std::string> reported;
-  if (reported.insert(message).second) VarnelLogger::WarningLog(message, LogEnvironment::Production);
+  if (reported.insert(message).second)
+    VarnelLogger::WarningLog(message, LogEnvironment::Production);
 }

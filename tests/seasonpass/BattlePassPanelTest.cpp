@@ -86,8 +86,9 @@ TEST_F(BattlePassPanelTest, RowsShowEachStateOfTheirRewards) {
     bool claimShown;
     bool tickShown;
   };
-  for (const Case& c : {Case{0, Status::Claim, true, false}, Case{1, Status::Collected, false, true},
-                        Case{3, Status::Locked, false, false}}) {
+  for (const Case& c :
+       {Case{0, Status::Claim, true, false}, Case{1, Status::Collected, false, true},
+        Case{3, Status::Locked, false, false}}) {
     BattlePassRowView* row = Row(c.tier);
     ASSERT_NE(row, nullptr) << c.tier;
     EXPECT_EQ(row->gameObject().Name(), "Cell " + std::to_string(c.tier));

@@ -87,7 +87,8 @@ class PassFixture : public testing::Test {
     world->input().screenSize = {1080, 1920};
     world->SetInputSource(&presses);
     world->CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    controller = &BuildBattlePassPanel(rewards ? rewards : std::make_shared<BattlePassRewardList>());
+    controller =
+        &BuildBattlePassPanel(rewards ? rewards : std::make_shared<BattlePassRewardList>());
     host = &world->CreateGameObject("Host").AddComponent<TestHost>();
     host->Listen();
     controller->Initialize();

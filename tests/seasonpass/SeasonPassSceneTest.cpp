@@ -50,12 +50,16 @@ class SeasonPassSceneTest : public testing::Test {
 
 TEST_F(SeasonPassSceneTest, ASessionOfThePassIsKeptAndTheHostAnswersAreLogged) {
   std::string script;
-  for (int i = 0; i < 6; ++i) script += R"({"after":0.05,"press":"AddPassPointButton"})" "\n";
+  for (int i = 0; i < 6; ++i)
+    script += R"({"after":0.05,"press":"AddPassPointButton"})"
+              "\n";
   script += R"({"after":0.1,"press":"ShowBattlePassPanelButton"}
 {"after":0,"press":"FreeRewardButton0","when":"shown"}
 {"after":0,"press":"FreeRewardButton1","when":"shown"}
 )";
-  for (int i = 0; i < 5; ++i) script += R"({"after":0.1,"press":"UnlockPremiumButton"})" "\n";
+  for (int i = 0; i < 5; ++i)
+    script += R"({"after":0.1,"press":"UnlockPremiumButton"})"
+              "\n";
   script += R"({"after":0,"press":"PremiumRewardButton0","when":"shown"}
 {"after":0,"press":"SkipTierButton2","when":"shown"}
 {"after":0,"press":"SkipTierYesButton","when":"shown"}
@@ -73,9 +77,9 @@ TEST_F(SeasonPassSceneTest, ASessionOfThePassIsKeptAndTheHostAnswersAreLogged) {
   EXPECT_EQ(Count(log, "[dev] Battle Pass Point : 1\n"), 6u) << log;
   EXPECT_EQ(Count(log, "[dev] WARNING! Call your game rewarded video function\n"), 6u);
   for (const char* id : {"coin_50", "crystal_2", "crystal_10"}) {
-    EXPECT_EQ(Count(log, std::string("[dev] WARNING! Call game reward manager. RewardId : ") + id +
-                             "\n"),
-              1u)
+    EXPECT_EQ(
+        Count(log, std::string("[dev] WARNING! Call game reward manager. RewardId : ") + id + "\n"),
+        1u)
         << id;
   }
   EXPECT_EQ(Count(log, "All Tiers Unlocked"), 0u);
@@ -96,8 +100,7 @@ TEST_F(SeasonPassSceneTest, TheLastTierIsAnnouncedOnce) {
   Remote(R"({"battle_pass_free_funnel_items":"coin_1,coin_2,coin_3",
              "battle_pass_premium_funnel_items":"crystal_1,crystal_2,crystal_3",
              "battle_pass_tier_unlock_amount":1})");
-  const testsupport::GameOutput run =
-      Play(R"({"after":0.1,"press":"AddPassPointButton"}
+  const testsupport::GameOutput run = Play(R"({"after":0.1,"press":"AddPassPointButton"}
 {"after":0.1,"press":"AddPassPointButton"}
 {"after":0.1,"press":"AddPassPointButton"}
 {"after":0.1,"press":"ShowBattlePassPanelButton"}
@@ -105,7 +108,7 @@ TEST_F(SeasonPassSceneTest, TheLastTierIsAnnouncedOnce) {
 {"after":0.1,"press":"AddPassPointButton"}
 {"after":0.1,"press":"ShowBattlePassPanelButton"}
 )",
-           600);
+                                           600);
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   EXPECT_EQ(Count(run.stderrText, "[dev] All Tiers Unlocked\n"), 1u) << run.stderrText;
   EXPECT_EQ(Stored(Prefs::ALL_TIERS_UNLOCKED), 1);
@@ -126,7 +129,8 @@ TEST_F(SeasonPassSceneTest, WrongUsesOfTheSceneFlagAreRefused) {
     const testsupport::GameOutput run =
         RunGameProcess(std::string(c.args) + " --data-dir " + data.Path().string());
     EXPECT_EQ(run.exitCode, 2) << c.args;
-    EXPECT_NE(run.stderrText.find(c.message), std::string::npos) << c.args << ": " << run.stderrText;
+    EXPECT_NE(run.stderrText.find(c.message), std::string::npos)
+        << c.args << ": " << run.stderrText;
   }
 }
 

@@ -35,8 +35,7 @@ float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, flo
   if (directionsFor != points || directions.size() != static_cast<size_t>(corners)) {
     directions.resize(static_cast<size_t>(corners));
     for (int i = 0; i < corners; ++i) {
-      const float a =
-          1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
+      const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
       directions[static_cast<size_t>(i)] = Vec2(std::cos(a), std::sin(a));
     }
     directionsFor = points;
