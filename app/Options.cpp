@@ -84,6 +84,8 @@ Usage: candles [flags]
   --frame-stats             print frame-time percentiles and draw calls per frame at exit
   --bench-wall              draw a test scene of the 1,000-layer score wall instead of the game
   --showcase                draw a test scene with every look the window has instead of the game
+  --scene season-pass       open the season pass demo scene instead of the game (headless
+                            with --frames N)
   --help                    this text
   --version                 the game's version
 )";
@@ -139,6 +141,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--window",
        [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+      {"--scene",
+       [&](const std::string& v) {
+         o.scene = v;
+         return v == "season-pass";
+       }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;
@@ -193,6 +200,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
   }
   if (o.levels > 1 && !o.until.empty() && o.until != "card") {
     *error = "--levels counts level-complete cards; it goes with --until card only";
+    return std::nullopt;
+  }
+  if (!o.scene.empty() && (!o.until.empty() || o.levels > 1 || o.autoplay)) {
+    *error = "--scene " + o.scene + " has no levels: --until, --levels and --autoplay do not apply";
     return std::nullopt;
   }
   if (!o.maxSecondsGiven) o.maxSeconds *= static_cast<float>(o.levels);

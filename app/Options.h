@@ -37,6 +37,7 @@ struct Options {
   bool frameStats = false;
   bool benchWall = false;  // a test scene of the 1,000-layer score wall instead of the game
   bool showcase = false;   // a test scene with every look the window draws
+  std::string scene;       // "season-pass": a demo scene instead of the game; empty: the game
 
   /// Parses argv; on a wrong flag or value fills `error` and returns nothing.
   static std::optional<Options> Parse(int argc, char** argv, std::string* error);

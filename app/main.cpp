@@ -10,6 +10,7 @@
 #include "core/GameSettings.h"
 #include "core/RemoteConfigManager.h"
 #include "flow/GameBoot.h"
+#include "core/publisher/VarnelLogger.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelSequenceData.h"
 #include "platform/Log.h"
@@ -206,14 +207,22 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  const bool demo = !o.scene.empty();
+  if (demo && !WindowWanted(o) && o.frames < 0) {
+    std::fprintf(stderr, "candles: --scene %s without a window needs --frames N\n",
+                 o.scene.c_str());
+    return 2;
+  }
+  // A demo scene is for the team: its hook answers go to the development log.
+  if (demo) VarnelLogger::SetDevelopmentLogging(true);
   engine::World world;
-  game.Start();
+  game.Start(demo ? GameScenes::kSeasonPassScene : GameScenes::kPreloadScene);
   if (WindowWanted(o)) return RunWindow(o);
   if (!o.screenshot.empty() || o.frameStats) {
     engine::Log::Warning("no window: --screenshot and --frame-stats are ignored");
   }
   // Without a window nobody can play: the bot plays where a person would.
-  const bool autoplay = o.autoplay || (!o.headless && o.inputScript.empty());
+  const bool autoplay = !demo && (o.autoplay || (!o.headless && o.inputScript.empty()));
   if (autoplay && !o.autoplay) {
 #if CANDLES_HAS_WINDOW
     engine::Log::Info("no display for a window: the bot plays headless");

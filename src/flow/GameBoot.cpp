@@ -62,11 +62,11 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   return true;
 }
 
-void GameBoot::Start() {
+void GameBoot::Start(int firstScene) {
   engine::Random::Seed(_seed);
   VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
   ads.Reset();
   if (_ads) ads.SetSimulation(*_ads);
   GameScenes::Register(_content);
-  engine::World::Current().LoadSceneNow(GameScenes::kPreloadScene);
+  engine::World::Current().LoadSceneNow(firstScene);
 }

@@ -25,8 +25,9 @@ class GameBoot {
   /// when a file named by the caller cannot be used; the game's own files that are damaged
   /// only give log lines and fall back.
   bool Load(const BootOptions& options, std::string* error);
-  /// Registers the scenes in the current world and builds the preload scene.
-  void Start();
+  /// Registers the scenes in the current world and builds the first one: the preload scene,
+  /// or a demo scene (GameScenes::kSeasonPassScene).
+  void Start(int firstScene = GameScenes::kPreloadScene);
 
   GameContent& Content() { return _content; }
   const std::filesystem::path& AssetDir() const { return _assetDir; }

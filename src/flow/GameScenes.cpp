@@ -18,6 +18,7 @@
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/BusinessController.h"
+#include "levelend/CardSprites.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/LevelEndCards.h"
 #include "levelend/LevelEndWall.h"
@@ -49,12 +50,14 @@
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
+#include "seasonpass/BattlePassDemoScene.h"
 #include "ui/GameScreens.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/CurrencyUI.h"
 #include "ui/widgets/FeedbackManager.h"
 #include "ui/widgets/GameCameras.h"
+#include "ui/widgets/GameSprites.h"
 #include "ui/widgets/LoadingScreen.h"
 #include "ui/widgets/SoundManager.h"
 
@@ -321,4 +324,12 @@ void GameScenes::Register(const GameContent& content) {
   const GameContent* shared = &content;
   world.scenes().Register(kGameScene, "Game",
                           [shared, templates] { BuildGameScene(*shared, templates); });
+  // The pass draws its rewards with the game's own pictures.
+  world.scenes().Register(kSeasonPassScene, "SeasonPass", [] {
+    BuildBattlePassDemoScene({&GameSprites::Coin, &GameSprites::Crystal,
+                              &GameSprites::CandleSilhouette,
+                              [] { return GameSprites::ItemPicture("shop_glitter_gold"); },
+                              [] { return GameSprites::ItemPicture("shop_glitter_silver_stars"); },
+                              [] { return GameSprites::ItemPicture("shop_glitter_rainbow"); }});
+  });
 }

@@ -30,7 +30,9 @@ class GameScenes {
  public:
   static constexpr int kPreloadScene = 0;
   static constexpr int kGameScene = 2;
+  /// The season pass's demo scene, the one place the game drives the pass.
+  static constexpr int kSeasonPassScene = 3;
 
-  /// Builds the level templates and registers both scenes. `content` must outlive the world.
+  /// Builds the level templates and registers the scenes. `content` must outlive the world.
   static void Register(const GameContent& content);
 };

@@ -25,13 +25,25 @@ float Sdf::Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius) {
 }
 
 float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio) {
-  // Distance to the polygon through the tips and the inner corners, by its edges.
+  // Distance to the polygon through the tips and the inner corners, by its edges. A picture
+  // asks this for every sample with the same star, so the corner directions are worked out
+  // once per number of points and the polygon reuses its storage.
   const int corners = std::max(3, points) * 2;
-  std::vector<Vec2> poly(static_cast<size_t>(corners));
+  thread_local std::vector<Vec2> directions;
+  thread_local int directionsFor = 0;
+  thread_local std::vector<Vec2> poly;
+  if (directionsFor != points || directions.size() != static_cast<size_t>(corners)) {
+    directions.resize(static_cast<size_t>(corners));
+    for (int i = 0; i < corners; ++i) {
+      const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
+      directions[static_cast<size_t>(i)] = Vec2(std::cos(a), std::sin(a));
+    }
+    directionsFor = points;
+  }
+  poly.resize(static_cast<size_t>(corners));
   for (int i = 0; i < corners; ++i) {
-    const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
     const float r = i % 2 == 0 ? radius : radius * innerRatio;
-    poly[static_cast<size_t>(i)] = centre + Vec2(std::cos(a), std::sin(a)) * r;
+    poly[static_cast<size_t>(i)] = centre + directions[static_cast<size_t>(i)] * r;
   }
   float d = glm::dot(p - poly[0], p - poly[0]);
   float s = 1;
