@@ -2,13 +2,11 @@
 
 #include "platform/World.h"
 #include "platform/ui/ProceduralSprites.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace BattlePassUiKit {
 
-engine::RectTransform& RectOf(engine::GameObject& object) {
-  if (auto* rt = object.GetComponent<engine::RectTransform>()) return *rt;
-  return object.AddComponent<engine::RectTransform>();
-}
+engine::RectTransform& RectOf(engine::GameObject& object) { return ScreenKit::RectOf(object); }
 
 engine::GameObject& Place(const std::string& name, engine::GameObject& parent, engine::Vec2 anchor,
                           engine::Vec2 size, engine::Vec2 position) {
@@ -26,18 +24,12 @@ engine::GameObject& Fill(const std::string& name, engine::GameObject& parent, en
 
 engine::Image& Picture(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite,
                        engine::Color color, bool catchesPresses) {
-  engine::Image& image = object.AddComponent<engine::Image>();
-  image.sprite = std::move(sprite);
-  image.color = color;
-  image.raycastTarget = catchesPresses;
-  return image;
+  return ScreenKit::Picture(object, std::move(sprite), color, catchesPresses);
 }
 
 engine::Image& Panel(engine::GameObject& object, engine::Color color, bool catchesPresses,
                      float corner) {
-  engine::Image& image =
-      Picture(object, engine::ProceduralSprites::RoundedPanel(), color, catchesPresses);
-  image.type = engine::ImageType::Sliced;
+  engine::Image& image = ScreenKit::Panel(object, color, catchesPresses);
   image.borderScale = corner;
   return image;
 }

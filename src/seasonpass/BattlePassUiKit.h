@@ -1,7 +1,7 @@
 #pragma once
 // Building blocks of the season pass's screens: nodes placed in their parent, pictures,
-// rounded panels, labels and buttons. The game's own screen kit sits above this module's
-// layer, so the pass carries the few pieces it needs.
+// rounded panels, labels and buttons, on the game's screen kit, with the pass's own colours
+// and the placements its rows and popups use.
 #include <memory>
 #include <string>
 
