@@ -200,6 +200,13 @@ int SessionManager::GetLastLevel(bool forOffer) const {
                              mode == Items::CandleTypes::CORE_LOOP ? level - 1 : 1);
 }
 
+void SessionManager::SetCoin(int coinAmount) {
+  if (uiManager) uiManager->SetCoin(coinAmount);
+  if (upgradeManager && _saveData) {
+    upgradeManager->SetUpgradeData(_saveData->firstStackLevel, _saveData->bonusLevel, coinAmount);
+  }
+}
+
 int SessionManager::GetMoney() const { return _saveData ? _saveData->coin : 0; }
 
 void SessionManager::PauseGame() { engine::Time::SetTimeScale(0); }

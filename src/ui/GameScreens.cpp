@@ -173,7 +173,6 @@ void DressGameScreens(GameObject& canvas, UIManager& ui) {
   if (GameObject* tutorial = Find(canvas, "SwerveTutorial")) DressTutorial(*tutorial);
   if (GameObject* business = Find(canvas, "BusinessUI")) DressBusinessPanel(*business, ui);
   MenuScreens::BuildSmallBusinessPreview(canvas, ui);
-  MenuScreens::BuildShop(canvas, ui);
   MenuScreens::BuildSettingsMenu(canvas, ui);
   MenuScreens::BuildInfoLine(canvas);
 }
