@@ -201,6 +201,7 @@ int SessionManager::GetLastLevel(bool forOffer) const {
 }
 
 void SessionManager::SetCoin(int coinAmount) {
+  _sessionData.CoinsCollected = coinAmount;  // coins picked up later count on from here
   if (uiManager) uiManager->SetCoin(coinAmount);
   if (upgradeManager && _saveData) {
     upgradeManager->SetUpgradeData(_saveData->firstStackLevel, _saveData->bonusLevel, coinAmount);

@@ -115,7 +115,7 @@ void PreviewStage(GameObject& screen, ShopUIController& shop, RenderTextureContr
   GameObject& model = Place("ModelImage", stage, {0.5f, 0.5f}, {kPreviewSize, kPreviewSize}, {0, 20});
   model.AddComponent<PreviewImage>().texture = preview.Texture();
   shop.modelImage = model;
-  GameObject& flat = Place("PreviewImage", stage, {0.5f, 0.5f}, {340, 340}, {0, 60});
+  GameObject& flat = Place("PreviewImage", stage, {0.5f, 0.5f}, {320, 320}, {0, 30});
   shop.previewImage = Picture(flat, nullptr, kWhite);
   flat.SetActive(false);
   shop.renderTextureController = preview;
@@ -197,9 +197,9 @@ void Heading(GameObject& content, const char* name, const std::string& text,
   rect.sizeDelta = {0, 70};
   Text& label = Caption(heading, "Text", "<b>" + text + "</b>", 48, kSoftInk);
   label.alignment = engine::UITextAnchor::MiddleLeft;
-  RectOf(label.gameObject()).Stretch({icon ? 86.0f : 24.0f, 0}, {0, 0});
+  RectOf(label.gameObject()).Stretch({icon ? 118.0f : 40.0f, 0}, {0, 0});
   if (icon) {
-    GameObject& mark = Place("Icon", heading, {0, 0.5f}, {60, 60}, {52, 0});
+    GameObject& mark = Place("Icon", heading, {0, 0.5f}, {60, 60}, {40, 0});
     Picture(mark, std::move(icon), kSoftInk);
   }
 }
@@ -209,7 +209,7 @@ void Heading(GameObject& content, const char* name, const std::string& text,
 // An item cell: its frame is the button's image, its first child the item's picture (with
 // the rarity badge inside, so the two hide together).
 engine::Button& ItemCell(GameObject& grid, ShopUIController& shop, const std::string& name,
-                         Enums::ItemTypes type, int index, Vec2 pictureSize,
+                         Enums::ItemTypes type, int index, Vec2 pictureSize, float pictureTop,
                          const std::string& rarity) {
   GameObject& cell = Node(name.c_str(), grid);
   RectOf(cell).sizeDelta = kCell;
@@ -221,7 +221,7 @@ engine::Button& ItemCell(GameObject& grid, ShopUIController& shop, const std::st
   choice.index = index;
   button.AddListener(choice, &ShopCell::OnClicked);
 
-  GameObject& picture = Place("Picture", cell, {0.5f, 1}, pictureSize, {0, -20});
+  GameObject& picture = Place("Picture", cell, {0.5f, 1}, pictureSize, {0, -pictureTop});
   Picture(picture, nullptr, kWhite);
   if (!rarity.empty()) {
     const Vec2 corner((pictureSize.x - kCell.x) * 0.5f + 14, 4);  // the cell's top-left corner
@@ -241,7 +241,7 @@ void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& s
   for (size_t i = 0; i < settings.candleItems.size(); ++i) {
     const Items::CandleItem& candle = settings.candleItems[i];
     engine::Button& cell = ItemCell(grid, shop, ControlNames::kCandleCell + std::to_string(i),
-                                    Enums::ItemTypes::CandleMesh, int(i), {184, 239},
+                                    Enums::ItemTypes::CandleMesh, int(i), {184, 239}, 20,
                                     candle.rarityImage);
     // The other candle mode's cover, and one line of text over it.
     GameObject& cover = Node("ModeCover", cell.gameObject());
@@ -262,7 +262,7 @@ void GlitterCells(GameObject& page, ShopUIController& shop, const GameSettings& 
   for (size_t i = 0; i < settings.glitterItems.size(); ++i) {
     const Items::GlitterItem& glitter = settings.glitterItems[i];
     engine::Button& cell = ItemCell(grid, shop, ControlNames::kGlitterCell + std::to_string(i),
-                                    Enums::ItemTypes::Glitter, int(i), {200, 200},
+                                    Enums::ItemTypes::Glitter, int(i), {210, 210}, 56,
                                     glitter.rarityImage);
     shop.glitterButtons.emplace_back(cell);
   }
@@ -278,12 +278,12 @@ ColorPaletteItem& PaletteCell(GameObject& grid, ShopUIController& shop, int id) 
   item._backgroundImage = frame;
   item.shop = shop;
 
-  GameObject& picture = Place("Picture", cell, {0.5f, 1}, {140, 182}, {-62, -22});
+  GameObject& picture = Place("Picture", cell, {0.5f, 1}, {140, 182}, {-56, -16});
   item._colorPaletteImage = Picture(picture, nullptr, kWhite);
   // Swatches: two columns of four beside the picture.
   for (int k = 0; k < 8; ++k) {
-    const Vec2 at(64 + float(k % 2) * 52, -52 - float(k / 2) * 44);
-    GameObject& swatch = Place("Swatch", cell, {0.5f, 1}, {42, 42}, at);
+    const Vec2 at(56 + float(k % 2) * 46, -30 - float(k / 2) * 42);
+    GameObject& swatch = Place("Swatch", cell, {0.5f, 1}, {36, 36}, at);
     item._colorPaletteImageArray.emplace_back(
         Picture(swatch, engine::ProceduralSprites::Circle(), kWhite));
   }
