@@ -5,8 +5,9 @@
 // button.
 //
 // A stored "Color_Palette_Index" that names no palette, or names a palette that is still
-// locked, gives palette 0 with one log line; the stored value itself is left alone. A price
-// list that cannot price every palette is logged and the palettes keep their own prices.
+// locked, gives palette 0 with one log line (the shop, once open, stores palette 0 in its
+// place). A price list that cannot price every palette is logged and the palettes keep
+// their own prices.
 #include <array>
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "core/ControlNames.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/widgets/PopupManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -38,9 +39,12 @@ PopupManager& BuildPopupPanel(GameObject& canvas) {
   GameObject& panel = Node("Panel", fader);
   RectOf(panel).Stretch();
   panel.transform().SetLocalScale(engine::Vec3(0));  // closed
+  engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
+  group.interactable = false;
 
   PopupManager& popups = root.AddComponent<PopupManager>();
   popups._faderBackgroundImage = shade;
+  popups._panelGroup = group;
   popups._popupTransform = panel.transform();
   popups._popupBackgroundImage = Part("Background", panel);
   popups._popupContentImage = Part("Content", panel);

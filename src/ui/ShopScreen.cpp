@@ -94,7 +94,6 @@ Text& TopBar(GameObject& screen, UIManager& ui) {
   engine::Button& close = PressButton(ControlNames::kShopCloseButton, bar, ui, &UIManager::HideShop);
   RectOf(close.gameObject()).Anchor({0, 0.5f}, {128, 128}, {40, -6});
   DressRoundButton(close.gameObject(), MenuIcons::Cross(), kRed);
-  HoldsFirstPress(close);
 
   GameObject& money = Place("Money", bar, {1, 0.5f}, {300, 100}, {-40, -6});
   Panel(money, kHudBack, false);

@@ -118,6 +118,7 @@ void PopupManager::ShowPopup(const std::shared_ptr<PopupData>& popup) {
     description->anchoredPosition = data.popupDescriptionTextPos;
   }
   PlayContentAnimation(data.popupContentAnimatorController);
+  if (engine::CanvasGroup* group = _panelGroup.Get()) group->interactable = true;
 }
 
 void PopupManager::PlayContentAnimation(const std::string& name) {
@@ -154,6 +155,7 @@ void PopupManager::SetVisibleEventPanel(int active, float duration, float delay)
   engine::Image* fader = _faderBackgroundImage.Get();
   engine::Transform* panel = _popupTransform.Get();
   if (!fader || !panel) return;
+  if (engine::CanvasGroup* group = _panelGroup.Get()) group->interactable = false;
   if (active == 1) fader->gameObject().SetActive(true);
   engine::Ref<engine::Image> faded(fader);
   const float target = static_cast<float>(active) * _faderOpacity;

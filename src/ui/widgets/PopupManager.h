@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -37,6 +38,9 @@ class PopupManager : public Singleton<PopupManager> {
   engine::Ref<engine::Text> _popupButtonText;
   engine::Ref<engine::Text> _popupTitleText;
   engine::Ref<engine::Text> _popupDescription;
+  /// On the panel: its buttons take presses only while a popup shows, not while it opens
+  /// or closes.
+  engine::Ref<engine::CanvasGroup> _panelGroup;
 
   /// Queues the popup's ID at the end unless it is queued already.
   static void AddPopup(const PopupData& targetPopup);
