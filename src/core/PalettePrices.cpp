@@ -37,8 +37,8 @@ std::optional<std::vector<int>> PalettePrices::Parse(std::string_view text, std:
   }
 }
 
-std::optional<std::vector<int>> PalettePrices::ParseFor(std::string_view text,
-                                                        size_t paletteCount, std::string* why) {
+std::optional<std::vector<int>> PalettePrices::ParseFor(std::string_view text, size_t paletteCount,
+                                                        std::string* why) {
   std::optional<std::vector<int>> prices = Parse(text, why);
   if (prices && prices->size() < paletteCount) {
     *why = "it prices " + std::to_string(prices->size()) + " of " + std::to_string(paletteCount) +

@@ -53,8 +53,8 @@ std::shared_ptr<engine::Sprite> GameSprites::CandleSilhouette() {
       engine::ProceduralSprites::Make("CandleSilhouette", 128, 224, [](const Vec2& p) {
         const float body = Sdf::RoundedBox(p, {64, 78}, {42, 74}, 12);
         const float wick = Sdf::Capsule(p, {64, 150}, {64, 170}, 3.5f);
-        const float flame =
-            Sdf::SmoothMin(Sdf::Circle(p, {64, 186}, 14), Sdf::Capsule(p, {64, 190}, {64, 216}, 3), 9);
+        const float flame = Sdf::SmoothMin(Sdf::Circle(p, {64, 186}, 14),
+                                           Sdf::Capsule(p, {64, 190}, {64, 216}, 3), 9);
         return Color{1, 1, 1, Sdf::Coverage(std::min({body, wick, flame}))};
       });
   return sprite;

@@ -93,8 +93,8 @@ void LevelLoader::LoadCurrentLevel() {
   StartCoroutine(LoadLevelASyncRoutine());
 }
 
-bool LevelLoader::IsColorPalettePopupLevel(int level, int startLevel, int frequency,
-                                           int shownCount, int showCount) {
+bool LevelLoader::IsColorPalettePopupLevel(int level, int startLevel, int frequency, int shownCount,
+                                           int showCount) {
   if (level < startLevel || shownCount >= showCount) return false;
   if (frequency == 0) return level == startLevel;
   if (frequency == -1) return true;
@@ -105,7 +105,8 @@ void LevelLoader::QueueColorPalettePopup() const {
   if (!_gameSettings || !_gameSettings->colorPalettesEnabled || !_saveData) return;
   if (!_colorPalettePopupData || !PopupManager::Instance()) return;
   const GameSettings& s = *_gameSettings;
-  const int shown = PlayerPrefs::GetInt(PopupManager::ShowCountKey(_colorPalettePopupData->popupID), 0);
+  const int shown =
+      PlayerPrefs::GetInt(PopupManager::ShowCountKey(_colorPalettePopupData->popupID), 0);
   if (IsColorPalettePopupLevel(_saveData->levelNumber, s.colorPalettePopupStartLevel,
                                s.colorPalettePopupShowLevelFreq, shown,
                                s.colorPalettePopupShowCount)) {

@@ -40,7 +40,8 @@ std::string ColorPaletteItem::CounterKey(int paletteID) {
 
 void ColorPaletteItem::Awake() {
   // Bound when the cell first wakes, so the first press after the shop opens already counts.
-  if (engine::Button* button = _myButton.Get()) button->AddListener(*this, &ColorPaletteItem::OnClicked);
+  if (engine::Button* button = _myButton.Get())
+    button->AddListener(*this, &ColorPaletteItem::OnClicked);
 }
 
 void ColorPaletteItem::OnEnable() { ShowPalette(); }

@@ -24,7 +24,7 @@ class ColorPaletteItem final : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Image>> _colorPaletteImageArray;  // swatch k: colour k
   engine::Ref<engine::Image> _colorPaletteImage;                    // the palette's picture
-  PaletteData _colorPaletteData;  // set by the palette manager
+  PaletteData _colorPaletteData;                                    // set by the palette manager
   engine::Ref<engine::Button> _myButton;
   engine::Ref<engine::Image> _backgroundImage;  // the frame, selected or not
   engine::Ref<engine::Text> _infoText;          // "SELECT" or "SELECTED"

@@ -32,7 +32,7 @@ class RenderTextureController : public engine::Component {
   ENGINE_COMPONENT(RenderTextureController)
 
  public:
-  engine::Ref<ItemManager> _itemManager;  // whose chosen candle places the model
+  engine::Ref<ItemManager> _itemManager;       // whose chosen candle places the model
   engine::Ref<engine::MeshFilter> meshFilter;  // the model's mesh holder
   engine::Ref<engine::MeshRenderer> _meshRenderer;
   engine::Ref<engine::Camera> _renderTextureCamera;

@@ -6,8 +6,8 @@
 #include "platform/GameObject.h"
 
 bool ShopItemEventController::ShouldShow(int levelNumber) const {
-  if (!checkCustomEventEnabled ||
-      !checkCustomEventEnabled(_eventData.eventModeRemoteString, _eventData.eventModeDefaultValue)) {
+  if (!checkCustomEventEnabled || !checkCustomEventEnabled(_eventData.eventModeRemoteString,
+                                                           _eventData.eventModeDefaultValue)) {
     return false;
   }
   const int activeLevel = RemoteConfig::GetInstance().GetInt(

@@ -117,7 +117,8 @@ void ShopUIController::RefreshCandleCells() {
     }
     SetShown(picture, true);
     if (picture) {
-      if (auto* image = picture->GetComponent<engine::Image>()) image->sprite = Picture(candle.fillImage);
+      if (auto* image = picture->GetComponent<engine::Image>())
+        image->sprite = Picture(candle.fillImage);
     }
     if (!candle.unlocked) {
       SetFrame(*cell, adLockedSprite);
@@ -178,11 +179,13 @@ void ShopUIController::RefreshGlitterCells() {
 }
 
 void ShopUIController::RefreshColorPalettes() {
-  std::erase_if(_colorPaletteItems, [](const engine::Ref<ColorPaletteItem>& cell) { return !cell; });
-  std::stable_sort(_colorPaletteItems.begin(), _colorPaletteItems.end(),
-                   [](const engine::Ref<ColorPaletteItem>& a, const engine::Ref<ColorPaletteItem>& b) {
-                     return a->GetPaletteID() < b->GetPaletteID();
-                   });
+  std::erase_if(_colorPaletteItems,
+                [](const engine::Ref<ColorPaletteItem>& cell) { return !cell; });
+  std::stable_sort(
+      _colorPaletteItems.begin(), _colorPaletteItems.end(),
+      [](const engine::Ref<ColorPaletteItem>& a, const engine::Ref<ColorPaletteItem>& b) {
+        return a->GetPaletteID() < b->GetPaletteID();
+      });
   if (_colorPaletteItems.empty()) return;
   // The stored palette is a place in the list; one that names no palette, or a palette
   // still locked (a hand-edited store), must not buy anything on open.

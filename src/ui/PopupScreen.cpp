@@ -64,7 +64,7 @@ PopupManager& BuildPopupPanel(GameObject& canvas) {
   engine::Image& back = Part(ControlNames::kPopupBackButton, panel);
   back.raycastTarget = true;
   back.gameObject().AddComponent<engine::Button>().AddListener(popups,
-                                                              &PopupManager::ClosePanelFunction);
+                                                               &PopupManager::ClosePanelFunction);
   popups._backButtonImage = back;
 
   fader.SetActive(false);

@@ -91,7 +91,8 @@ Text& TopBar(GameObject& screen, UIManager& ui) {
   Text& title = Caption(bar, "Title", "<b>SHOP</b>", 104, kWhite);
   RectOf(title.gameObject()).Anchor({0.5f, 0.5f}, {500, 140}, {0, -10});
 
-  engine::Button& close = PressButton(ControlNames::kShopCloseButton, bar, ui, &UIManager::HideShop);
+  engine::Button& close =
+      PressButton(ControlNames::kShopCloseButton, bar, ui, &UIManager::HideShop);
   RectOf(close.gameObject()).Anchor({0, 0.5f}, {128, 128}, {40, -6});
   DressRoundButton(close.gameObject(), MenuIcons::Cross(), kRed);
 
@@ -106,12 +107,13 @@ Text& TopBar(GameObject& screen, UIManager& ui) {
 }
 
 void PreviewStage(GameObject& screen, ShopUIController& shop, RenderTextureController& preview) {
-  GameObject& stage = Place("Preview", screen, {0.5f, 1}, {kPreviewSize, kPreviewSize},
-                            {0, -kPreviewTop});
+  GameObject& stage =
+      Place("Preview", screen, {0.5f, 1}, {kPreviewSize, kPreviewSize}, {0, -kPreviewTop});
   Picture(Place("Glow", stage, {0.5f, 0.5f}, {700, 700}, {0, 20}), GameSprites::Rays(),
           Color{1, 0.9f, 0.6f, 0.55f});
   Picture(Place("Podium", stage, {0.5f, 0}, {480, 200}, {0, 0}), ShopSprites::Podium(), kWhite);
-  GameObject& model = Place("ModelImage", stage, {0.5f, 0.5f}, {kPreviewSize, kPreviewSize}, {0, 20});
+  GameObject& model =
+      Place("ModelImage", stage, {0.5f, 0.5f}, {kPreviewSize, kPreviewSize}, {0, 20});
   model.AddComponent<PreviewImage>().texture = preview.Texture();
   shop.modelImage = model;
   GameObject& flat = Place("PreviewImage", stage, {0.5f, 0.5f}, {320, 320}, {0, 30});
@@ -239,9 +241,9 @@ void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& s
   GameObject& grid = Grid(page, "Candles");
   for (size_t i = 0; i < settings.candleItems.size(); ++i) {
     const Items::CandleItem& candle = settings.candleItems[i];
-    engine::Button& cell = ItemCell(grid, shop, ControlNames::kCandleCell + std::to_string(i),
-                                    Enums::ItemTypes::CandleMesh, int(i), {184, 239}, 20,
-                                    candle.rarityImage);
+    engine::Button& cell =
+        ItemCell(grid, shop, ControlNames::kCandleCell + std::to_string(i),
+                 Enums::ItemTypes::CandleMesh, int(i), {184, 239}, 20, candle.rarityImage);
     // The other candle mode's cover, and one line of text over it.
     GameObject& cover = Node("ModeCover", cell.gameObject());
     RectOf(cover).Stretch({8, 18}, {8, 8});
@@ -260,9 +262,9 @@ void GlitterCells(GameObject& page, ShopUIController& shop, const GameSettings& 
   GameObject& grid = Grid(page, "Glitters");
   for (size_t i = 0; i < settings.glitterItems.size(); ++i) {
     const Items::GlitterItem& glitter = settings.glitterItems[i];
-    engine::Button& cell = ItemCell(grid, shop, ControlNames::kGlitterCell + std::to_string(i),
-                                    Enums::ItemTypes::Glitter, int(i), {210, 210}, 56,
-                                    glitter.rarityImage);
+    engine::Button& cell =
+        ItemCell(grid, shop, ControlNames::kGlitterCell + std::to_string(i),
+                 Enums::ItemTypes::Glitter, int(i), {210, 210}, 56, glitter.rarityImage);
     shop.glitterButtons.emplace_back(cell);
   }
 }

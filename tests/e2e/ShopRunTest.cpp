@@ -152,7 +152,9 @@ TEST_P(CandleLevelLimitTest, TheStarCandleStaysLockedThroughItsLevelLimitAndThen
 
 INSTANTIATE_TEST_SUITE_P(Levels, CandleLevelLimitTest,
                          testing::Values(LevelCase{5, true}, LevelCase{6, false}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(ShopRunTest, AVideoUnlocksAReachedCandleAndAnOtherModeCandleOnlyCallsItsEvent) {
   PlantSave({{"levelNumber", 6}, {"lastPlayedUniqueLevel", 6}});
@@ -198,8 +200,8 @@ TEST_F(ShopRunTest, OwnedItemsAreChosenAtOnceAndTheGlitterPageShowsItsFlatPictur
 }
 
 TEST_F(ShopRunTest, TheShopWithoutPalettesSwitchesBetweenItsTwoTabs) {
-  const auto run = Run({"ShopButton", "GlitterTabButton", "CandleTabButton"}, 150,
-                       {{"palettes_mode", false}});
+  const auto run =
+      Run({"ShopButton", "GlitterTabButton", "CandleTabButton"}, 150, {{"palettes_mode", false}});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   const Screen shop(run.stdoutText);
   EXPECT_TRUE(shop.Shows("ShopCanvas/Card/CandleTab/Content/Candles/CandleCell0"));
@@ -222,8 +224,11 @@ TEST_F(ShopRunTest, AVideoPaletteOfThreeIsChosenAfterTheThirdFinishedVideo) {
   EXPECT_EQ(fresh.Text(kMoneyPalettes + "ColorPaletteCell0/Info"), "SELECTED");
   EXPECT_EQ(fresh.Text(kMoneyPalettes + "ColorPaletteCell3/MoneyPanel/Text"), "750");
 
-  const auto run = Run({"ShopButton", "ColorPaletteTabButton", "ColorPaletteCell1",
-                        {"ColorPaletteCell1", 1.2}, {"ColorPaletteCell1", 1.2}},
+  const auto run = Run({"ShopButton",
+                        "ColorPaletteTabButton",
+                        "ColorPaletteCell1",
+                        {"ColorPaletteCell1", 1.2},
+                        {"ColorPaletteCell1", 1.2}},
                        480, prices);
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   const json prefs = Prefs();
@@ -248,15 +253,14 @@ struct PurchaseCase {
   bool bought;
 };
 
-class PalettePurchaseTest : public ShopRunTest,
-                            public testing::WithParamInterface<PurchaseCase> {};
+class PalettePurchaseTest : public ShopRunTest, public testing::WithParamInterface<PurchaseCase> {};
 
 TEST_P(PalettePurchaseTest, APaletteIsBoughtWithTheWholePriceAndAtLeastOneCoin) {
   const PurchaseCase& c = GetParam();
   PlantSave({{"coin", c.coin}});
-  const auto run = Run({"ShopButton", "ColorPaletteTabButton", "ColorPaletteCell2"}, 200,
-                       {{"color_palette_price_array", c.prices},
-                        {"color_palette_price_threshold", c.threshold}});
+  const auto run = Run(
+      {"ShopButton", "ColorPaletteTabButton", "ColorPaletteCell2"}, 200,
+      {{"color_palette_price_array", c.prices}, {"color_palette_price_threshold", c.threshold}});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   const json save = Save();
   const json prefs = Prefs();
@@ -329,12 +333,11 @@ TEST_P(PalettePopupTest, ThePopupComesWithTheNextLevelUnlessBlockedOrShownItsCou
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, PalettePopupTest,
-    testing::Values(PopupCase{"Shown", json::object(), true},
-                    PopupCase{"Blocked", {{"Popup_System_Blocked", 1}}, false},
-                    PopupCase{"CountReached", {{"Popup_Show_0", 3}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, PalettePopupTest,
+                         testing::Values(PopupCase{"Shown", json::object(), true},
+                                         PopupCase{"Blocked", {{"Popup_System_Blocked", 1}}, false},
+                                         PopupCase{"CountReached", {{"Popup_Show_0", 3}}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopRunTest, ThePopupsButtonOpensTheShopOnThePaletteTab) {
   const auto run = Run({"StartButton", "BusinessPassedButton", "NextButton", "PopupButton"}, 1900,

@@ -110,7 +110,9 @@ class ColorPaletteCellsTest : public testing::Test {
 TEST_F(ColorPaletteCellsTest, ThePriceListSortsTheCellsIntoFreeVideoAndMoneyPalettes) {
   PlayerPrefs::SetInt(ColorPaletteItem::CounterKey(1), 1);
   ColorPaletteManager& manager = Manager("-1*3*-1*750", 100);
-  const auto cell = [&](int id) -> ColorPaletteItem& { return *manager._colorPaletteItems[size_t(id)]; };
+  const auto cell = [&](int id) -> ColorPaletteItem& {
+    return *manager._colorPaletteItems[size_t(id)];
+  };
 
   EXPECT_EQ(Grid(cell(1)), "VideoGrid");
   EXPECT_TRUE(cell(1)._rwPanel->ActiveSelf());

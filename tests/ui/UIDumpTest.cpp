@@ -53,7 +53,8 @@ TEST_F(UIDumpTest, ListsWhatShowsWithKindsRectanglesAndTextLines) {
   const auto shown = Dump();
   ASSERT_TRUE(shown.count("Panel"));
   EXPECT_EQ(shown.at("Panel")["kind"], "image");
-  EXPECT_EQ(shown.at("Panel")["rect"], json({{"x", 240.0}, {"y", 860.0}, {"w", 600.0}, {"h", 400.0}}));
+  EXPECT_EQ(shown.at("Panel")["rect"],
+            json({{"x", 240.0}, {"y", 860.0}, {"w", 600.0}, {"h", 400.0}}));
   EXPECT_EQ(shown.at("Panel/Buy")["kind"], "button");
   EXPECT_TRUE(shown.at("Panel/Buy")["interactable"]);
   EXPECT_FALSE(shown.at("Panel/Disabled")["interactable"]);
@@ -88,7 +89,8 @@ TEST_F(UIDumpTest, AGridStackedUnderAHeadingScrollsOutOfItsViewport) {
   cells.cellSize = {300, 200};
   cells.spacing = {30, 40};
   cells.columns = 3;
-  for (int i = 0; i < 5; ++i) Picture(Element(("Cell" + std::to_string(i)).c_str(), {1, 1}, {0, 0}, &grid));
+  for (int i = 0; i < 5; ++i)
+    Picture(Element(("Cell" + std::to_string(i)).c_str(), {1, 1}, {0, 0}, &grid));
   world.Step(0.02f);
 
   EXPECT_EQ(cells.RowCount(), 2);

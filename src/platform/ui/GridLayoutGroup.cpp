@@ -43,9 +43,9 @@ void GridLayoutGroup::Arrange() {
                  paddingTop + static_cast<float>(row) * (cellSize.y + spacing.y));
   });
   const int rows = (cells + perRow - 1) / perRow;
-  FitHeight(rows > 0 ? static_cast<float>(rows) * cellSize.y +
-                           static_cast<float>(rows - 1) * spacing.y
-                     : 0.0f);
+  FitHeight(rows > 0
+                ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y
+                : 0.0f);
 }
 
 }  // namespace engine

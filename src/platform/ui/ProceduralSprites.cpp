@@ -53,7 +53,8 @@ float Sdf::Triangle(const Vec2& p, const Vec2& centre, float radius, float towar
   // the lowest pointing down; turn the point so that corner points the asked way.
   const float a = glm::radians(270 - towardsDegrees);
   const Vec2 d = p - centre;
-  const Vec2 q = centre + Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+  const Vec2 q =
+      centre + Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
   return Star(q, centre, radius / 2, 3, 2.0f);
 }
 

@@ -99,10 +99,10 @@ const CandlePicture kCandles[] = {
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 260;
-constexpr float kRadius = 62;    // cross-section size, pixels
+constexpr float kRadius = 62;     // cross-section size, pixels
 constexpr float kSquash = 0.34f;  // how much of the top face the slant shows
-constexpr float kFoot = 36;      // the front of the foot, from the bottom of the picture
-constexpr float kBody = 120;     // body height
+constexpr float kFoot = 36;       // the front of the foot, from the bottom of the picture
+constexpr float kBody = 120;      // body height
 
 // The cross-section, centred on 0, in pixels: negative inside.
 float Section(Shape shape, const Vec2& q) {
@@ -259,12 +259,14 @@ std::shared_ptr<engine::Sprite> GameSprites::PalettePicture(const PaletteData& p
     engine::Log::Warning("palette picture '" + palette.shopSprite + "' does not exist; palette " +
                          std::to_string(palette.colorPaletteID) + " shows a banded candle");
   }
-  const std::string name = std::string(kBandedCandle) + "_" + std::to_string(palette.colorPaletteID);
+  const std::string name =
+      std::string(kBandedCandle) + "_" + std::to_string(palette.colorPaletteID);
   std::shared_ptr<engine::Sprite>& slot = drawn[name];
   if (slot) return slot;
   // The first four colours from the foot up, as the shop's preview bands them.
-  std::vector<Color> bands(palette.candlePaletteColors.begin(),
-                           palette.candlePaletteColors.begin() +
-                               std::min<std::ptrdiff_t>(4, std::ssize(palette.candlePaletteColors)));
+  std::vector<Color> bands(
+      palette.candlePaletteColors.begin(),
+      palette.candlePaletteColors.begin() +
+          std::min<std::ptrdiff_t>(4, std::ssize(palette.candlePaletteColors)));
   return slot = DrawCandle(name, kCandles[0], bands);
 }

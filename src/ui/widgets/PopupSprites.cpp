@@ -36,7 +36,8 @@ std::shared_ptr<engine::Sprite> CloseButton() {
   return engine::ProceduralSprites::Make("popup_close", 128, 128, [](const Vec2& p) {
     const Vec2 c(64, 66);
     Color out{0, 0, 0, 0};
-    out = Sdf::Over(out, Color{0.7f, 0.16f, 0.2f, 1}, Sdf::Coverage(Sdf::Circle(p, c - Vec2(0, 5), 58)));
+    out = Sdf::Over(out, Color{0.7f, 0.16f, 0.2f, 1},
+                    Sdf::Coverage(Sdf::Circle(p, c - Vec2(0, 5), 58)));
     out = Sdf::Over(out, Color{0.93f, 0.3f, 0.33f, 1}, Sdf::Coverage(Sdf::Circle(p, c, 58)));
     const float cross = std::min(Sdf::Capsule(p, c + Vec2(-20, -20), c + Vec2(20, 20), 8),
                                  Sdf::Capsule(p, c + Vec2(-20, 20), c + Vec2(20, -20), 8));
@@ -57,7 +58,8 @@ std::shared_ptr<engine::Sprite> PaletteFan() {
     Color out{0, 0, 0, 0};
     const Vec2 centre(260, 200);
     const float glow = glm::length((p - centre) / Vec2(1.0f, 0.85f)) / 230;
-    out = Sdf::Over(out, Color{1, 0.86f, 0.5f, 0.55f * std::pow(engine::Clamp01(1 - glow), 1.4f)}, 1);
+    out =
+        Sdf::Over(out, Color{1, 0.86f, 0.5f, 0.55f * std::pow(engine::Clamp01(1 - glow), 1.4f)}, 1);
     // Back to front: the outer candles first, the middle one last and tallest.
     const int order[5] = {0, 4, 1, 3, 2};
     for (int k : order) {

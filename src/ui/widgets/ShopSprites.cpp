@@ -28,8 +28,8 @@ Color Card(const Vec2& p, const CardLook& look) {
   const Vec2 half = size * 0.5f - Vec2(4);
   const Vec2 centre = size * 0.5f + Vec2(0, kDepth * 0.5f);
   Color out{0, 0, 0, 0};
-  const float foot = Sdf::RoundedBox(p, centre - Vec2(0, kDepth), half - Vec2(0, kDepth * 0.5f),
-                                     kCorner);
+  const float foot =
+      Sdf::RoundedBox(p, centre - Vec2(0, kDepth), half - Vec2(0, kDepth * 0.5f), kCorner);
   out = Sdf::Over(out, look.foot, Sdf::Coverage(foot));
   const float face = Sdf::RoundedBox(p, centre, half - Vec2(0, kDepth * 0.5f), kCorner);
   if (look.rimWidth > 0) {
@@ -89,10 +89,8 @@ std::shared_ptr<engine::Sprite> ShopSprites::LockedFrame() {
 
 std::shared_ptr<engine::Sprite> ShopSprites::VideoFrame() {
   static const auto sprite = Make("ShopCellVideo", [](const Vec2& p) {
-    Color out = Card(p, {{0.95f, 0.92f, 1.0f, 1},
-                         {0.5f, 0.36f, 0.82f, 1},
-                         {0.62f, 0.46f, 0.95f, 1},
-                         6});
+    Color out =
+        Card(p, {{0.95f, 0.92f, 1.0f, 1}, {0.5f, 0.36f, 0.82f, 1}, {0.62f, 0.46f, 0.95f, 1}, 6});
     // A green pill with a play sign at the foot of the card.
     const Vec2 pill(kCellSize.x * 0.5f, 52);
     out = Sdf::Over(out, Color{0.2f, 0.58f, 0.27f, 1},
@@ -108,10 +106,8 @@ std::shared_ptr<engine::Sprite> ShopSprites::VideoFrame() {
 
 std::shared_ptr<engine::Sprite> ShopSprites::SelectedFrame() {
   static const auto sprite = Make("ShopCellSelected", [](const Vec2& p) {
-    Color out = Card(p, {{1.0f, 0.97f, 0.88f, 1},
-                         {0.86f, 0.55f, 0.08f, 1},
-                         {1.0f, 0.76f, 0.16f, 1},
-                         11});
+    Color out =
+        Card(p, {{1.0f, 0.97f, 0.88f, 1}, {0.86f, 0.55f, 0.08f, 1}, {1.0f, 0.76f, 0.16f, 1}, 11});
     // A green tick in the top-right corner.
     const Vec2 badge(kCellSize.x - 44, kCellSize.y - 40);
     out = Sdf::Over(out, Color{0.18f, 0.55f, 0.25f, 1},
@@ -124,40 +120,47 @@ std::shared_ptr<engine::Sprite> ShopSprites::SelectedFrame() {
 }
 
 std::shared_ptr<engine::Sprite> ShopSprites::Backdrop() {
-  static const auto sprite = engine::ProceduralSprites::Make("ShopBackdrop", 8, 256, [](const Vec2& p) {
-    const float t = engine::Clamp01(p.y / 256);
-    return Color::Lerp(Color{0.93f, 0.5f, 0.62f, 1}, Color{0.4f, 0.26f, 0.7f, 1}, t);
-  });
+  static const auto sprite =
+      engine::ProceduralSprites::Make("ShopBackdrop", 8, 256, [](const Vec2& p) {
+        const float t = engine::Clamp01(p.y / 256);
+        return Color::Lerp(Color{0.93f, 0.5f, 0.62f, 1}, Color{0.4f, 0.26f, 0.7f, 1}, t);
+      });
   return sprite;
 }
 
 std::shared_ptr<engine::Sprite> ShopSprites::Podium() {
-  static const auto sprite = engine::ProceduralSprites::Make("ShopPodium", 480, 200, [](const Vec2& p) {
-    Color out{0, 0, 0, 0};
-    auto ellipse = [&](const Vec2& c, const Vec2& r) {
-      return (glm::length((p - c) / r) - 1) * std::min(r.x, r.y);
-    };
-    out = Sdf::Over(out, Color{0.2f, 0.1f, 0.3f, 0.25f}, Sdf::Coverage(ellipse({240, 70}, {232, 64}) / 6));
-    out = Sdf::Over(out, Color{0.56f, 0.36f, 0.78f, 1}, Sdf::Coverage(ellipse({240, 96}, {210, 72})));
-    out = Sdf::Over(out, Color{0.7f, 0.52f, 0.92f, 1}, Sdf::Coverage(ellipse({240, 120}, {210, 66})));
-    out = Sdf::Over(out, Color{0.84f, 0.72f, 1.0f, 1}, Sdf::Coverage(ellipse({240, 124}, {184, 52})));
-    return out;
-  });
+  static const auto sprite =
+      engine::ProceduralSprites::Make("ShopPodium", 480, 200, [](const Vec2& p) {
+        Color out{0, 0, 0, 0};
+        auto ellipse = [&](const Vec2& c, const Vec2& r) {
+          return (glm::length((p - c) / r) - 1) * std::min(r.x, r.y);
+        };
+        out = Sdf::Over(out, Color{0.2f, 0.1f, 0.3f, 0.25f},
+                        Sdf::Coverage(ellipse({240, 70}, {232, 64}) / 6));
+        out = Sdf::Over(out, Color{0.56f, 0.36f, 0.78f, 1},
+                        Sdf::Coverage(ellipse({240, 96}, {210, 72})));
+        out = Sdf::Over(out, Color{0.7f, 0.52f, 0.92f, 1},
+                        Sdf::Coverage(ellipse({240, 120}, {210, 66})));
+        out = Sdf::Over(out, Color{0.84f, 0.72f, 1.0f, 1},
+                        Sdf::Coverage(ellipse({240, 124}, {184, 52})));
+        return out;
+      });
   return sprite;
 }
 
 std::shared_ptr<engine::Sprite> ShopSprites::PaletteIcon() {
-  static const auto sprite = engine::ProceduralSprites::Make("ShopPaletteIcon", 128, 128, [](const Vec2& p) {
-    const Vec2 c(64, 64);
-    float board = (glm::length((p - c) / Vec2(58, 48)) - 1) * 48;
-    board = std::max(board, -Sdf::Circle(p, {88, 44}, 13));  // the thumb hole
-    float dots = Sdf::Circle(p, {40, 82}, 11);
-    dots = std::min(dots, Sdf::Circle(p, {66, 92}, 11));
-    dots = std::min(dots, Sdf::Circle(p, {92, 78}, 11));
-    Color out = Sdf::Over(Color{0, 0, 0, 0}, Color{1, 1, 1, 1}, Sdf::Coverage(board));
-    // The dots are cut out of the board so the tint shows them as holes of the tab colour.
-    out.a *= 1 - Sdf::Coverage(dots) * 0.65f;
-    return out;
-  });
+  static const auto sprite =
+      engine::ProceduralSprites::Make("ShopPaletteIcon", 128, 128, [](const Vec2& p) {
+        const Vec2 c(64, 64);
+        float board = (glm::length((p - c) / Vec2(58, 48)) - 1) * 48;
+        board = std::max(board, -Sdf::Circle(p, {88, 44}, 13));  // the thumb hole
+        float dots = Sdf::Circle(p, {40, 82}, 11);
+        dots = std::min(dots, Sdf::Circle(p, {66, 92}, 11));
+        dots = std::min(dots, Sdf::Circle(p, {92, 78}, 11));
+        Color out = Sdf::Over(Color{0, 0, 0, 0}, Color{1, 1, 1, 1}, Sdf::Coverage(board));
+        // The dots are cut out of the board so the tint shows them as holes of the tab colour.
+        out.a *= 1 - Sdf::Coverage(dots) * 0.65f;
+        return out;
+      });
   return sprite;
 }
