@@ -190,7 +190,7 @@ GameObject& Grid(GameObject& content, const char* name) {
 }
 
 void Heading(GameObject& content, const char* name, const std::string& text,
-             std::shared_ptr<engine::Sprite> icon) {
+             std::shared_ptr<engine::Sprite> icon, Color tint) {
   GameObject& heading = Node(name, content);
   engine::RectTransform& rect = RectOf(heading);
   rect.anchorMin = {0, 1};
@@ -201,7 +201,7 @@ void Heading(GameObject& content, const char* name, const std::string& text,
   RectOf(label.gameObject()).Stretch({icon ? 118.0f : 40.0f, 0}, {0, 0});
   if (icon) {
     GameObject& mark = Place("Icon", heading, {0, 0.5f}, {60, 60}, {40, 0});
-    Picture(mark, std::move(icon), kSoftInk);
+    Picture(mark, std::move(icon), tint);
   }
 }
 
@@ -243,7 +243,7 @@ void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& s
     const Items::CandleItem& candle = settings.candleItems[i];
     engine::Button& cell =
         ItemCell(grid, shop, ControlNames::kCandleCell + std::to_string(i),
-                 Enums::ItemTypes::CandleMesh, int(i), {184, 239}, 20, candle.rarityImage);
+                 Enums::ItemTypes::CandleMesh, int(i), {170, 221}, 18, candle.rarityImage);
     // The other candle mode's cover, and one line of text over it.
     GameObject& cover = Node("ModeCover", cell.gameObject());
     RectOf(cover).Stretch({8, 18}, {8, 8});
@@ -251,7 +251,7 @@ void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& s
     Icon(cover, "Sun", GameSprites::Star(), {90, 90}, {0, 50}, kGold);
     cover.SetActive(false);
     Text& info = Caption(cell.gameObject(), "Info", "", 46, kInk);
-    RectOf(info.gameObject()).Anchor({0.5f, 0}, {kCell.x - 20, 70}, {0, 56});
+    RectOf(info.gameObject()).Anchor({0.5f, 0}, {kCell.x - 20, 64}, {0, 34});
     shop.candleButtons.emplace_back(cell);
     shop._modeLockBackgrounds.emplace_back(cover);
     shop._itemInfoTexts.emplace_back(info);
@@ -283,17 +283,17 @@ ColorPaletteItem& PaletteCell(GameObject& grid, ShopUIController& shop, int id) 
   item._colorPaletteImage = Picture(picture, nullptr, kWhite);
   // Swatches: two columns of four beside the picture.
   for (int k = 0; k < 8; ++k) {
-    const Vec2 at(56 + float(k % 2) * 46, -30 - float(k / 2) * 42);
-    GameObject& swatch = Place("Swatch", cell, {0.5f, 1}, {36, 36}, at);
+    const Vec2 at(50 + float(k % 2) * 42, -68 - float(k / 2) * 37);
+    GameObject& swatch = Place("Swatch", cell, {0.5f, 1}, {32, 32}, at);
     item._colorPaletteImageArray.emplace_back(
         Picture(swatch, engine::ProceduralSprites::Circle(), kWhite));
   }
 
   Text& info = Caption(cell, "Info", "SELECT", 46, kInk);
-  RectOf(info.gameObject()).Anchor({0.5f, 0}, {kCell.x - 20, 70}, {0, 58});
+  RectOf(info.gameObject()).Anchor({0.5f, 0}, {kCell.x - 20, 70}, {0, 40});
   item._infoText = info;
 
-  GameObject& money = Place("MoneyPanel", cell, {0.5f, 0}, {220, 74}, {0, 58});
+  GameObject& money = Place("MoneyPanel", cell, {0.5f, 0}, {220, 74}, {0, 40});
   Panel(money, kGold, false);
   Icon(money, "Coin", GameSprites::Coin(), {58, 58}, {-72, 0});
   Text& price = Caption(money, "Text", "0", 46, kInk);
@@ -303,7 +303,7 @@ ColorPaletteItem& PaletteCell(GameObject& grid, ShopUIController& shop, int id) 
   item._moneyPanel = money;
   item._moneyText = price;
 
-  GameObject& video = Place("VideoPanel", cell, {0.5f, 0}, {220, 74}, {0, 58});
+  GameObject& video = Place("VideoPanel", cell, {0.5f, 0}, {220, 74}, {0, 40});
   Panel(video, kGreen, false);
   Icon(video, "Play", GameSprites::VideoIcon(), {56, 56}, {-72, 0});
   Text& count = Caption(video, "Text", "0/0", 46, kWhite);
@@ -316,9 +316,9 @@ ColorPaletteItem& PaletteCell(GameObject& grid, ShopUIController& shop, int id) 
 }
 
 void PaletteCells(GameObject& page, ShopUIController& shop, ColorPaletteManager& palettes) {
-  Heading(page, "VideoHeading", "WATCH TO UNLOCK", GameSprites::VideoIcon());
+  Heading(page, "VideoHeading", "WATCH TO UNLOCK", GameSprites::VideoIcon(), kSoftInk);
   GameObject& videos = Grid(page, "VideoPalettes");
-  Heading(page, "MoneyHeading", "BUY WITH COINS", GameSprites::Coin());
+  Heading(page, "MoneyHeading", "BUY WITH COINS", GameSprites::Coin(), kWhite);
   GameObject& money = Grid(page, "MoneyPalettes");
   palettes._colorPaletteLayouts = {money.transform(), videos.transform()};
   palettes._colorPaletteItems.clear();
