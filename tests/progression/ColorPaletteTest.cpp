@@ -8,6 +8,8 @@
 
 #include "core/GameSettings.h"
 #include "core/PalettePrices.h"
+#include "core/PopupData.h"
+#include "flow/GameBoot.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -159,6 +161,38 @@ TEST_F(ColorPaletteCellsTest, AStoredChoiceThePlayerDoesNotOwnGivesPaletteZero) 
     world.Destroy(manager.gameObject());
     world.Step(0.02f);
   }
+}
+
+TEST(ShippedPalettesTest, EightOrMorePalettesByPlaceWithAFreeFirstAndBothKindsOfPrice) {
+  engine::LogCapture log;
+  const auto tuning = GameBoot::DefaultAssetDir() / "tuning";
+  const std::vector<PaletteData> palettes = PaletteData::LoadFromFile(tuning / "palettes.json");
+  const GameSettings s = GameSettings::LoadFromFile(tuning / "game_settings.json");
+  ASSERT_GE(palettes.size(), 8u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << "IDs are the places, every key known";
+  std::string why;
+  const auto prices = PalettePrices::ParseFor(s.colorPalettePriceArray, palettes.size(), &why);
+  ASSERT_TRUE(prices) << why;
+  EXPECT_EQ((*prices)[0], -1) << "the shop selects palette 0 before any choice";
+  int videos = 0, money = 0;
+  for (size_t i = 0; i < palettes.size(); ++i) {
+    const PaletteData& p = palettes[i];
+    EXPECT_EQ(p.candlePaletteColors.size(), 8u) << i << ": a colour for every pool slot";
+    EXPECT_EQ(p.candleDropperPaletteColors.size(), p.candlePaletteColors.size()) << i;
+    EXPECT_EQ(p.shopPriceValue, (*prices)[i]) << i << ": the fallback price agrees";
+    if (i > 0)
+      (PalettePrices::IsVideoPrice((*prices)[i], s.colorPaletteItemPriceThreshold) ? videos
+                                                                                   : money)++;
+  }
+  EXPECT_GT(videos, 0);
+  EXPECT_GT(money, 0);
+
+  const PopupAssets popups = PopupAssets::LoadFromFile(tuning / "popups.json");
+  ASSERT_NE(popups.colorPalettePopup, nullptr);
+  for (size_t i = 0; i < popups.popups.size(); ++i) {
+    EXPECT_EQ(popups.popups[i]->popupID, static_cast<int>(i)) << "a popup is found by its place";
+  }
+  EXPECT_FALSE(popups.colorPalettePopup->popupButtonText.empty());
 }
 
 }  // namespace
