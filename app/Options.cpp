@@ -82,6 +82,7 @@ Usage: candles [flags]
   --fullscreen              fill the primary monitor
   --screenshot FILE         with --frames: write the last frame as a PNG, then exit
   --frame-stats             print frame-time percentiles and draw calls per frame at exit
+  --dump-ui                 when the run stops, print every shown UI element as a JSON line
   --bench-wall              draw a test scene of the 1,000-layer score wall instead of the game
   --showcase                draw a test scene with every look the window has instead of the game
   --scene season-pass       open the season pass demo scene instead of the game (headless
@@ -161,6 +162,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--version", &o.version},
       {"--fullscreen", &o.fullscreen},
       {"--frame-stats", &o.frameStats},
+      {"--dump-ui", &o.dumpUi},
       {"--bench-wall", &o.benchWall},
       {"--showcase", &o.showcase},
   };

@@ -35,6 +35,7 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;  // PNG of the last frame of a window run with --frames
   bool frameStats = false;
+  bool dumpUi = false;     // print the shown UI, one JSON line an element, when the run stops
   bool benchWall = false;  // a test scene of the 1,000-layer score wall instead of the game
   bool showcase = false;   // a test scene with every look the window draws
   std::string scene;       // "season-pass": a demo scene instead of the game; empty: the game

@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
+#include "platform/ui/UIDump.h"
 #include "ui/widgets/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
@@ -70,6 +71,11 @@ std::unique_ptr<engine::InputSource> InputFor(const Options& o, bool autoplay, b
   return nullptr;
 }
 
+void DumpUi(const engine::Vec2& screenSize) {
+  for (const std::string& line : engine::UIDump::Lines(screenSize)) std::cout << line << '\n';
+  std::cout.flush();
+}
+
 int RunHeadless(const Options& o, bool autoplay) {
   HeadlessRunConfig run;
   run.dt = o.dt;
@@ -82,6 +88,7 @@ int RunHeadless(const Options& o, bool autoplay) {
   if (!ok) return 2;
   HeadlessRunResult result = HeadlessRunner::Run(
       std::move(run), [](const std::string& line) { std::cout << line << std::endl; });
+  if (o.dumpUi) DumpUi(engine::InputState{}.screenSize);  // before the summary, the last line
   std::cout << result.summary << std::endl;
   if (!result.reachedStop) {
     std::fprintf(stderr, "candles: the run did not reach its stop within %.0f simulated seconds\n",
@@ -111,6 +118,7 @@ int RunWindow(const Options& o) {
   config.dt = o.dt;
   config.screenshotPath = o.screenshot;
   config.frameStats = o.frameStats;
+  if (o.dumpUi) config.atEnd = DumpUi;
   // Frames read per live camera: "raising" is the money tower's rise.
   config.phase = [] {
     const CameraRaiser* raiser = engine::World::Current().FindObjectOfType<CameraRaiser>();

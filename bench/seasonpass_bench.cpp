@@ -20,6 +20,7 @@
 #include "seasonpass/BattlePassPanelController.h"
 #include "seasonpass/BattlePassValues.h"
 #include "ui/widgets/GameSprites.h"
+#include "ui/widgets/ItemSprites.h"
 
 namespace {
 

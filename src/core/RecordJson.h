@@ -15,8 +15,10 @@
 // RecordReader is tolerant: absent keys keep the field, a value of the wrong kind keeps the
 // field and is logged, an unknown key is logged (a misspelt key would otherwise be lost
 // silently; keys starting with "_" are notes and are skipped). RecordWriter writes every
-// field in order. Fields may be numbers, bools, strings, their arrays, engine::Vec3,
-// enums with an EnumNames specialisation, and records (or arrays of records) of their own.
+// field in order. Fields may be numbers, bools, strings, their arrays, engine::Vec2 and
+// engine::Vec3 (objects of x, y, z), engine::Color and arrays of them ("#RRGGBB" or
+// "#RRGGBBAA"), enums with an EnumNames specialisation, and records (or arrays of records)
+// of their own.
 #include <concepts>
 #include <iterator>
 #include <string>
@@ -53,6 +55,12 @@ class RecordReader {
       ReadEnum(key, field);
     } else if constexpr (std::is_same_v<T, engine::Vec3>) {
       ReadVec3(key, field);
+    } else if constexpr (std::is_same_v<T, engine::Vec2>) {
+      ReadVec2(key, field);
+    } else if constexpr (std::is_same_v<T, engine::Color>) {
+      ReadColor(key, field);
+    } else if constexpr (std::is_same_v<T, std::vector<engine::Color>>) {
+      ReadColors(key, field);
     } else if constexpr (VisitableBy<T, RecordReader>) {
       if (const nlohmann::json* v = _json.Find(key)) {
         if (!v->is_object()) return _json.Reject(key, "an object");
@@ -113,6 +121,9 @@ class RecordReader {
   }
 
   void ReadVec3(const char* key, engine::Vec3& field);
+  void ReadVec2(const char* key, engine::Vec2& field);
+  void ReadColor(const char* key, engine::Color& field);
+  void ReadColors(const char* key, std::vector<engine::Color>& field);
   static std::string EnumExpectation(const char* const* names, int count);
 
   const nlohmann::json& _object;
@@ -142,6 +153,8 @@ class RecordWriter {
   /// The shortest decimal that reads back as the same float: 0.71f prints as 0.71.
   static double Value(float value);
   static engine::OrderedJson Value(const engine::Vec3& value);
+  static engine::OrderedJson Value(const engine::Vec2& value);
+  static std::string Value(const engine::Color& value);
   static engine::OrderedJson Value(const std::vector<float>& values);
 
   template <class T>

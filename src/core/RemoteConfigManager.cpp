@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "core/PalettePrices.h"
 #include "core/StoreInformation.h"
 #include "platform/Log.h"
 #include "platform/json/JsonRecord.h"
@@ -42,6 +43,22 @@ void ApplyStoreDetails(RemoteConfig& config, GameSettings& settings) {
   settings.storePrices = std::move(stores->storePrices);
   settings.storeMultipliers = std::move(stores->storeMultipliers);
   settings.storeRewardedNeeded = std::move(stores->storeRewardedNeeded);
+}
+
+// The palette prices are trusted by the shop: a list that does not price every palette the
+// tuning asset's list prices, or holds a bad piece, is not taken.
+void ApplyPalettePrices(RemoteConfig& config, GameSettings& settings) {
+  constexpr const char* kKey = "color_palette_price_array";
+  if (!config.Has(kKey)) return;
+  const std::string text = config.Get(kKey, settings.colorPalettePriceArray);
+  std::string why;
+  const std::optional<std::vector<int>> authored =
+      PalettePrices::Parse(settings.colorPalettePriceArray, &why);
+  const size_t palettes = authored ? authored->size() : 0;
+  if (!PalettePrices::ParseFor(text, palettes, &why)) {
+    return ReportBadValue(kKey, "\"" + text + "\" is not used: " + why, "price list");
+  }
+  settings.colorPalettePriceArray = text;
 }
 
 }  // namespace
@@ -125,7 +142,7 @@ void RemoteConfigManager::Apply(GameSettings& s, RemoteConfig& config) {
   s.shopForceLandLevelFrequency =
       config.GetInt("shop_force_land_freq", s.shopForceLandLevelFrequency);
   s.shopForceLandStartLevel = config.GetInt("shop_force_land_start", s.shopForceLandStartLevel);
-  s.colorPalettePriceArray = config.Get("color_palette_price_array", s.colorPalettePriceArray);
+  ApplyPalettePrices(config, s);
   s.colorPaletteItemPriceThreshold =
       config.GetInt("color_palette_price_threshold", s.colorPaletteItemPriceThreshold);
   s.colorPalettePopupShowCount =

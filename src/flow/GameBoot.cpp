@@ -38,6 +38,8 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   _content.settings = std::make_shared<GameSettings>(
       GameSettings::LoadFromFile(_assetDir / "tuning" / "game_settings.json"));
   _content.publisher = PublisherSettings::Load(_assetDir / "tuning" / "publisher.json");
+  _content.palettes = PaletteData::LoadFromFile(_assetDir / "tuning" / "palettes.json");
+  _content.popups = PopupAssets::LoadFromFile(_assetDir / "tuning" / "popups.json");
   auto sequence = _assetDir / "levels" / "level_sequence.json";
   _content.levelSequenceFile = std::filesystem::exists(sequence) ? sequence.string() : "";
 

@@ -46,7 +46,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "progression/ItemManager.h"
-#include "progression/ShopUIController.h"
+#include "progression/ColorPaletteManager.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
@@ -58,7 +58,11 @@
 #include "ui/widgets/FeedbackManager.h"
 #include "ui/widgets/GameCameras.h"
 #include "ui/widgets/GameSprites.h"
+#include "ui/widgets/ItemSprites.h"
+#include "ui/PopupScreen.h"
+#include "ui/ShopScreen.h"
 #include "ui/widgets/LoadingScreen.h"
+#include "ui/widgets/PopupManager.h"
 #include "ui/widgets/SoundManager.h"
 
 using engine::GameObject;
@@ -119,6 +123,7 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   loader.levelSequenceFile = content.levelSequenceFile;
   loader.milestoneTokens = content.publisher.levelMilestoneTokens;
   loader.currentCandleMode = [] { return CustomEventManager::CurrentCandleMode(); };
+  loader._colorPalettePopupData = content.popups.colorPalettePopup;
 
   const LoadingScreen loading = BuildLoadingScreen(root);
   loader.loadingCanvas = *loading.screen;
@@ -170,6 +175,10 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   PriceManager& price = managers.AddComponent<PriceManager>();
   UpgradeManager& upgrades = managers.AddComponent<UpgradeManager>();
   ItemManager& items = managers.AddComponent<ItemManager>();
+  ColorPaletteManager& palettes = managers.AddComponent<ColorPaletteManager>();
+  palettes._colorPaletteDataArray = content.palettes;
+  palettes._gameSettings = settings;
+  palettes._colorPalettePopupData = content.popups.colorPalettePopup;
   managers.AddComponent<CustomEventManager>();
   FeedbackManager& feedback = managers.AddComponent<FeedbackManager>();
   ConfettiHandler& confetti = managers.AddComponent<ConfettiHandler>();
@@ -241,7 +250,11 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   businessUI.SetActive(false);
   ui.businessUI = businessUI;
   DressGameScreens(canvas, ui);  // layout, pictures and texts of the screens (ui/)
-  if (ShopUIController* shop = ui.Shop()) shop->session = session;
+  BuildShopScreens(canvas, ui, {settings, items, palettes, session});
+  palettes.showShop = [screens = Ref<UIManager>(ui)] {
+    if (UIManager* coordinator = screens.Get()) coordinator->ShowShop();
+  };
+  BuildPopupPanel(canvas)._popupDataArray = content.popups.popups;
   ui.upgradeButtonsUIController = BuildUpgradeButtons(menu, upgrades);
   upgrades.upgradeUI = ui.upgradeButtonsUIController;
   BrandingCanvasController& branding = BuildBrandingPopup(canvas, session, brand);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PaletteData.h"
+#include "core/PopupData.h"
 #include "persistence/LevelTemplateData.h"
 
 class GameSettings;
@@ -24,6 +26,8 @@ struct GameContent {
   std::vector<LevelTemplateData> levels;
   PublisherSettings publisher;
   std::string levelSequenceFile;
+  std::vector<PaletteData> palettes;  // by palette ID
+  PopupAssets popups;
 };
 
 class GameScenes {

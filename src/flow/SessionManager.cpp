@@ -202,6 +202,14 @@ int SessionManager::GetLastLevel(bool forOffer) const {
                              mode == Items::CandleTypes::CORE_LOOP ? level - 1 : 1);
 }
 
+void SessionManager::SetCoin(int coinAmount) {
+  _sessionData.CoinsCollected = coinAmount;  // coins picked up later count on from here
+  if (uiManager) uiManager->SetCoin(coinAmount);
+  if (upgradeManager && _saveData) {
+    upgradeManager->SetUpgradeData(_saveData->firstStackLevel, _saveData->bonusLevel, coinAmount);
+  }
+}
+
 int SessionManager::GetMoney() const { return _saveData ? _saveData->coin : 0; }
 
 void SessionManager::PauseGame() { engine::Time::SetTimeScale(0); }

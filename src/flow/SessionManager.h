@@ -94,7 +94,9 @@ class SessionManager : public Singleton<SessionManager>,
   void OnBonusUpgradeRewardedClicked() override;
   void OnStackUpgradeRewardedClicked() override;
   void OnOfferRewardedClicked() override;
-  void OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type);
+  void OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type) override;
+  /// Shows money the shop spent on the heads-up panel and the upgrade buttons.
+  void SetCoin(int coinAmount) override;
   void SaveBranding(const std::string& inputFieldText, int fontIndex) override;
   /// A wick pickup was reached: the card may offer that wick (kept for this attempt only).
   void WickCollected(int wickIndex);

@@ -78,6 +78,7 @@ void DressMoneyPanel(GameObject& hud, UIManager& ui) {
   RectOf(amount.gameObject()).Stretch({100, 0}, {24, 0});
   amount.alignment = engine::UITextAnchor::MiddleRight;
   amount.richText = false;
+  amount.wrap = false;  // "1000 $" on one line
   CurrencyUI& currency = money.AddComponent<CurrencyUI>();
   currency.currencyText = amount;
   ui.currencyUI = currency;
@@ -173,7 +174,6 @@ void DressGameScreens(GameObject& canvas, UIManager& ui) {
   if (GameObject* tutorial = Find(canvas, "SwerveTutorial")) DressTutorial(*tutorial);
   if (GameObject* business = Find(canvas, "BusinessUI")) DressBusinessPanel(*business, ui);
   MenuScreens::BuildSmallBusinessPreview(canvas, ui);
-  MenuScreens::BuildShop(canvas, ui);
   MenuScreens::BuildSettingsMenu(canvas, ui);
   MenuScreens::BuildInfoLine(canvas);
 }

@@ -5,13 +5,10 @@
 #include "core/ControlNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ProceduralSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "progression/ShopUIController.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/GameSprites.h"
 #include "ui/widgets/InfoTextManager.h"
 #include "ui/widgets/MenuIcons.h"
 #include "ui/widgets/ScreenKit.h"
@@ -88,36 +85,6 @@ void MenuScreens::BuildSettingsMenu(GameObject& canvas, UIManager& ui) {
                                     "SOUND", -140, ui, &UIManager::SwitchSoundState);
   screen.SetActive(false);
   ui.settingsMenuController = menu;
-}
-
-void MenuScreens::BuildShop(GameObject& canvas, UIManager& ui) {
-  GameObject& screen = Node("ShopCanvas", canvas);
-  GameObject& card = MenuCard(screen, {880, 1040}, "SHOP", kOrange, ControlNames::kShopCloseButton,
-                              ui, &UIManager::HideShop);
-  GameObject& badge = Node("Badge", card);
-  RectOf(badge).Anchor({0.5f, 0.5f}, {300, 300}, {0, 200});
-  Picture(badge, engine::ProceduralSprites::Circle(), engine::Color{1.0f, 0.88f, 0.74f, 1});
-  Icon(badge, "Bag", MenuIcons::Bag(), {200, 200}, {0, 6}, kOrange);
-
-  Text& title = Label(card, "Soon", "<b>COMING SOON</b>", 84, kInk);
-  RectOf(title.gameObject()).Anchor({0.5f, 0.5f}, {800, 110}, {0, -30});
-  Text& body =
-      Label(card, "Body", "New candles, colours and wicks are on their way!", 44, kSoftInk);
-  RectOf(body.gameObject()).Anchor({0.5f, 0.5f}, {700, 130}, {0, -150});
-
-  GameObject& money = Node("Money", card);
-  RectOf(money).Anchor({0.5f, 0}, {520, 110}, {0, 70});
-  Panel(money, engine::Color{0.94f, 0.9f, 0.84f, 1}, false);
-  Icon(money, "Coin", GameSprites::Coin(), {76, 76}, {-200, 0});
-  Text& amount = Label(money, "Text", "", 46, kInk);
-  RectOf(amount.gameObject()).Stretch({100, 0}, {20, 0});
-
-  ShopUIController& shop = screen.AddComponent<ShopUIController>();
-  shop.moneyText = amount;
-  screen.SetActive(false);
-  // One shop for now; the palette shop takes the second place when it comes.
-  ui.shopCanvasController = shop;
-  ui.newShopCanvasController = shop;
 }
 
 void MenuScreens::BuildSmallBusinessPreview(GameObject& canvas, UIManager& ui) {

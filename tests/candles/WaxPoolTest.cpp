@@ -133,7 +133,7 @@ TEST_F(WaxPoolTest, PaletteColoursReplaceTheAuthoredOnesOnlyWhenPalettesAreOn) {
   engine::GameObject& palettes = world.CreateGameObject("Palettes");
   ColorPaletteManager& manager = palettes.AddComponent<ColorPaletteManager>();
   const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, darkRed{0.5f, 0, 0, 1}, darkGreen{0, 0.5f, 0, 1};
-  manager._colorPaletteDataArray = {{0, {red, green}, {darkRed, darkGreen}, -1}};
+  manager._colorPaletteDataArray = {{0, {red, green}, {darkRed, darkGreen}, -1, ""}};
   manager.LoadCurrentColorPalette();
 
   struct Case {
@@ -159,7 +159,7 @@ TEST_F(WaxPoolTest, APaletteChangeRecoloursAndLetsCandlesTakeANewLayer) {
   engine::GameObject& palettes = world.CreateGameObject("Palettes");
   ColorPaletteManager& manager = palettes.AddComponent<ColorPaletteManager>();
   const Color blue{0, 0, 1, 1}, yellow{1, 1, 0, 1};
-  manager._colorPaletteDataArray = {{0, {blue}, {blue}, -1}, {1, {yellow}, {yellow}, -1}};
+  manager._colorPaletteDataArray = {{0, {blue}, {blue}, -1, ""}, {1, {yellow}, {yellow}, -1, ""}};
   manager.LoadCurrentColorPalette();
   CollectableCandle& candle = AddChainCandle();
   CandleDropper& pool = Pool(40, {{"paletteIndex", 0}});

@@ -135,6 +135,12 @@ TEST_F(RemoteConfigManagerTest, BadRemoteValuesAreLoggedAndKeepTheAsset) {
        R"({"storePrices":[1,2],"storeMultipliers":[0.1,"x"],"storeRewardedNeeded":[1,1]})"},
       {"business_store_details",
        R"({"storePrices":[1,2],"storeMultipliers":[0.1],"storeRewardedNeeded":[1,1]})"},
+      // The asset prices three palettes.
+      {"color_palette_price_array", "-1*2*five"},
+      {"color_palette_price_array", "-1*2*"},
+      {"color_palette_price_array", "-1*2"},
+      {"color_palette_price_array", "-1*-5*500"},
+      {"color_palette_price_array", "-1*2.5*500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value);

@@ -117,3 +117,31 @@ TEST_F(LevelLoaderTest, ThreeTemplatesCannotAvoidRepeatsAndDoNotHang) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PalettePopupQueueTest, ALevelQueuesThePopupFromItsStartAtItsFrequencyUpToItsCount) {
+  struct Case {
+    int level, start, frequency, shown, count;
+    bool queued;
+  };
+  const Case cases[] = {
+      {5, 6, 5, 0, 3, false},                           // before the start
+      {6, 6, 5, 0, 3, true},                            // the start level
+      {10, 6, 5, 0, 3, false},                          // between two
+      {11, 6, 5, 2, 3, true},                           // five later, shown twice of three
+      {16, 6, 5, 3, 3, false},                          // shown its count
+      {6, 6, 0, 0, 3, true},                            // frequency 0: the start level only
+      {7, 6, 0, 0, 3, false},  {9, 6, -1, 0, 3, true},  // -1: every level
+      {6, 6, 5, 0, 0, false},                           // a count of 0 never shows it
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        LevelLoader::IsColorPalettePopupLevel(c.level, c.start, c.frequency, c.shown, c.count),
+        c.queued)
+        << "level " << c.level << " start " << c.start << " every " << c.frequency << " shown "
+        << c.shown << " of " << c.count;
+  }
+}
+
+}  // namespace

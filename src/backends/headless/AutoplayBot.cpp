@@ -78,7 +78,8 @@ void AutoplayBot::Poll(double realTime, engine::InputState& state) {
   };
 
   // Popups that open by themselves before the start.
-  for (const char* close : {ControlNames::kBrandCloseButton, ControlNames::kShopCloseButton}) {
+  for (const char* close : {ControlNames::kPopupBackButton, ControlNames::kBrandCloseButton,
+                            ControlNames::kShopCloseButton}) {
     if (ControlShown(close)) {
       press(close);
       return;

@@ -191,6 +191,7 @@ int WindowRunner::Run(WindowConfig config) {
     }
   }
 
+  if (config.atEnd) config.atEnd(framebuffer);
   world.SetDrawHook(nullptr);
   world.SetInputSource(nullptr);
   engine::PlayerPrefs::Save();

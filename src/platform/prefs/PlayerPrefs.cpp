@@ -119,7 +119,8 @@ bool Write(Store& s) {
   if (error.empty()) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& entry : s.values) {
-      std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
+      nlohmann::json& slot = object[entry.first];  // clang 14 cannot capture a binding
+      std::visit([&slot](const auto& v) { slot = v; }, entry.second);
     }
     const std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (FileResult written = WriteFileAtomically(s.file, text); !written) error = written.error;

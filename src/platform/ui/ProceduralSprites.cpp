@@ -60,6 +60,21 @@ float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, flo
   return s * std::sqrt(d);
 }
 
+float Sdf::Triangle(const Vec2& p, const Vec2& centre, float radius, float towardsDegrees) {
+  // A three-point star with inner ratio 2 is a triangle whose corners are its inner points,
+  // the lowest pointing down; turn the point so that corner points the asked way.
+  const float a = glm::radians(270 - towardsDegrees);
+  const Vec2 d = p - centre;
+  const Vec2 q =
+      centre + Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+  return Star(q, centre, radius / 2, 3, 2.0f);
+}
+
+float Sdf::SmoothMin(float a, float b, float k) {
+  const float h = Clamp01(0.5f + 0.5f * (b - a) / k);
+  return b + (a - b) * h - k * h * (1 - h);
+}
+
 float Sdf::Coverage(float distance) { return Clamp01(0.5f - distance); }
 
 Color Sdf::Over(const Color& under, const Color& top, float coverage) {

@@ -17,6 +17,11 @@ float RoundedBox(const Vec2& p, const Vec2& centre, const Vec2& halfSize, float 
 float Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius);
 /// A regular star (`points` tips) or, with innerRatio 1 / cos(pi / points), a polygon.
 float Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio);
+/// A triangle with corners `radius` from its centre, one pointing at `towardsDegrees`
+/// (0: right, 90: up).
+float Triangle(const Vec2& p, const Vec2& centre, float radius, float towardsDegrees);
+/// The union of two shapes with their seam rounded over `k` pixels.
+float SmoothMin(float a, float b, float k);
 /// How much of a pixel a shape covers, from its distance at the pixel's centre.
 float Coverage(float distance);
 /// Paints `top` over `under` where a shape covers `coverage` of the pixel.
