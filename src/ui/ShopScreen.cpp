@@ -211,7 +211,7 @@ void Heading(GameObject& content, const char* name, const std::string& text,
 // the rarity badge inside, so the two hide together).
 engine::Button& ItemCell(GameObject& grid, ShopUIController& shop, const std::string& name,
                          Enums::ItemTypes type, int index, Vec2 pictureSize, float pictureTop,
-                         const std::string& rarity) {
+                         const std::string& fillImage, const std::string& rarity) {
   GameObject& cell = Node(name.c_str(), grid);
   RectOf(cell).sizeDelta = kCell;
   engine::Button& button = cell.AddComponent<engine::Button>();
@@ -223,7 +223,8 @@ engine::Button& ItemCell(GameObject& grid, ShopUIController& shop, const std::st
   button.AddListener(choice, &ShopCell::OnClicked);
 
   GameObject& picture = Place("Picture", cell, {0.5f, 1}, pictureSize, {0, -pictureTop});
-  Picture(picture, nullptr, kWhite);
+  // Made now, so a window draws it while the level loads rather than when the shop opens.
+  Picture(picture, GameSprites::ItemPicture(fillImage), kWhite);
   if (!rarity.empty()) {
     const Vec2 corner((pictureSize.x - kCell.x) * 0.5f + 14, 4);  // the cell's top-left corner
     GameObject& badge = Place("Rarity", picture, {0, 1}, {70, 70}, corner);
@@ -241,9 +242,9 @@ void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& s
   GameObject& grid = Grid(page, "Candles");
   for (size_t i = 0; i < settings.candleItems.size(); ++i) {
     const Items::CandleItem& candle = settings.candleItems[i];
-    engine::Button& cell =
-        ItemCell(grid, shop, ControlNames::kCandleCell + std::to_string(i),
-                 Enums::ItemTypes::CandleMesh, int(i), {170, 221}, 18, candle.rarityImage);
+    engine::Button& cell = ItemCell(grid, shop, ControlNames::kCandleCell + std::to_string(i),
+                                    Enums::ItemTypes::CandleMesh, int(i), {170, 221}, 18,
+                                    candle.fillImage, candle.rarityImage);
     // The other candle mode's cover, and one line of text over it.
     GameObject& cover = Node("ModeCover", cell.gameObject());
     RectOf(cover).Stretch({8, 18}, {8, 8});
@@ -262,9 +263,9 @@ void GlitterCells(GameObject& page, ShopUIController& shop, const GameSettings& 
   GameObject& grid = Grid(page, "Glitters");
   for (size_t i = 0; i < settings.glitterItems.size(); ++i) {
     const Items::GlitterItem& glitter = settings.glitterItems[i];
-    engine::Button& cell =
-        ItemCell(grid, shop, ControlNames::kGlitterCell + std::to_string(i),
-                 Enums::ItemTypes::Glitter, int(i), {210, 210}, 56, glitter.rarityImage);
+    engine::Button& cell = ItemCell(grid, shop, ControlNames::kGlitterCell + std::to_string(i),
+                                    Enums::ItemTypes::Glitter, int(i), {210, 210}, 56,
+                                    glitter.fillImage, glitter.rarityImage);
     shop.glitterButtons.emplace_back(cell);
   }
 }

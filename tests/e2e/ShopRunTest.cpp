@@ -245,44 +245,30 @@ TEST_F(ShopRunTest, AVideoPaletteOfThreeIsChosenAfterTheThirdFinishedVideo) {
   EXPECT_EQ(shop.Text(kMoneyPalettes + "ColorPaletteCell0/Info"), "SELECT");
 }
 
-struct PurchaseCase {
-  const char* name;
-  int coin;
-  const char* prices;
-  int threshold;
-  bool bought;
-};
-
-class PalettePurchaseTest : public ShopRunTest, public testing::WithParamInterface<PurchaseCase> {};
-
-TEST_P(PalettePurchaseTest, APaletteIsBoughtWithTheWholePriceAndAtLeastOneCoin) {
-  const PurchaseCase& c = GetParam();
-  PlantSave({{"coin", c.coin}});
-  const auto run = Run(
-      {"ShopButton", "ColorPaletteTabButton", "ColorPaletteCell2"}, 200,
-      {{"color_palette_price_array", c.prices}, {"color_palette_price_threshold", c.threshold}});
+TEST_F(ShopRunTest, APaletteIsBoughtWithTheWholePriceAndAtLeastOneCoin) {
+  // Threshold 0: every price is money, 0 included. 750 coins: 1500 is out of reach, 750 is
+  // bought and leaves nothing, and then not even the palette that costs 0 can be had.
+  PlantSave({{"coin", 750}});
+  const auto run = Run({"ShopButton", "ColorPaletteTabButton", "ColorPaletteCell3",
+                        "ColorPaletteCell2", "ColorPaletteCell1"},
+                       220,
+                       {{"color_palette_price_array", "-1*0*750*1500*3*4*3000*5000"},
+                        {"color_palette_price_threshold", 0}});
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-  const json save = Save();
+  EXPECT_EQ(Save()["coin"], 0);
   const json prefs = Prefs();
-  EXPECT_EQ(save["coin"], c.bought ? 0 : c.coin);
-  EXPECT_EQ(prefs.value("Color_Palette_Index", 0), c.bought ? 2 : 0);
-  EXPECT_EQ(prefs.value("Color_Palette_Item_2_Unlocked", 0), c.bought ? 1 : 0);
-  const json bought = Event("palettes_purchased");
-  EXPECT_EQ(!bought.empty(), c.bought);
-  if (c.bought) {
-    EXPECT_EQ(bought["params"]["item_index"], 2);
-  }
+  EXPECT_EQ(prefs["Color_Palette_Index"], 2);
+  EXPECT_EQ(prefs["Color_Palette_Item_2_Unlocked"], 1);
+  EXPECT_EQ(prefs.value("Color_Palette_Item_1_Unlocked", 0), 0);
+  EXPECT_EQ(prefs.value("Color_Palette_Item_3_Unlocked", 0), 0);
+  EXPECT_EQ(Count("palettes_purchased"), 1);
+  EXPECT_EQ(Event("palettes_purchased")["params"]["item_index"], 2);
   const Screen shop(run.stdoutText);
-  EXPECT_EQ(shop.Text("Hud/MoneyPanel/Text"), std::to_string(save["coin"].get<int>()) + " $");
-  EXPECT_EQ(shop.Text("NewShopCanvas/TopBar/Money/Text"), shop.Text("Hud/MoneyPanel/Text"));
+  EXPECT_EQ(shop.Text(kMoneyPalettes + "ColorPaletteCell2/Info"), "SELECTED");
+  EXPECT_EQ(shop.Text(kMoneyPalettes + "ColorPaletteCell1/MoneyPanel/Text"), "0");
+  EXPECT_EQ(shop.Text("Hud/MoneyPanel/Text"), "0 $") << "the heads-up money follows at once";
+  EXPECT_EQ(shop.Text("NewShopCanvas/TopBar/Money/Text"), "0 $");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Money, PalettePurchaseTest,
-    testing::Values(PurchaseCase{"ExactPrice", 750, "-1*2*750*3*1500*4*3000*5000", 10, true},
-                    PurchaseCase{"OneShort", 749, "-1*2*750*3*1500*4*3000*5000", 10, false},
-                    PurchaseCase{"NoMoneyFreeOfCharge", 0, "-1*2*0*3*1500*4*3000*5000", 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopRunTest, BadPalettePricesAndABadStoredPaletteFallBackWithoutCostingTheRecord) {
   PlantSave({{"coin", 900}});
@@ -302,54 +288,53 @@ TEST_F(ShopRunTest, BadPalettePricesAndABadStoredPaletteFallBackWithoutCostingTh
 
 // ---- the palette popup -------------------------------------------------------------------
 
-struct PopupCase {
-  const char* name;
-  json prefs;
-  bool shown;
-};
+// Level 1 is played; loading level 2 queues the popup (from level 2, every level, 3 times).
+const json kPopupFromLevelTwo = {{"palettes_popup_start", 2},
+                                 {"palettes_popup_freq", -1},
+                                 {"color_palette_popup_show_count", 3}};
 
-class PalettePopupTest : public ShopRunTest, public testing::WithParamInterface<PopupCase> {};
-
-TEST_P(PalettePopupTest, ThePopupComesWithTheNextLevelUnlessBlockedOrShownItsCount) {
-  const PopupCase& c = GetParam();
-  PlantPrefs(c.prefs);
-  // Level 1 is played; loading level 2 queues the popup (from level 2, every level, 3 times).
-  const auto run = Run({"StartButton", "BusinessPassedButton", "NextButton"}, 1800,
-                       {{"palettes_popup_start", 2},
-                        {"palettes_popup_freq", -1},
-                        {"color_palette_popup_show_count", 3}});
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-  const Screen screen(run.stdoutText);
-  EXPECT_EQ(Save()["levelNumber"], 2) << "the run reached the next level";
-  EXPECT_EQ(screen.Text("Popups/Fader/Panel/Title"), c.shown ? "NEW COLORS!" : "<none>");
-  EXPECT_EQ(screen.Interactable("Popups/Fader/Panel/PopupButton"), c.shown);
-  const int before = c.prefs.value("Popup_Show_0", 0);
-  EXPECT_EQ(Prefs().value("Popup_Show_0", 0), before + (c.shown ? 1 : 0));
-  const json seen = Event("popup_seen");
-  EXPECT_EQ(!seen.empty(), c.shown);
-  if (c.shown) {
-    EXPECT_EQ(seen["level"], 2);
-    EXPECT_EQ(seen["params"]["popup_type"], "color_palette_popup");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Rules, PalettePopupTest,
-                         testing::Values(PopupCase{"Shown", json::object(), true},
-                                         PopupCase{"Blocked", {{"Popup_System_Blocked", 1}}, false},
-                                         PopupCase{"CountReached", {{"Popup_Show_0", 3}}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ShopRunTest, ThePopupsButtonOpensTheShopOnThePaletteTab) {
+TEST_F(ShopRunTest, ThePopupComesWithTheNextLevelAndItsButtonOpensTheShopOnThePaletteTab) {
   const auto run = Run({"StartButton", "BusinessPassedButton", "NextButton", "PopupButton"}, 1900,
-                       {{"palettes_popup_start", 2}, {"palettes_popup_freq", 0}});
+                       kPopupFromLevelTwo);
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-  const Screen screen(run.stdoutText);
-  EXPECT_TRUE(screen.Shows(kMoneyPalettes + "ColorPaletteCell0"));
-  EXPECT_FALSE(screen.Shows("Popups/Fader/Panel/PopupButton")) << "the popup has closed";
+  EXPECT_EQ(Save()["levelNumber"], 2);
+  EXPECT_EQ(Prefs()["Popup_Show_0"], 1);
+  const json seen = Event("popup_seen");
+  EXPECT_EQ(seen["level"], 2);
+  EXPECT_EQ(seen["params"]["popup_type"], "color_palette_popup");
   const json accepted = Event("popup_accepted");
   EXPECT_EQ(accepted["level"], 2);
   EXPECT_EQ(accepted["params"]["popup_type"], "color_palette_popup");
   EXPECT_EQ(Event("tab_tapped")["params"]["tab_type"], "color_palette_tab");
+  const Screen screen(run.stdoutText);
+  EXPECT_TRUE(screen.Shows(kMoneyPalettes + "ColorPaletteCell0"));
+  EXPECT_FALSE(screen.Shows("Popups/Fader/Panel/PopupButton")) << "the popup has closed";
 }
+
+struct HeldBackCase {
+  const char* name;
+  json prefs;
+};
+
+class PalettePopupHeldBackTest : public ShopRunTest,
+                                 public testing::WithParamInterface<HeldBackCase> {};
+
+TEST_P(PalettePopupHeldBackTest, NoPopupWhileBlockedOrOnceShownItsCount) {
+  PlantPrefs(GetParam().prefs);
+  const auto run =
+      Run({"StartButton", "BusinessPassedButton", "NextButton"}, 1800, kPopupFromLevelTwo);
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(Save()["levelNumber"], 2) << "the run reached the next level";
+  const Screen screen(run.stdoutText);
+  EXPECT_FALSE(screen.Shows("Popups/Fader"));
+  EXPECT_TRUE(screen.Interactable("PreLevelMenu/StartButton"));
+  EXPECT_EQ(Prefs().value("Popup_Show_0", 0), GetParam().prefs.value("Popup_Show_0", 0));
+  EXPECT_EQ(Count("popup_seen"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PalettePopupHeldBackTest,
+                         testing::Values(HeldBackCase{"Blocked", {{"Popup_System_Blocked", 1}}},
+                                         HeldBackCase{"CountReached", {{"Popup_Show_0", 3}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -85,33 +85,54 @@ Color Sdf::Over(const Color& under, const Color& top, float coverage) {
   return {mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), outA};
 }
 
+namespace {
+std::vector<std::weak_ptr<Texture>>& Pending() {
+  static std::vector<std::weak_ptr<Texture>> pending;
+  return pending;
+}
+}  // namespace
+
+void ProceduralSprites::DrawPending() {
+  std::vector<std::weak_ptr<Texture>>& pending = Pending();
+  if (pending.empty()) return;
+  std::vector<std::weak_ptr<Texture>> drawing;
+  drawing.swap(pending);
+  for (const std::weak_ptr<Texture>& texture : drawing) {
+    if (std::shared_ptr<Texture> alive = texture.lock()) static_cast<void>(alive->Pixels());
+  }
+}
+
 std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int height,
                                                 const std::function<Color(const Vec2&)>& shade,
                                                 Vec4 border) {
   auto texture = std::make_shared<Texture>(name, width, height, Color{0, 0, 0, 0});
   texture->wrap = TextureWrap::Clamp;
-  std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4);
-  static constexpr Vec2 kSamples[4] = {
-      {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      // Average premultiplied, so edges do not darken against transparent pixels.
-      Vec4 sum(0);
-      for (const Vec2& s : kSamples) {
-        const Color c = shade(Vec2(static_cast<float>(x), static_cast<float>(y)) + s);
-        sum += Vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+  // Drawn when first shown: headless runs and screens never opened cost nothing.
+  texture->SetPixelSource([width, height, shade] {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4);
+    static constexpr Vec2 kSamples[4] = {
+        {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        // Average premultiplied, so edges do not darken against transparent pixels.
+        Vec4 sum(0);
+        for (const Vec2& s : kSamples) {
+          const Color c = shade(Vec2(static_cast<float>(x), static_cast<float>(y)) + s);
+          sum += Vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        }
+        sum *= 0.25f;
+        const Vec3 straight = sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0);
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        rgba[i + 0] = static_cast<uint8_t>(std::lround(Clamp01(straight.x) * 255));
+        rgba[i + 1] = static_cast<uint8_t>(std::lround(Clamp01(straight.y) * 255));
+        rgba[i + 2] = static_cast<uint8_t>(std::lround(Clamp01(straight.z) * 255));
+        rgba[i + 3] = static_cast<uint8_t>(std::lround(Clamp01(sum.w) * 255));
       }
-      sum *= 0.25f;
-      const Vec3 straight = sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0);
-      const size_t i =
-          (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-      rgba[i + 0] = static_cast<uint8_t>(std::lround(Clamp01(straight.x) * 255));
-      rgba[i + 1] = static_cast<uint8_t>(std::lround(Clamp01(straight.y) * 255));
-      rgba[i + 2] = static_cast<uint8_t>(std::lround(Clamp01(straight.z) * 255));
-      rgba[i + 3] = static_cast<uint8_t>(std::lround(Clamp01(sum.w) * 255));
     }
-  }
-  texture->SetPixels(std::move(rgba));
+    return rgba;
+  });
+  Pending().push_back(texture);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->texture = std::move(texture);

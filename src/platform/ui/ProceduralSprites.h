@@ -30,9 +30,14 @@ Color Over(const Color& under, const Color& top, float coverage);
 
 namespace ProceduralSprites {
 /// A `width` x `height` picture whose pixel (x, y) (bottom-left origin, centres at +0.5)
-/// is `shade`'s colour, averaged over four samples per pixel.
+/// is `shade`'s colour, averaged over four samples per pixel. The pixels are drawn when
+/// they are first read (`shade` is kept until then).
 std::shared_ptr<Sprite> Make(std::string name, int width, int height,
                              const std::function<Color(const Vec2&)>& shade, Vec4 border = Vec4(0));
+/// Draws every picture made so far and not yet drawn. A window calls it each frame, so a
+/// picture is drawn in the frame after it is made (while a loading screen shows, for the
+/// scenes' pictures) rather than when a screen first opens.
+void DrawPending();
 /// White panel with round corners, for nine-slice images (tint it with the image colour).
 std::shared_ptr<Sprite> RoundedPanel();
 /// White disc.
