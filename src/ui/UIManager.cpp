@@ -90,7 +90,9 @@ bool UIManager::IsShopForceLandLevel(int level, int startLevel, int frequency) {
   return (level - startLevel) % frequency == 0;
 }
 
-int UIManager::PlayedLevel() { return engine::PlayerPrefs::GetInt("Last_Played_Level", 1); }
+int UIManager::PlayedLevel() {
+  return engine::PlayerPrefs::GetInt("Last_Played_Level", 1, 1, GameSettings::kMaxLevelNumber);
+}
 
 int UIManager::LevelNumber() const {
   const SessionManager* session = sessionManager.Get();
