@@ -16,29 +16,37 @@
 namespace fuzz {
 
 /// Stops the run, naming the promise; libFuzzer then keeps the input that broke it.
-#define FUZZ_CHECK(condition, promise)                                                  \
-  do {                                                                                  \
-    if (!(condition)) {                                                                 \
-      std::fprintf(stderr, "broken promise: %s (%s, %s:%d)\n", promise, #condition,     \
-                   __FILE__, __LINE__);                                                 \
-      std::abort();                                                                     \
-    }                                                                                   \
+#define FUZZ_CHECK(condition, promise)                                                        \
+  do {                                                                                        \
+    if (!(condition)) {                                                                       \
+      std::fprintf(stderr, "broken promise: %s (%s, %s:%d)\n", promise, #condition, __FILE__, \
+                   __LINE__);                                                                 \
+      std::abort();                                                                           \
+    }                                                                                         \
   } while (0)
 
 /// A data directory of this process, made current; removed at exit.
 inline const std::filesystem::path& DataDirectory() {
-  static const std::filesystem::path path = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "candles-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] {
+  struct Folder {
+    std::filesystem::path path;
+    Folder() {
+      // In memory where it can be: every save is synced, and a disk would set the pace.
       std::error_code ec;
-      std::filesystem::remove_all(DataDirectory(), ec);
-    });
-    return std::filesystem::path(pattern);
-  }();
-  engine::DataDirectory::Set(path);
-  return path;
+      const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                             ? std::filesystem::path("/dev/shm")
+                                             : std::filesystem::temp_directory_path();
+      std::string pattern = (base / "candles-fuzz-XXXXXX").string();
+      if (!mkdtemp(pattern.data())) std::abort();
+      path = pattern;
+    }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  engine::DataDirectory::Set(folder.path);
+  return folder.path;
 }
 
 /// Keeps the game's log lines (one per bad value, by design) off the fuzzer's output.

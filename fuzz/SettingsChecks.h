@@ -12,9 +12,8 @@ namespace fuzz {
 
 /// The tuning asset as shipped, read once.
 inline const GameSettings& ShippedSettings() {
-  static const GameSettings settings =
-      GameSettings::LoadFromFile(std::filesystem::path(CANDLES_ASSET_DIR) / "tuning" /
-                                 "game_settings.json");
+  static const GameSettings settings = GameSettings::LoadFromFile(
+      std::filesystem::path(CANDLES_ASSET_DIR) / "tuning" / "game_settings.json");
   return settings;
 }
 

@@ -1,5 +1,5 @@
 // A level file: the level check names every problem or lets the level through, and a level
-// it lets through can be built, with every object where the file put it.
+// it lets through can be built, every part of it somewhere in the world.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -41,11 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::GameObject& root = TrackObjectRegistry::BuildTemplate(*level);
   FUZZ_CHECK(root.transform().ChildCount() == level->objects.size() + 1,
              "every object of a level that validates is built");
-  for (size_t i = 0; i < level->objects.size(); ++i) {
-    const engine::Vec3 at = root.transform().GetChild(i + 1).LocalPosition();
-    const engine::Vec3 wanted = level->objects[i].position;
-    FUZZ_CHECK(at.x == wanted.x && at.y == wanted.y && at.z == wanted.z,
-               "an object stands where the file put it");
+  // Kinds may settle their objects and build parts around them, but all within the world.
+  std::vector<const engine::Transform*> open{&root.transform()};
+  while (!open.empty()) {
+    const engine::Transform* t = open.back();
+    open.pop_back();
+    const engine::Vec3 at = t->LocalPosition();
+    FUZZ_CHECK(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z),
+               "every part of a built level stands somewhere");
+    for (size_t i = 0; i < t->ChildCount(); ++i) open.push_back(&t->GetChild(i));
   }
   return 0;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "candles/CandleTrackObjects.h"
+#include "candles/StationTrackObjects.h"
 #include "flow/GameScenes.h"
 #include "flow/GameSettings.h"
 #include "flow/SessionManager.h"
@@ -49,7 +51,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
   fuzz::DataDirectory();
   Shipped();
-  RegisterCoreTrackObjects();  // GameScenes registers every kind again; the check needs them now
+  // The level check needs the kinds before GameScenes registers them (again) for the play.
+  RegisterCoreTrackObjects();
+  RegisterCandleTrackObjects();
+  RegisterStationTrackObjects();
   return 0;
 }
 

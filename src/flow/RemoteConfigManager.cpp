@@ -133,14 +133,13 @@ void RemoteConfigManager::Apply(GameSettings& s, RemoteConfig& config) {
       config.GetInt("palettes_popup_freq", s.colorPalettePopupShowLevelFreq, -1, kMaxLevel);
   s.shopForceLandLevelFrequency =
       config.GetInt("shop_force_land_freq", s.shopForceLandLevelFrequency, -1, kMaxLevel);
-  s.shopForceLandStartLevel = config.GetInt("shop_force_land_start", s.shopForceLandStartLevel, 0, kMaxLevel);
+  s.shopForceLandStartLevel =
+      config.GetInt("shop_force_land_start", s.shopForceLandStartLevel, 0, kMaxLevel);
   s.colorPalettePriceArray = config.Get("color_palette_price_array", s.colorPalettePriceArray);
   s.colorPaletteItemPriceThreshold =
-      config.GetInt("color_palette_price_threshold", s.colorPaletteItemPriceThreshold, 0,
-                                                      INT_MAX);
+      config.GetInt("color_palette_price_threshold", s.colorPaletteItemPriceThreshold, 0, INT_MAX);
   s.colorPalettePopupShowCount =
-      config.GetInt("color_palette_popup_show_count", s.colorPalettePopupShowCount, 0,
-                                                  kMaxLevel);
+      config.GetInt("color_palette_popup_show_count", s.colorPalettePopupShowCount, 0, kMaxLevel);
 }
 
 void RemoteConfigManager::Awake() {

@@ -182,8 +182,8 @@ int SessionManager::GetCurrentLevel(bool forOffer, Items::CandleTypes candleType
   const int level = _saveData ? _saveData->levelNumber : 1;
   if (!forOffer) return level;
   const std::string key = "Level_Played_" + Items::Name(candleType);
-  const int value = PlayerPrefs::GetInt(key, candleType == Items::CandleTypes::CORE_LOOP ? level : 1,
-                                        0, GameSettings::kMaxCounter);
+  const int value = PlayerPrefs::GetInt(
+      key, candleType == Items::CandleTypes::CORE_LOOP ? level : 1, 0, GameSettings::kMaxCounter);
   PlayerPrefs::SetInt(key, value);
   return value;
 }

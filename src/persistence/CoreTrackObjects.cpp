@@ -49,8 +49,7 @@ void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
 
 std::string ValidateFinish(const nlohmann::json& params) {
   if (!FinishWidth(params)) {
-    return "\"width\" must be a positive number of at most " +
-           std::to_string(int(kMaxFinishWidth));
+    return "\"width\" must be a positive number of at most " + std::to_string(int(kMaxFinishWidth));
   }
   return "";
 }

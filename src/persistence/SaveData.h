@@ -37,7 +37,6 @@ struct SaveData {
   /// fit this many.
   static constexpr size_t kMaxBrandNameLength = 16;
 
-
   engine::OrderedJson ToJson() const;
   /// Compact JSON, the save file's bytes.
   std::string ToJsonText() const;

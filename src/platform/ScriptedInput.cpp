@@ -61,10 +61,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
       // Screen pixels, with room to drag far off the screen; moves are differences of them.
       constexpr float kReach = 1e6f;
       const bool needsPosition = e.kind != ScriptedEvent::Kind::TouchUp;
-      const std::optional<float> x = j.contains("x") ? JsonFloat(j["x"], -kReach, kReach)
-                                                     : std::nullopt;
-      const std::optional<float> y = j.contains("y") ? JsonFloat(j["y"], -kReach, kReach)
-                                                     : std::nullopt;
+      const std::optional<float> x =
+          j.contains("x") ? JsonFloat(j["x"], -kReach, kReach) : std::nullopt;
+      const std::optional<float> y =
+          j.contains("y") ? JsonFloat(j["y"], -kReach, kReach) : std::nullopt;
       if (needsPosition && !(x && y)) {
         return fail("a touch needs numbers \"x\" and \"y\" from -1000000 to 1000000");
       }

@@ -24,9 +24,7 @@ namespace {
 using testsupport::FilesStartingWith;
 using testsupport::WriteText;
 
-std::string NestedArrays(size_t depth) {
-  return std::string(depth, '[') + std::string(depth, ']');
-}
+std::string NestedArrays(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 std::string NestedObjects(size_t depth) {
   std::string text;
@@ -110,9 +108,8 @@ std::vector<Reader> Readers(const testsupport::TempDataDirectory& dir) {
        [](const std::string& v) { return R"({"count":0,"costs":[],"values":[],"x":)" + v + "}"; },
        [](const std::string& text) {
          std::string error;
-         return Outcome{RemoteConfigManager::UpgradeConfig::CreateFromJson(text, &error)
-                            .has_value(),
-                        error};
+         return Outcome{
+             RemoteConfigManager::UpgradeConfig::CreateFromJson(text, &error).has_value(), error};
        }},
       {"remote store details",
        [](const std::string& v) {
@@ -123,7 +120,8 @@ std::vector<Reader> Readers(const testsupport::TempDataDirectory& dir) {
          std::string error;
          return Outcome{StoreInformation::FromJson(text, &error).has_value(), error};
        }},
-      {"level sequence", [](const std::string& v) { return R"({"levelSequence":[1,2],"x":)" + v + "}"; },
+      {"level sequence",
+       [](const std::string& v) { return R"({"levelSequence":[1,2],"x":)" + v + "}"; },
        [](const std::string& text) {
          engine::LogCapture log;
          return Outcome{LevelSequenceData::FromJsonText(text, "sequence").has_value(), Said(log)};
@@ -162,8 +160,8 @@ TEST(OutsideJsonTest, HugeNumbersAndDeepNestingAreRefusedWithTheirReason) {
 
 TEST(OutsideJsonTest, NestingUpToTheLimitParses) {
   std::string error;
-  EXPECT_FALSE(engine::ParseJson(NestedArrays(size_t(engine::kMaxJsonDepth)), &error)
-                   .is_discarded())
+  EXPECT_FALSE(
+      engine::ParseJson(NestedArrays(size_t(engine::kMaxJsonDepth)), &error).is_discarded())
       << error;
   EXPECT_TRUE(
       engine::ParseJson(NestedArrays(size_t(engine::kMaxJsonDepth) + 1), &error).is_discarded());

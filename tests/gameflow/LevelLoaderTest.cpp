@@ -97,7 +97,8 @@ TEST_F(LevelLoaderTest, PlayedLevelCountersAtTheTopOfAnIntStartAgainInsteadOfWra
   loader.LoadNextLevel();
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Level_Played_CORE_LOOP", 0), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Session_Played_Level_Count", 0), 2);
-  EXPECT_TRUE(log.Contains("\"Level_Played_CORE_LOOP\" holds 2147483647", engine::LogLevel::Warning));
+  EXPECT_TRUE(
+      log.Contains("\"Level_Played_CORE_LOOP\" holds 2147483647", engine::LogLevel::Warning));
 }
 
 TEST_F(LevelLoaderTest, GeneratedSequenceKeepsTheAuthoredOrderThenNeverRepeats) {

@@ -100,9 +100,8 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"an int too large", R"({"Level_Played_CORE_LOOP":3,"Big":4294967296})"},
       {"a number beyond double range", R"({"Level_Played_CORE_LOOP":3,"a":1e400})"},
       {"a float beyond float range", R"({"Level_Played_CORE_LOOP":3,"a":1e39})"},
-      {"nested far too deep",
-       R"({"Level_Played_CORE_LOOP":3,"a":)" + std::string(100000, '[') +
-           std::string(100000, ']') + "}"},
+      {"nested far too deep", R"({"Level_Played_CORE_LOOP":3,"a":)" + std::string(100000, '[') +
+                                  std::string(100000, ']') + "}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

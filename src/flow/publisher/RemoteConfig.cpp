@@ -48,8 +48,8 @@ int RemoteConfig::GetInt(const std::string& key, int defaultValue, int lo, int h
   if (lo == INT_MIN && hi == INT_MAX) {
     ReportMismatch(key, "an integer");
   } else {
-    ReportMismatch(key, ("a whole number from " + std::to_string(lo) + " to " +
-                         std::to_string(hi)).c_str());
+    ReportMismatch(
+        key, ("a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)).c_str());
   }
   return defaultValue;
 }

@@ -130,8 +130,8 @@ FileResult AppendToFile(const fs::path& path, std::string_view bytes) {
 std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
   auto failed = [&](int code) -> std::optional<std::string> {
     if (error) {
-      *error = code == EISDIR ? path.string() + " is a folder, not a file"
-                              : Failure("read", path, code);
+      *error =
+          code == EISDIR ? path.string() + " is a folder, not a file" : Failure("read", path, code);
     }
     return std::nullopt;
   };

@@ -17,9 +17,7 @@ class LimitedBuilder {
   bool boolean(bool value) { return Put(value); }
   bool number_integer(nlohmann::json::number_integer_t value) { return Put(value); }
   bool number_unsigned(nlohmann::json::number_unsigned_t value) { return Put(value); }
-  bool number_float(nlohmann::json::number_float_t value, const std::string&) {
-    return Put(value);
-  }
+  bool number_float(nlohmann::json::number_float_t value, const std::string&) { return Put(value); }
   bool string(std::string& value) { return Put(std::move(value)); }
   bool binary(nlohmann::json::binary_t& value) {
     return Put(nlohmann::json::binary(std::move(value)));

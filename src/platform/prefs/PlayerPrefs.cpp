@@ -25,10 +25,10 @@ struct Store {
   fs::path fileOverride;
   fs::path file;
   bool loaded = false;
-  bool dirty = false;          // changed since the last write attempt
-  bool failing = false;        // the last write failed; its error line is already out
-  bool mustMoveAside = false;  // a damaged file is still in the way of the next write
-  bool unreadable = false;     // an intact file could not be opened: never write over it
+  bool dirty = false;                // changed since the last write attempt
+  bool failing = false;              // the last write failed; its error line is already out
+  bool mustMoveAside = false;        // a damaged file is still in the way of the next write
+  bool unreadable = false;           // an intact file could not be opened: never write over it
   std::set<std::string> outOfRange;  // keys whose stored int was refused, logged once
 };
 
@@ -41,8 +41,9 @@ Store& State() {
 std::string Damage(const nlohmann::json& object) {
   if (!object.is_object()) return "is not a JSON object";
   for (const auto& [key, value] : object.items()) {
-    const bool fits = value.is_string() || (value.is_number_integer() ? JsonInt(value).has_value()
-                                                                       : JsonFloat(value).has_value());
+    const bool fits =
+        value.is_string() ||
+        (value.is_number_integer() ? JsonInt(value).has_value() : JsonFloat(value).has_value());
     if (!fits) return "holds \"" + key + "\", which is not an int, a float or a string";
   }
   return {};

@@ -11,8 +11,9 @@
 // The file is loaded on first use (or by Load()). A file that is not a JSON object of
 // ints, floats and strings is moved aside as "prefs.json.bad-<time>" and the store starts
 // empty. A file that exists but cannot be opened is not damaged: it is reported once, left
-// untouched and never written over, and the store plays on in memory. When the folder cannot be written, one error line is logged and the game goes on
-// with the values in memory; every later change tries again.
+// untouched and never written over, and the store plays on in memory. When the folder cannot be
+// written, one error line is logged and the game goes on with the values in memory; every later
+// change tries again.
 #include <filesystem>
 #include <string>
 
