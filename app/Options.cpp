@@ -58,8 +58,8 @@ Usage: candles [flags]
 
   --headless                run without a window (the default where no display exists)
   --autoplay                a bot plays: presses start, steers, leaves the level-end stores
-  --dt SECONDS              fixed frame time of a headless run or a window run with --frames
-                            (default 0.0166667)
+  --dt SECONDS              fixed frame time of a headless run or a window run with --frames,
+                            from 0.0001 to 1 (default 0.0166667)
   --seed N                  seed of the game's random numbers (default 1)
   --frames N                stop after N frames (a window then steps a fixed --dt per frame)
   --until WHAT              stop at level-complete, level-failed, card, or next-level (the
@@ -96,7 +96,9 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
   Options o;
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> withValue = {
-      {"--dt", [&](const std::string& v) { return ParseFloat(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
+      // A frame shorter than 0.1 ms would never let a run reach its end.
+      {"--dt",
+       [&](const std::string& v) { return ParseFloat(v, o.dt) && o.dt >= 1e-4f && o.dt <= 1; }},
       {"--seed", [&](const std::string& v) { return ParseInteger(v, o.seed); }},
       {"--frames",
        [&](const std::string& v) { return ParseInteger(v, o.frames) && o.frames >= 0; }},
@@ -175,7 +177,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       arg = arg.substr(0, eq);
       inlineValue = true;
     }
-    if (auto s = switches.find(arg); s != switches.end() && !inlineValue) {
+    if (auto s = switches.find(arg); s != switches.end()) {
+      if (inlineValue) {
+        *error = arg + " takes no value (see --help)";
+        return std::nullopt;
+      }
       *s->second = true;
       continue;
     }

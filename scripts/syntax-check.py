@@ -2,10 +2,11 @@
 """Runs each compile command of a compile_commands.json with -fsyntax-only, in parallel.
 
 Prints the diagnostics of every file that fails and exits non-zero when any does.
-Usage: syntax-check.py COMPILE_COMMANDS JOBS
+Usage: syntax-check.py COMPILE_COMMANDS JOBS [SKIP_REGEX]
 """
 import concurrent.futures
 import json
+import re
 import shlex
 import subprocess
 import sys
@@ -37,6 +38,9 @@ def check(entry):
 def main():
     with open(sys.argv[1], encoding="utf-8") as f:
         entries = json.load(f)
+    if len(sys.argv) > 3:
+        skip = re.compile(sys.argv[3])
+        entries = [e for e in entries if not skip.search(e["file"])]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(int(sys.argv[2])) as pool:
         for name, code, errors in pool.map(check, entries):

@@ -1,6 +1,7 @@
 #include "candles/CandleTrackObjects.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "candles/CandleAssets.h"
@@ -9,6 +10,7 @@
 #include "candles/CollectableCandle.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/Log.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 
@@ -135,16 +137,23 @@ void BuildCluster(engine::GameObject& object, const TrackObjectEntry& entry) {
   }
 }
 
+// A coin is worth at most this much: the coins of a level add up to far less than an int.
+constexpr int kMaxCoinValue = 1'000'000;
+std::optional<int> CoinValue(const nlohmann::json& params) {
+  auto it = params.find("value");
+  return it == params.end() ? 1 : engine::JsonInt(*it, 1, kMaxCoinValue);
+}
+
 std::string ValidateCoin(const nlohmann::json& params) {
-  if (params.contains("value") && (!params["value"].is_number_integer() || params["value"] < 1)) {
-    return "\"value\" must be a whole number of at least 1";
+  if (!CoinValue(params)) {
+    return "\"value\" must be a whole number from 1 to " + std::to_string(kMaxCoinValue);
   }
   return "";
 }
 
 void BuildCoin(engine::GameObject& object, const TrackObjectEntry& item) {
   Coin& coin = object.AddComponent<Coin>();
-  coin.coinValue = item.params.value("value", 1);
+  coin.coinValue = CoinValue(item.params).value_or(1);
   engine::SceneKit::AddCylinder(object, 0.45f, 0.12f, engine::Color{1.0f, 0.8f, 0.15f, 1});
   engine::SceneKit::AddSphereCollider(object, 0.6f, true);
 }

@@ -31,6 +31,14 @@ class GameSettings {
     }
   };
 
+  /// The highest level number read from outside (save, preferences, remote values): far
+  /// beyond any player, and level arithmetic (the next level, the distance from a start
+  /// level) stays within an int.
+  static constexpr int kMaxLevelNumber = 1'000'000'000;
+  /// The highest count read from outside for a counter the game adds one to (videos
+  /// watched, levels played).
+  static constexpr int kMaxCounter = 1'000'000'000;
+
   float minPlayerX = 0;
   float maxPlayerX = 0;
   float playerHorizontalSpeed = 0;

@@ -28,8 +28,9 @@ void RecordReader::ReadVec3(const char* key, engine::Vec3& field) {
   for (int i = 0; ok && i < 3; ++i) {
     auto it = v->find(axes[i]);
     if (it == v->end()) continue;  // a missing axis keeps its value
-    ok = it->is_number() && std::isfinite(it->get<double>());
-    if (ok) out[i] = it->get<float>();
+    const std::optional<float> axis = engine::JsonFloat(*it);
+    ok = axis.has_value();
+    if (ok) out[i] = *axis;
   }
   if (!ok) return _json.Reject(key, "an object of numbers x, y and z");
   field = out;
@@ -123,34 +124,27 @@ engine::OrderedJson RecordWriter::Value(const std::vector<float>& values) {
   return array;
 }
 
-bool JsonToInt(const nlohmann::json& value, int& out) {
-  if (!value.is_number_integer()) return false;
-  if (value.is_number_unsigned()
-          ? value.get<uint64_t>() > uint64_t(INT32_MAX)
-          : (value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)) {
-    return false;
-  }
-  out = value.get<int>();
-  return true;
-}
-
-bool JsonToInts(const nlohmann::json& value, std::vector<int>& out) {
+bool JsonToInts(const nlohmann::json& value, std::vector<int>& out, int lo, int hi) {
   if (!value.is_array()) return false;
-  std::vector<int> ints(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (!JsonToInt(value[i], ints[i])) return false;
+  std::vector<int> ints;
+  ints.reserve(value.size());
+  for (const auto& e : value) {
+    const std::optional<int> i = engine::JsonInt(e, lo, hi);
+    if (!i) return false;
+    ints.push_back(*i);
   }
   out = std::move(ints);
   return true;
 }
 
-bool JsonToFloats(const nlohmann::json& value, std::vector<float>& out) {
+bool JsonToFloats(const nlohmann::json& value, std::vector<float>& out, float lo, float hi) {
   if (!value.is_array()) return false;
   std::vector<float> floats;
   floats.reserve(value.size());
   for (const auto& e : value) {
-    if (!e.is_number() || !std::isfinite(e.get<double>())) return false;
-    floats.push_back(e.get<float>());
+    const std::optional<float> f = engine::JsonFloat(e, lo, hi);
+    if (!f) return false;
+    floats.push_back(*f);
   }
   out = std::move(floats);
   return true;

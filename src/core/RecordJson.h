@@ -95,8 +95,8 @@ class RecordReader {
         return;
       }
     }
-    if (v->is_number_integer() && v->get<int64_t>() >= 0 && v->get<int64_t>() < count) {
-      field = static_cast<E>(v->get<int>());
+    if (const std::optional<int> index = engine::JsonInt(*v, 0, count - 1)) {
+      field = static_cast<E>(*index);
       return;
     }
     _json.Reject(key, EnumExpectation(EnumNames<E>::names, count).c_str());
@@ -179,8 +179,9 @@ class RecordWriter {
 };
 
 // Strict conversions for remote JSON values, where a wrong kind rejects the whole value.
-// False (and `out` untouched) unless the value (every element) is a 32-bit integer / a
-// finite number.
-bool JsonToInt(const nlohmann::json& value, int& out);
-bool JsonToInts(const nlohmann::json& value, std::vector<int>& out);
-bool JsonToFloats(const nlohmann::json& value, std::vector<float>& out);
+// False (and `out` untouched) unless every element is a whole number from `lo` to `hi` /
+// a number from `lo` to `hi` (by default: any a float can hold).
+bool JsonToInts(const nlohmann::json& value, std::vector<int>& out, int lo = INT_MIN,
+                int hi = INT_MAX);
+bool JsonToFloats(const nlohmann::json& value, std::vector<float>& out, float lo = -FLT_MAX,
+                  float hi = FLT_MAX);

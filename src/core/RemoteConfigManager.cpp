@@ -81,9 +81,16 @@ RemoteConfigManager::UpgradeConfig::CreateFromJson(const std::string& jsonString
     return fail("needs all of \"count\", \"costs\" and \"values\"");
   }
   UpgradeConfig config;
-  if (!JsonToInt(*count, config.count)) return fail("has a \"count\" that is not an integer");
-  if (!JsonToInts(*costs, config.costs)) return fail("has \"costs\" that are not integers");
-  if (!JsonToFloats(*values, config.values)) return fail("has \"values\" that are not numbers");
+  const std::optional<int> parsedCount = engine::JsonInt(*count);
+  if (!parsedCount) return fail("has a \"count\" that is not an integer");
+  config.count = *parsedCount;
+  // A negative cost would pay the player for the upgrade.
+  if (!JsonToInts(*costs, config.costs, 0)) {
+    return fail("has \"costs\" that are not whole numbers of 0 or more");
+  }
+  if (!JsonToFloats(*values, config.values)) {
+    return fail("has \"values\" that are not numbers a float can hold");
+  }
   if (config.count < 0) return fail("has a negative \"count\"");
   if (static_cast<size_t>(config.count) > config.costs.size() ||
       static_cast<size_t>(config.count) > config.values.size()) {
@@ -94,6 +101,8 @@ RemoteConfigManager::UpgradeConfig::CreateFromJson(const std::string& jsonString
 }
 
 void RemoteConfigManager::Apply(GameSettings& s, RemoteConfig& config) {
+  // Level numbers and periods: level arithmetic must stay within an int.
+  constexpr int kMaxLevel = GameSettings::kMaxLevelNumber;
   // The keys in the publisher's order; a literal second argument replaces the asset's value
   // when the key is absent.
   s.initialPlayerSpeed = config.GetFloat("playerSpeed", s.initialPlayerSpeed);
@@ -116,7 +125,7 @@ void RemoteConfigManager::Apply(GameSettings& s, RemoteConfig& config) {
   s.cameraScreenY = config.GetFloat("camera_screen_y", 0.71f);
   ApplyUpgradeTable(config, "bonus_config", s.bonusTable);
   ApplyUpgradeTable(config, "longer_stack_config", s.longerStackTable);
-  s.firstInterstitialLevel = config.GetInt("first_interstitial_level", 2);
+  s.firstInterstitialLevel = config.GetInt("first_interstitial_level", 2, 0, kMaxLevel);
   s.interstitialTriggerOnLevelEnd = config.GetBool("interstitial_trigger_on_level_end", true);
   s.interstitialInterval = config.GetInt("android_interstitial_interval", 30);
   s.levelEndWallGenerationCount = config.GetInt("level_end_wall_generation_count", 1000);
@@ -130,23 +139,24 @@ void RemoteConfigManager::Apply(GameSettings& s, RemoteConfig& config) {
   s.levelEndOfferFillDuration =
       config.GetFloat("level_end_offer_fill_duration", s.levelEndOfferFillDuration);
   ApplyStoreDetails(config, s);
-  s.brandStartLevel = config.GetInt("brand_name_level", s.brandStartLevel);
-  s.brandForceLevelRate = config.GetInt("brand_offer_freq", s.brandForceLevelRate);
+  s.brandStartLevel = config.GetInt("brand_name_level", s.brandStartLevel, 0, kMaxLevel);
+  s.brandForceLevelRate = config.GetInt("brand_offer_freq", s.brandForceLevelRate, -1, kMaxLevel);
   s.isAdmin = config.GetBool("admin_mode", s.isAdmin);
   s.dynamicBarArrowSpeed = config.GetFloat("dynamic_rewarded_bar_speed", s.dynamicBarArrowSpeed);
   s.colorPalettesEnabled = config.GetBool("palettes_mode", s.colorPalettesEnabled);
   s.colorPalettePopupStartLevel =
-      config.GetInt("palettes_popup_start", s.colorPalettePopupStartLevel);
+      config.GetInt("palettes_popup_start", s.colorPalettePopupStartLevel, 0, kMaxLevel);
   s.colorPalettePopupShowLevelFreq =
-      config.GetInt("palettes_popup_freq", s.colorPalettePopupShowLevelFreq);
+      config.GetInt("palettes_popup_freq", s.colorPalettePopupShowLevelFreq, -1, kMaxLevel);
   s.shopForceLandLevelFrequency =
-      config.GetInt("shop_force_land_freq", s.shopForceLandLevelFrequency);
-  s.shopForceLandStartLevel = config.GetInt("shop_force_land_start", s.shopForceLandStartLevel);
+      config.GetInt("shop_force_land_freq", s.shopForceLandLevelFrequency, -1, kMaxLevel);
+  s.shopForceLandStartLevel =
+      config.GetInt("shop_force_land_start", s.shopForceLandStartLevel, 0, kMaxLevel);
   ApplyPalettePrices(config, s);
   s.colorPaletteItemPriceThreshold =
-      config.GetInt("color_palette_price_threshold", s.colorPaletteItemPriceThreshold);
+      config.GetInt("color_palette_price_threshold", s.colorPaletteItemPriceThreshold, 0, INT_MAX);
   s.colorPalettePopupShowCount =
-      config.GetInt("color_palette_popup_show_count", s.colorPalettePopupShowCount);
+      config.GetInt("color_palette_popup_show_count", s.colorPalettePopupShowCount, 0, kMaxLevel);
 }
 
 void RemoteConfigManager::Awake() {

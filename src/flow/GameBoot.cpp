@@ -25,8 +25,9 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   RemoteConfig& remote = RemoteConfig::GetInstance();
   remote.Clear();
   if (!options.remoteConfigFile.empty()) {
-    if (!remote.LoadFromFile(options.remoteConfigFile)) {
-      *error = "cannot use the remote configuration " + options.remoteConfigFile.string();
+    std::string why;
+    if (!remote.LoadFromFile(options.remoteConfigFile, &why)) {
+      *error = "cannot use the remote configuration: " + why;
       return false;
     }
   } else {

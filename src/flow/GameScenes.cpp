@@ -1,6 +1,5 @@
 #include "flow/GameScenes.h"
 
-#include <fstream>
 #include <memory>
 
 #include "candles/CandleTrackObjects.h"
@@ -39,6 +38,7 @@
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
@@ -72,10 +72,9 @@ using engine::World;
 
 PublisherSettings PublisherSettings::Load(const std::string& path) {
   PublisherSettings settings;
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  nlohmann::json document = engine::ParseJson(text, &why);
+  const std::optional<std::string> text = engine::ReadFile(path, &why);
+  const nlohmann::json document = text ? engine::ParseJson(*text, &why) : nlohmann::json();
   if (!document.is_object()) {
     engine::Log::Error("publisher settings " + path + " unreadable; ads and attribution stay off" +
                        (why.empty() ? "" : ": " + why));

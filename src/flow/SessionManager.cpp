@@ -188,8 +188,8 @@ int SessionManager::GetCurrentLevel(bool forOffer, Items::CandleTypes candleType
   const int level = _saveData ? _saveData->levelNumber : 1;
   if (!forOffer) return level;
   const std::string key = "Level_Played_" + Items::Name(candleType);
-  const int value =
-      PlayerPrefs::GetInt(key, candleType == Items::CandleTypes::CORE_LOOP ? level : 1);
+  const int value = PlayerPrefs::GetInt(
+      key, candleType == Items::CandleTypes::CORE_LOOP ? level : 1, 0, GameSettings::kMaxCounter);
   PlayerPrefs::SetInt(key, value);
   return value;
 }
@@ -199,7 +199,8 @@ int SessionManager::GetLastLevel(bool forOffer) const {
   if (!forOffer) return level - 1;
   const Items::CandleTypes mode = CustomEventManager::CurrentCandleMode();
   return PlayerPrefs::GetInt("Level_Played_" + Items::Name(mode),
-                             mode == Items::CandleTypes::CORE_LOOP ? level - 1 : 1);
+                             mode == Items::CandleTypes::CORE_LOOP ? level - 1 : 1, 0,
+                             GameSettings::kMaxCounter);
 }
 
 void SessionManager::SetCoin(int coinAmount) {
@@ -229,7 +230,7 @@ void SessionManager::SetSettingsSave(bool isVibrationEnabled, bool isSoundEnable
 
 void SessionManager::OnCoinCollected(int collectedCoin) {
   // Only what is shown changes; the level end recomputes the money from the record.
-  _sessionData.CoinsCollected += collectedCoin;
+  _sessionData.CoinsCollected = engine::SaturatingAdd(_sessionData.CoinsCollected, collectedCoin);
   if (uiManager) uiManager->SetCoin(_sessionData.CoinsCollected);
 }
 

@@ -188,7 +188,8 @@ void SessionRewards::OnOfferRewardedFinished(VNRewardedAdResult result) {
     Kestrine::Event("rw_offer_wick_success", _collectedWickIndex);
     SaveData& data = ReReadRecord();
     data.chosenWickIndex = _collectedWickIndex;
-    const int target = PlayerPrefs::GetInt("Target_Wick_Index", 0) + 1;
+    const int target =
+        PlayerPrefs::GetInt("Target_Wick_Index", 0, -1, GameSettings::kMaxCounter) + 1;
     const int wickCount = gameSettings ? int(gameSettings->wickMeshes.size()) : 0;
     // Once the last wick is handed out no more are placed on the track.
     PlayerPrefs::SetInt("Target_Wick_Index", target >= wickCount - 1 ? -1 : target);

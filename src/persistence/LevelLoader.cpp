@@ -160,8 +160,9 @@ void LevelLoader::LoadNextLevel() {
       engine::Log::Warning("no attribution token for level " + std::to_string(level));
     }
   }
+  constexpr int kMaxCount = GameSettings::kMaxCounter;
   const int added = PlayerPrefs::GetInt("Add_Custom_Level_Value", 0);
-  const int sessionCount = PlayerPrefs::GetInt("Session_Played_Level_Count", 1);
+  const int sessionCount = PlayerPrefs::GetInt("Session_Played_Level_Count", 1, 0, kMaxCount);
   if (added != 0) {
     PlayerPrefs::SetInt("Add_Custom_Level_Value", 0);
   } else {
@@ -171,7 +172,7 @@ void LevelLoader::LoadNextLevel() {
       currentCandleMode ? currentCandleMode() : Items::CandleTypes::CORE_LOOP;
   if (mode != Items::CandleTypes::CORE_LOOP) PlayerPrefs::SetInt("Add_Custom_Level_Value", -1);
   const std::string playedKey = "Level_Played_" + Items::Name(mode);
-  PlayerPrefs::SetInt(playedKey, PlayerPrefs::GetInt(playedKey, 1) + 1);
+  PlayerPrefs::SetInt(playedKey, PlayerPrefs::GetInt(playedKey, 1, 0, kMaxCount) + 1);
   Kestrine::Event(Items::Name(mode) + "_level_completed", level - 1);
   LoadCurrentLevel();
 }

@@ -1,38 +1,57 @@
 #include "persistence/LevelTemplateData.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cfloat>
+#include <cstdio>
 
 #include "persistence/TrackObjectRegistry.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/json/JsonRecord.h"
 
 namespace {
 
-bool ReadVec3(const nlohmann::json& object, const char* key, engine::Vec3& out) {
+// What a track may measure, and how an object on it may stand: a level beyond these can
+// neither be played nor drawn (sizes far past them even overflow the scene's arithmetic).
+struct Span {
+  float lo;
+  float hi;
+};
+constexpr Span kTrackLength{10, 10000};
+constexpr Span kTrackWidth{2, 100};
+constexpr Span kHeight{-10, 50};  // an object's y, above or below the track's surface
+constexpr Span kRotation{-360, 360};
+constexpr Span kScale{0.01f, 100};
+
+bool ReadVec3(const nlohmann::json& object, const char* key, const Span& span, engine::Vec3& out) {
   auto it = object.find(key);
   if (it == object.end()) return true;
   if (!it->is_array() || it->size() != 3) return false;
   for (size_t i = 0; i < 3; ++i) {
-    if (!(*it)[i].is_number()) return false;
-    out[static_cast<int>(i)] = (*it)[i].get<float>();
+    const std::optional<float> v = engine::JsonFloat((*it)[i], span.lo, span.hi);
+    if (!v) return false;
+    out[static_cast<int>(i)] = *v;
   }
   return true;
+}
+
+// "from 2 to 100"
+std::string Range(const Span& span) {
+  char text[64];
+  std::snprintf(text, sizeof text, "from %g to %g", double(span.lo), double(span.hi));
+  return text;
 }
 
 }  // namespace
 
 std::optional<LevelTemplateData> LevelTemplateData::Load(const std::filesystem::path& path,
                                                          std::vector<std::string>& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.push_back(path.string() + ": cannot be read");
+  std::string why;
+  const std::optional<std::string> text = engine::ReadFile(path, &why);
+  if (!text) {
+    errors.push_back(why);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  nlohmann::json document = engine::ParseJson(text.str(), &why);
+  nlohmann::json document = engine::ParseJson(*text, &why);
   if (document.is_discarded()) {
     errors.push_back(path.string() + ": not JSON: " + why);
     return std::nullopt;
@@ -53,8 +72,23 @@ std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& 
   engine::JsonReader reader(document, source);
   reader.Read("name", level.name);
   reader.Read("background", level.background);
-  reader.Read("trackLength", level.trackLength);
-  reader.Read("trackWidth", level.trackWidth);
+  // The track's size, present or not, within what can be played and drawn.
+  auto size = [&](const char* key, const Span& span, float& field) {
+    const nlohmann::json* v = reader.Find(key);
+    const std::optional<float> read = v ? engine::JsonFloat(*v, span.lo, span.hi) : field;
+    if (read && *read >= span.lo && *read <= span.hi) {
+      field = *read;
+    } else {
+      // Built in steps: g++ 12 warns falsely on one chain of + here at -O3.
+      std::string why = "\"";
+      why += key;
+      why += "\" must be a number ";
+      why += Range(span);
+      fail(why);
+    }
+  };
+  size("trackLength", kTrackLength, level.trackLength);
+  size("trackWidth", kTrackWidth, level.trackWidth);
   std::string fog;
   reader.Read("fogColor", fog);
   if (!fog.empty()) {
@@ -66,7 +100,6 @@ std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& 
     }
   }
   if (reader.Rejected() > 0) fail("a level field has the wrong type");
-  if (level.trackLength <= 0 || level.trackWidth <= 0) fail("the track needs a positive size");
 
   const nlohmann::json* objects = reader.Find("objects");
   if (!objects || !objects->is_array()) {
@@ -84,9 +117,18 @@ std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& 
     TrackObjectEntry item;
     item.kind = o["kind"].get<std::string>();
     const std::string named = where + " (" + item.kind + ")";
-    if (!ReadVec3(o, "position", item.position) || !ReadVec3(o, "rotation", item.rotation) ||
-        !ReadVec3(o, "scale", item.scale)) {
-      fail(named + ": position, rotation and scale are arrays of three numbers");
+    // Positions are checked against the track below; here only that a float holds them.
+    const Span anywhere{-FLT_MAX, FLT_MAX};
+    if (!ReadVec3(o, "position", anywhere, item.position)) {
+      fail(named + ": \"position\" is an array of three numbers");
+      continue;
+    }
+    if (!ReadVec3(o, "rotation", kRotation, item.rotation)) {
+      fail(named + ": \"rotation\" is an array of three numbers " + Range(kRotation));
+      continue;
+    }
+    if (!ReadVec3(o, "scale", kScale, item.scale)) {
+      fail(named + ": \"scale\" is an array of three numbers " + Range(kScale));
       continue;
     }
     if (o.contains("params")) {
@@ -107,7 +149,8 @@ std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& 
     }
     const float halfWidth = level.trackWidth * 0.5f;
     if (std::abs(item.position.x) > halfWidth + 0.01f || item.position.z < 0 ||
-        item.position.z > level.trackLength + 0.01f) {
+        item.position.z > level.trackLength + 0.01f || item.position.y < kHeight.lo ||
+        item.position.y > kHeight.hi) {
       fail(named + ": stands outside the track");
       continue;
     }

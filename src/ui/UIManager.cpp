@@ -89,7 +89,9 @@ bool UIManager::IsShopForceLandLevel(int level, int startLevel, int frequency) {
   return (level - startLevel) % frequency == 0;
 }
 
-int UIManager::PlayedLevel() { return engine::PlayerPrefs::GetInt("Last_Played_Level", 1); }
+int UIManager::PlayedLevel() {
+  return engine::PlayerPrefs::GetInt("Last_Played_Level", 1, 1, GameSettings::kMaxLevelNumber);
+}
 
 int UIManager::LevelNumber() const {
   const ScreenSession* attempt = session.Get();

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/files/DataDirectory.h"
+#include "support/FileAccess.h"
 
 namespace {
 
@@ -108,6 +109,27 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsReportedOnceAndEventsStayInMemory) {
   EXPECT_TRUE(log.Contains("analytics.jsonl", engine::LogLevel::Error));
   ASSERT_EQ(Kestrine::Recorded().size(), 2u);
   EXPECT_EQ(Kestrine::Recorded()[1].level, 2);
+}
+
+TEST_F(AnalyticsTest, AFullDiskIsReportedOnceAndItsEventsAreWrittenWhenThereIsRoomAgain) {
+  Kestrine::LevelStarted(1);
+  const auto size = std::filesystem::file_size(_dir / Kestrine::kFileName);
+  engine::LogCapture log;
+  {
+    testsupport::FileSizeLimit full(size + 20);  // room for part of one line only
+    Kestrine::LevelCompleted(1);
+    Kestrine::LevelStarted(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("analytics.jsonl", engine::LogLevel::Error));
+    EXPECT_EQ(std::filesystem::file_size(_dir / Kestrine::kFileName), size)
+        << "no half line is left in the file";
+  }
+  Kestrine::LevelCompleted(2);
+  EXPECT_TRUE(log.Contains("written again", engine::LogLevel::Info));
+  const std::vector<nlohmann::ordered_json> lines = FileLines();
+  ASSERT_EQ(lines.size(), 4u);
+  const char* names[] = {"level_started", "level_completed", "level_started", "level_completed"};
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]["event"], names[i]) << i;
 }
 
 TEST_F(AnalyticsTest, BrokenUtf8InATextParameterDoesNotThrow) {

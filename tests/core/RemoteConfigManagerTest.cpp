@@ -117,7 +117,7 @@ TEST_F(RemoteConfigManagerTest, StoreDetailsReplaceTheThreeArraysOrNone) {
 TEST_F(RemoteConfigManagerTest, BadRemoteValuesAreLoggedAndKeepTheAsset) {
   struct Case {
     const char* key;
-    const char* value;
+    std::string value;
   };
   const Case cases[] = {
       {"bonus_config", R"({"count":2,"costs":[0,50],)"},
@@ -141,9 +141,19 @@ TEST_F(RemoteConfigManagerTest, BadRemoteValuesAreLoggedAndKeepTheAsset) {
       {"color_palette_price_array", "-1*2"},
       {"color_palette_price_array", "-1*-5*500"},
       {"color_palette_price_array", "-1*2.5*500"},
+      // Values whose use the game's arithmetic cannot take: a price that pays the player,
+      // a multiplier a float cannot hold, level numbers whose distance overflows an int.
+      {"business_store_details",
+       R"({"storePrices":[-500,2],"storeMultipliers":[0.1,0.2],"storeRewardedNeeded":[1,1]})"},
+      {"bonus_config", R"({"count":2,"costs":[0,-50],"values":[1,1.5]})"},
+      {"bonus_config", R"({"count":2,"costs":[0,50],"values":[1,1e39]})"},
+      {"bonus_config", std::string(100000, '[') + std::string(100000, ']')},
+      {"shop_force_land_start", "-2147483648"},
+      {"brand_name_level", "-2147483648"},
+      {"brand_offer_freq", "-7"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value.substr(0, 80));
     engine::LogCapture caseLog;
     const GameSettings s = Applied({{c.key, c.value}});
     EXPECT_EQ(s.ToJson(), Applied(nlohmann::json::object()).ToJson());

@@ -21,6 +21,8 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Slider.h"
 #include "support/GameSessionFixture.h"
+#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/CurrencyUI.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 
@@ -46,6 +48,15 @@ TEST_F(SessionTest, LevelEndWithoutABetterScoreShowsTheMarkerAndSavesTheNextLeve
   EXPECT_EQ(counter->Text(), std::to_string(chainWorth));
   EXPECT_NE(SaveFile().find("\"levelNumber\":2"), std::string::npos);
   EXPECT_EQ(UIManager::Instance()->WinCanvasShownCount(), 1);
+}
+
+TEST_F(SessionTest, CoinsOnTopOfTheMostMoneyAnIntHoldsShowThatMost) {
+  testsupport::WriteText(data.Path() / "Saves" / "app_data.dat", R"({"coin": 2147483000})");
+  Boot();
+  EventManager::OnCoinCollected(1000);
+  auto* currency = engine::World::Current().FindObjectOfType<CurrencyUI>();
+  ASSERT_NE(currency, nullptr);
+  EXPECT_EQ(currency->currencyText->text(), "2147483647 $");
 }
 
 TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing) {

@@ -1,6 +1,7 @@
 // Which template plays for a level number, and the generated level sequence.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 
@@ -85,6 +86,19 @@ TEST_F(LevelLoaderTest, ABadRemoteSequenceFallsBackInsteadOfStrandingThePlayer) 
     EXPECT_TRUE(log.Contains("new_level_sequence", engine::LogLevel::Warning)) << bad;
     EXPECT_EQ(loader.LevelNumbers(), (std::vector<int>{1, 1})) << bad;
   }
+}
+
+TEST_F(LevelLoaderTest, PlayedLevelCountersAtTheTopOfAnIntStartAgainInsteadOfWrapping) {
+  LevelLoader& loader = MakeLoader(3);
+  record->levelNumber = 4;
+  engine::PlayerPrefs::SetInt("Level_Played_CORE_LOOP", INT_MAX);
+  engine::PlayerPrefs::SetInt("Session_Played_Level_Count", INT_MAX);
+  engine::LogCapture log;
+  loader.LoadNextLevel();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Level_Played_CORE_LOOP", 0), 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Session_Played_Level_Count", 0), 2);
+  EXPECT_TRUE(
+      log.Contains("\"Level_Played_CORE_LOOP\" holds 2147483647", engine::LogLevel::Warning));
 }
 
 TEST_F(LevelLoaderTest, GeneratedSequenceKeepsTheAuthoredOrderThenNeverRepeats) {

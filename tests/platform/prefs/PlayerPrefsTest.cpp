@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/FileAccess.h"
 #include "support/TempDataDirectory.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +98,10 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"a bool", R"({"Level_Played_CORE_LOOP":3,"Sound":true})"},
       {"a nested object", R"({"Level_Played_CORE_LOOP":3,"Popup":{"a":1}})"},
       {"an int too large", R"({"Level_Played_CORE_LOOP":3,"Big":4294967296})"},
+      {"a number beyond double range", R"({"Level_Played_CORE_LOOP":3,"a":1e400})"},
+      {"a float beyond float range", R"({"Level_Played_CORE_LOOP":3,"a":1e39})"},
+      {"nested far too deep", R"({"Level_Played_CORE_LOOP":3,"a":)" + std::string(100000, '[') +
+                                  std::string(100000, ']') + "}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,6 +119,38 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(ReadText(caseDir.Path() / "prefs.json"), R"({"Level_Played_CORE_LOOP":1})");
   }
+}
+
+TEST_F(PlayerPrefsTest, AnIntactFileThatCannotBeOpenedIsNeverMovedOrWrittenOver) {
+  const std::string stored = R"({"Level_Played_CORE_LOOP":12})";
+  WriteText(File(), stored);
+  {
+    testsupport::NoReadPermission locked(File());
+    PlayerPrefs::ResetForTests();
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("Level_Played_CORE_LOOP", -1), -1);
+    PlayerPrefs::SetInt("Level_Played_CORE_LOOP", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level_Played_CORE_LOOP", -1), 1) << "kept in memory";
+    EXPECT_FALSE(PlayerPrefs::Save());
+    PlayerPrefs::FlushIfDirty();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("Permission denied", LogLevel::Error));
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.json.bad-").empty());
+  }
+  EXPECT_EQ(ReadText(File()), stored);
+  PlayerPrefs::ResetForTests();
+  EXPECT_EQ(PlayerPrefs::GetInt("Level_Played_CORE_LOOP", -1), 12);
+}
+
+TEST_F(PlayerPrefsTest, AnIntOutsideTheRangeItsUseAllowsReadsAsTheDefault) {
+  WriteText(File(), R"({"Watched_RW_Count":2147483647,"Level_Played_CORE_LOOP":-5,"Fine":9})");
+  LogCapture log;
+  EXPECT_EQ(PlayerPrefs::GetInt("Watched_RW_Count", 0, 0, 1000), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Watched_RW_Count", 0, 0, 1000), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Level_Played_CORE_LOOP", 1, 0, 1000), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Fine", 0, 0, 1000), 9);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "one line per key";
+  EXPECT_TRUE(log.Contains("\"Watched_RW_Count\" holds 2147483647", LogLevel::Warning));
 }
 
 TEST_F(PlayerPrefsTest, UnwritableFolderGivesOneErrorAndKeepsValuesInMemory) {
