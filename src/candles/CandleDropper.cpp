@@ -1,5 +1,7 @@
 #include "candles/CandleDropper.h"
 
+#include "persistence/LevelEditorManager.h"
+
 #include "core/PaletteData.h"
 
 #include "candles/CollectableCandle.h"
@@ -43,7 +45,10 @@ void CandleDropper::OnDisable() {
 
 void CandleDropper::LoadColorPalette() {
   const PaletteData* chosen = ChosenPalette::Current();
-  if (gameSettings && gameSettings->colorPalettesEnabled && chosen) {
+  // The level editor shows the palette whether palettes are on or not.
+  const bool palettes =
+      (gameSettings && gameSettings->colorPalettesEnabled) || LevelEditorManager::IsActive();
+  if (palettes && chosen) {
     const PaletteData& palette = *chosen;
     const auto slot = static_cast<size_t>(colorPaletteIndex);
     // A palette shorter than the pool's slot leaves the pool its own colours.

@@ -1,5 +1,7 @@
 #include "candles/Rolling.h"
 
+#include "persistence/LevelEditorManager.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include "core/GameSettings.h"
@@ -23,6 +25,7 @@ void Rolling::Awake() {
 }
 
 void Rolling::FixedUpdate() {
+  if (LevelEditorManager::IsActive()) return;
   if (!_playerMovementController) _playerMovementController = PlayerMovementController::Instance();
   if (!gameSettings && _playerMovementController) {
     gameSettings = _playerMovementController->gameSettings;
@@ -69,6 +72,7 @@ void Rolling::FixedUpdate() {
 }
 
 void Rolling::SetVertical() {
+  if (LevelEditorManager::IsActive()) return;
   if (engine::MeshRenderer* renderer = meshRenderer.Get()) {
     if (renderer->MaterialCount() > 0 && renderer->SharedMaterial(0)) {
       std::shared_ptr<engine::Material> wax = renderer->MaterialInstance(0);

@@ -1,5 +1,7 @@
 #include "candles/ShapeGiverTweener.h"
 
+#include "persistence/LevelEditorManager.h"
+
 #include <cmath>
 
 #include "platform/Time.h"
@@ -28,6 +30,7 @@ engine::Vec3 ShapeGiverTweener::SlerpPositions(const engine::Vec3& a, const engi
 }
 
 void ShapeGiverTweener::Start() {
+  if (LevelEditorManager::IsActive()) return;  // the editor shows it standing still
   engine::Transform* head = tweenTransforms.empty() ? nullptr : tweenTransforms[0].Get();
   if (!head) return;
   _firstPos = head->Position();

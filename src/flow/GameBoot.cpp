@@ -3,9 +3,11 @@
 #include "candles/CandleTrackObjects.h"
 #include "candles/StationTrackObjects.h"
 #include "core/GameSettings.h"
+#include "core/publisher/CrashReporter.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/VNAdvertisementManager.h"
 #include "persistence/TrackObjectRegistry.h"
+#include "platform/FrameErrors.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -64,6 +66,8 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
 
 void GameBoot::Start() {
   engine::Random::Seed(_seed);
+  // An error a component throws in a frame is logged, reported, and the game plays on.
+  engine::FrameErrors::SetReporter(&CrashReporter::RecordException);
   VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
   ads.Reset();
   if (_ads) ads.SetSimulation(*_ads);

@@ -15,15 +15,17 @@ void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
   engine::SceneKit::AddBoxCollider(object, {width, 6, 1.5f}, true);
 }
 
+const TrackObjectSchema& FinishParams() {
+  static const TrackObjectSchema schema = {TrackObjectParam::Number("width", 1, 40, 12)};
+  return schema;
+}
+
 std::string ValidateFinish(const nlohmann::json& params) {
-  if (params.contains("width") && (!params["width"].is_number() || params["width"] <= 0)) {
-    return "\"width\" must be a positive number";
-  }
-  return "";
+  return ValidateTrackObjectParams(params, FinishParams());
 }
 
 }  // namespace
 
 void RegisterCoreTrackObjects() {
-  TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish});
+  TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish, &FinishParams()});
 }
