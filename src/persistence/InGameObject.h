@@ -7,6 +7,7 @@
 
 #include "persistence/ObjectData.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 class InGameObject : public engine::Component {
   ENGINE_COMPONENT(InGameObject)
@@ -16,4 +17,14 @@ class InGameObject : public engine::Component {
   nlohmann::json params = nlohmann::json::object();
   /// The order the parameters were written in, so a level file reads the same when saved.
   std::vector<std::string> paramOrder;
+  // How the kind's builder changed the authored pose (a candle sets its own size and
+  // height): the object as placed, less these, is the pose the level file holds.
+  engine::Vec3 builtOffset{0};
+  engine::Quat builtTurn = engine::IdentityRotation;
+  engine::Vec3 builtScale{1};
+
+  /// The authored local pose of the object as it stands now.
+  engine::Vec3 AuthoredPosition() const;
+  engine::Vec3 AuthoredEulerAngles() const;
+  engine::Vec3 AuthoredScale() const;
 };

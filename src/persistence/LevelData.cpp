@@ -97,6 +97,14 @@ bool ReadValue(const nlohmann::ordered_json& json, const char* key, T& out,
 
 }  // namespace
 
+void LevelData::SetLevelFields(const LevelTemplateData& level) {
+  levelName = level.name;
+  background = level.background;
+  fogColor = level.fogColor;
+  trackLength = level.trackLength;
+  trackWidth = level.trackWidth;
+}
+
 void LevelData::AddObject(int objectID, const engine::Vec3& position,
                           const engine::Vec3& rotation, const engine::Vec3& scale,
                           nlohmann::ordered_json params) {

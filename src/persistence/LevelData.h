@@ -32,6 +32,8 @@ struct LevelData {
   /// Each object's parameters, keys in the order they are written (parallel to the objects).
   std::vector<nlohmann::ordered_json> _levelObjectParamsArray;
 
+  /// Takes the level file's own fields (name, background, fog, track size).
+  void SetLevelFields(const LevelTemplateData& level);
   size_t ObjectCount() const { return _levelObjectIDArray.size(); }
   /// Appends one object to every object list.
   void AddObject(int objectID, const engine::Vec3& position, const engine::Vec3& rotation,

@@ -12,8 +12,8 @@ namespace {
 
 bool BuiltAlike(const engine::GameObject& object, const PoolManager::Look& look) {
   const InGameObject* placed = object.GetComponent<InGameObject>();
-  const nlohmann::json& params = placed ? placed->params : nlohmann::json::object();
-  return params == look.params && object.transform().LocalScale() == look.scale;
+  if (!placed) return look.params.empty() && object.transform().LocalScale() == look.scale;
+  return placed->params == look.params && placed->AuthoredScale() == look.scale;
 }
 
 }  // namespace
@@ -58,9 +58,11 @@ engine::GameObject* PoolManager::GetObjFromPool(int index, const engine::Vec3& p
   }
   if (!object) object = Build(index, look);
   if (!object) return nullptr;
+  // The pose asked for is the authored one; the kind's builder may sit its object higher.
+  const InGameObject* placed = object->GetComponent<InGameObject>();
   object->transform().SetParent(parent, false);
-  object->transform().SetPosition(position);
-  object->transform().SetRotation(rotation);
+  object->transform().SetPosition(placed ? position + placed->builtOffset : position);
+  object->transform().SetRotation(placed ? rotation * placed->builtTurn : rotation);
   object->SetActive(true);
   pool.handedOut.emplace_back(*object);
   return object;

@@ -31,12 +31,12 @@ void PrefabConverterToData::GetDataFromLevelPrefab(LevelData& record) const {
   record.ClearObjects();
   record.ClearPools();
   for (const InGameObject* object : placed) {
-    const engine::Transform& t = object->transform();
     TrackObjectEntry item;
     item.params = object->params;
     item.paramOrder = object->paramOrder;
-    record.AddObject(object->myObjectData.objectID, t.Position(), t.LocalEulerAngles(),
-                     t.LocalScale(), LevelData::OrderedParams(item));
+    record.AddObject(object->myObjectData.objectID, object->AuthoredPosition(),
+                     object->AuthoredEulerAngles(), object->AuthoredScale(),
+                     LevelData::OrderedParams(item));
   }
   for (const WaxPoolData* pool : pools) {
     record._levelCandlePoolIDArray.push_back(pool->PoolPaletteIndex());

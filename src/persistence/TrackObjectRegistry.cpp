@@ -1,5 +1,7 @@
 #include "persistence/TrackObjectRegistry.h"
 
+#include <cmath>
+
 #include "persistence/InGameObject.h"
 #include "persistence/ObjectData.h"
 #include "platform/SceneKit.h"
@@ -52,6 +54,15 @@ engine::GameObject* TrackObjectRegistry::BuildObject(const TrackObjectEntry& ite
   placed.params = item.params;
   placed.paramOrder = item.paramOrder;
   kind->build(object, item);
+  const engine::Transform& t = object.transform();
+  placed.builtOffset = t.LocalPosition() - item.position;
+  placed.builtTurn = glm::inverse(engine::EulerToQuat(item.rotation)) * t.LocalRotation();
+  if (std::abs(glm::dot(placed.builtTurn, engine::IdentityRotation)) > 1 - 1e-7f) {
+    placed.builtTurn = engine::IdentityRotation;
+  }
+  for (int i = 0; i < 3; ++i) {
+    placed.builtScale[i] = item.scale[i] != 0 ? t.LocalScale()[i] / item.scale[i] : 1;
+  }
   return &object;
 }
 
