@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "liveops/OneSignalSettings.h"
 #include "persistence/LevelTemplateData.h"
 
 class GameSettings;
@@ -24,6 +27,10 @@ struct GameContent {
   std::vector<LevelTemplateData> levels;
   PublisherSettings publisher;
   std::string levelSequenceFile;
+  OneSignalSettings oneSignal;
+  /// Runs at the end of every game scene build: a tool's own additions (the level editor's
+  /// way back from a test play). Usually empty.
+  std::function<void()> extendGameScene;
 };
 
 class GameScenes {
