@@ -38,18 +38,21 @@ GameObject& Row(const char* name, GameObject& card, float y, const std::string& 
   return row;
 }
 
-// A switch row: element 0 (shown while on) and element 1 (shown while off) both flip it.
+// A switch row: one button flips it; of its two pictures, element 0 shows while the switch
+// is on and element 1 while it is off.
 std::array<engine::Ref<GameObject>, 2> SwitchRow(GameObject& card, const char* name, float y,
                                                  const std::string& caption, AdminManager& admin,
                                                  Action flip) {
   GameObject& row = Row("Switch", card, y, caption);
+  engine::Button& button = ActionButton(name, row, admin, flip);
+  RectOf(button.gameObject()).Anchor({1, 0.5f}, {190, 106}, {-30, 0});
+  Picture(button.gameObject(), nullptr, Color{1, 1, 1, 0}, /*catchesPresses=*/true);
   std::array<engine::Ref<GameObject>, 2> pair;
   for (int i = 0; i < 2; ++i) {
-    engine::Button& button = ActionButton(name, row, admin, flip);
-    RectOf(button.gameObject()).Anchor({1, 0.5f}, {190, 106}, {-30, 0});
-    Picture(button.gameObject(), i == 0 ? MenuIcons::SwitchOn() : MenuIcons::SwitchOff(), kWhite,
-            /*catchesPresses=*/true);
-    pair[static_cast<size_t>(i)] = button.gameObject();
+    GameObject& picture = Node(i == 0 ? "On" : "Off", button.gameObject());
+    RectOf(picture).Stretch();
+    Picture(picture, i == 0 ? MenuIcons::SwitchOn() : MenuIcons::SwitchOff(), kWhite);
+    pair[static_cast<size_t>(i)] = picture;
   }
   return pair;
 }
@@ -92,11 +95,11 @@ void BuildConfirm(GameObject& card, AdminManager& admin) {
       ActionButton(AdminPanel::kResetConfirmButton, confirm, admin,
                    &AdminManager::ResetAllDataButtonFunction);
   RectOf(erase.gameObject()).Anchor({0.5f, 0.5f}, {620, 150}, {0, -80});
-  DressButton(erase.gameObject(), "ERASE EVERYTHING", kRed);
+  DressButton(erase.gameObject(), "ERASE EVERYTHING", kRed).fontSize = 54;
   engine::Button& keep = ActionButton(AdminPanel::kResetCancelButton, confirm, admin,
                                       &AdminManager::CancelResetAllData);
   RectOf(keep.gameObject()).Anchor({0.5f, 0.5f}, {620, 150}, {0, -260});
-  DressButton(keep.gameObject(), "KEEP MY PROGRESS", kBlue);
+  DressButton(keep.gameObject(), "KEEP MY PROGRESS", kBlue).fontSize = 54;
   confirm.SetActive(false);
   admin._resetConfirm = confirm;
 }
@@ -143,10 +146,10 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
 
   engine::Button& save = ActionButton(kSaveButton, card, admin, &AdminManager::SaveButtonFunction);
   RectOf(save.gameObject()).Anchor({0.5f, 0}, {620, 150}, {0, 190});
-  DressButton(save.gameObject(), "SAVE & RELOAD", kGreen);
+  DressButton(save.gameObject(), "SAVE & RELOAD", kGreen).fontSize = 60;
   engine::Button& reset = ActionButton(kResetButton, card, admin, &AdminManager::AskResetAllData);
-  RectOf(reset.gameObject()).Anchor({0.5f, 0}, {620, 120}, {0, 46});
-  DressButton(reset.gameObject(), "RESET ALL DATA", kRed);
+  RectOf(reset.gameObject()).Anchor({0.5f, 0}, {620, 116}, {0, 50});
+  DressButton(reset.gameObject(), "RESET ALL DATA", kRed).fontSize = 50;
 
   BuildConfirm(card, admin);
   screen.SetActive(false);

@@ -109,8 +109,8 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
   DressRoundButton(settings.gameObject(), MenuIcons::Gear(), kHudBack);
   engine::Button& admin =
       MenuButton(ControlNames::kAdminButton, menu, ui, &UIManager::OpenAdminPanel);
-  RectOf(admin.gameObject()).Anchor({0, 1}, {176, 84}, {kEdge, kHudTop - 136});
-  DressButton(admin.gameObject(), "ADMIN", kPurple);
+  RectOf(admin.gameObject()).Anchor({0, 1}, {176, 80}, {kEdge, kHudTop - 132});
+  DressButton(admin.gameObject(), "ADMIN", kPurple).fontSize = 42;
   admin.gameObject().SetActive(false);  // the start step shows it in admin mode
   ui._adminButton = admin;
 
