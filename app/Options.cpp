@@ -84,6 +84,9 @@ Usage: candles [flags]
   --frame-stats             print frame-time percentiles and draw calls per frame at exit
   --bench-wall              draw a test scene of the 1,000-layer score wall instead of the game
   --showcase                draw a test scene with every look the window has instead of the game
+  --editor LEVEL_FILE       open the level editor on a level file (a new level if it is missing)
+  --export-level-data FILE  print a level file as its LevelData record (JSON), then exit
+  --import-level-data FILE  print the level file of a LevelData record, then exit
   --help                    this text
   --version                 the game's version
 )";
@@ -139,6 +142,9 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--window",
        [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+      {"--editor", [&](const std::string& v) { return !(o.editor = v).empty(); }},
+      {"--export-level-data", [&](const std::string& v) { return !(o.exportLevelData = v).empty(); }},
+      {"--import-level-data", [&](const std::string& v) { return !(o.importLevelData = v).empty(); }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;

@@ -67,12 +67,16 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
 }
 
 void GameBoot::Start() {
+  Prepare();
+  GameScenes::Register(_content);
+  engine::World::Current().LoadSceneNow(GameScenes::kPreloadScene);
+}
+
+void GameBoot::Prepare() {
   engine::Random::Seed(_seed);
   // An error a component throws in a frame is logged, reported, and the game plays on.
   engine::FrameErrors::SetReporter(&CrashReporter::RecordException);
   VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
   ads.Reset();
   if (_ads) ads.SetSimulation(*_ads);
-  GameScenes::Register(_content);
-  engine::World::Current().LoadSceneNow(GameScenes::kPreloadScene);
 }

@@ -27,6 +27,8 @@ class GameBoot {
   bool Load(const BootOptions& options, std::string* error);
   /// Registers the scenes in the current world and builds the preload scene.
   void Start();
+  /// What Start does before the first scene: for a tool that opens a scene of its own.
+  void Prepare();
 
   GameContent& Content() { return _content; }
   const std::filesystem::path& AssetDir() const { return _assetDir; }

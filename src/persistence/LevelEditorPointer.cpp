@@ -92,3 +92,5 @@ void LevelEditorPointer::Release() {
   object->OnPointerReleased();
   if (onReleased) onReleased(*object);
 }
+
+LevelEditorObject* LevelEditorPointer::Held() const { return _held.Get(); }

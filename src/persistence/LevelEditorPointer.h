@@ -25,7 +25,7 @@ class LevelEditorPointer : public engine::Component {
 
   /// The editable object a press at `screenPoint` would take, or null.
   static LevelEditorObject* ObjectAt(const engine::Vec2& screenPoint);
-  LevelEditorObject* Held() const { return _held.Get(); }
+  LevelEditorObject* Held() const;
 
  private:
   void Press(const engine::Vec2& point);
