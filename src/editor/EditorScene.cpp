@@ -88,13 +88,12 @@ void BuildEditorScene(EditorSession& session) {
   LevelEditorPointer& pointer =
       world.CreateGameObject("EditorPointer").AddComponent<LevelEditorPointer>();
 
-  // A ring on the track under the chosen object and a pin to find it from afar.
+  // A frame over the chosen object: four bars the editor fits around it every frame.
   GameObject& marker = world.CreateGameObject("Selection");
-  GameObject& ring = world.CreateGameObject("Ring", &marker.transform());
-  engine::SceneKit::AddCylinder(ring, 1.7f, 0.05f, engine::Color{0.2f, 0.85f, 1.0f, 1});
-  GameObject& pin = world.CreateGameObject("Pin", &marker.transform());
-  pin.transform().SetLocalPosition({0, 2, 0});
-  engine::SceneKit::AddBox(pin, {0.12f, 4, 0.12f}, engine::Color{0.2f, 0.85f, 1.0f, 1});
+  for (const char* side : {"Front", "Back", "Left", "Right"}) {
+    GameObject& bar = world.CreateGameObject(side, &marker.transform());
+    engine::SceneKit::AddBox(bar, {1, 1, 1}, engine::Color{0.2f, 0.85f, 1.0f, 1});
+  }
 
   GameObject& editorObject = world.CreateGameObject("LevelEditor");
   LevelEditor& editor = editorObject.AddComponent<LevelEditor>();
@@ -132,6 +131,7 @@ void EditorScene::StartTestPlay(EditorSession& session, const LevelTemplateData&
   if (!session.content) return;
   GameContent& content = *session.content;
   content.levels = {level};
+  content.levelSequenceFile.clear();  // one level: nothing to sequence
   content.extendGameScene = [&session] { TestPlayOverlay::Build(session); };
   GameScenes::Register(content);
   // Every test play starts from a fresh record, in the editor's own data folder.

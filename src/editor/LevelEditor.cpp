@@ -20,6 +20,9 @@
 #include "platform/Input.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
+#include "platform/SceneKit.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Text3D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/ScreenKit.h"
@@ -163,10 +166,30 @@ void LevelEditor::LateUpdate() {
   if (engine::GameObject* marker = selectionMarker.Get()) {
     engine::GameObject* chosen = SelectedObject();
     marker->SetActive(chosen != nullptr);
-    if (chosen) {
-      const Vec3 p = chosen->transform().Position();
-      marker->transform().SetPosition({p.x, 0.03f, p.z});
-    }
+    if (chosen) FrameAround(*chosen, *marker);
+  }
+}
+
+void LevelEditor::FrameAround(const engine::GameObject& chosen, engine::GameObject& frame) {
+  // The box around everything the object draws, at least a small square at its foot.
+  const Vec3 p = chosen.transform().Position();
+  engine::Bounds box{p, Vec3(0.8f, 0, 0.8f)};
+  for (const engine::MeshRenderer* renderer :
+       chosen.GetComponentsInChildren<engine::MeshRenderer>()) {
+    box.Encapsulate(renderer->WorldBounds());
+  }
+  const Vec3 lo = box.Min() - Vec3(0.3f, 0, 0.3f), hi = box.Max() + Vec3(0.3f, 0, 0.3f);
+  const float y = hi.y + 0.05f, bar = 0.18f;
+  frame.transform().SetPosition(Vec3(0));
+  frame.transform().SetRotation(engine::IdentityRotation);
+  const engine::Transform& t = frame.transform();
+  const Vec3 mid = (lo + hi) * 0.5f;
+  const Vec3 poses[4] = {{mid.x, y, lo.z}, {mid.x, y, hi.z}, {lo.x, y, mid.z}, {hi.x, y, mid.z}};
+  const Vec3 sizes[4] = {{hi.x - lo.x + bar, bar, bar}, {hi.x - lo.x + bar, bar, bar},
+                         {bar, bar, hi.z - lo.z}, {bar, bar, hi.z - lo.z}};
+  for (size_t i = 0; i < 4 && i < t.ChildCount(); ++i) {
+    t.GetChild(i).SetPosition(poses[i]);
+    t.GetChild(i).SetLocalScale(sizes[i]);
   }
 }
 
@@ -574,5 +597,21 @@ void LevelEditor::BuildTrack() {
   // The level's ground group, as the level data names it.
   TextureSetter& look = ground.AddComponent<TextureSetter>();
   if (LevelDataManager* manager = levelData.Get()) look.LoadObject(manager->GetGroundMaterials()[0]);
+  // A ruler every ten units: a mark across the track and its distance beside it.
+  engine::GameObject& ruler = world.CreateGameObject("Ruler", nullptr);
+  ruler.transform().SetParent(&ground.transform(), true);
+  for (int z = 0; z <= static_cast<int>(record.trackLength); z += 10) {
+    engine::GameObject& mark = world.CreateGameObject("Mark", &ruler.transform());
+    mark.transform().SetPosition({0, 0.01f, float(z)});
+    engine::SceneKit::AddBox(mark, {record.trackWidth, 0.02f, z % 50 == 0 ? 0.22f : 0.1f},
+                             engine::Color{0.78f, 0.58f, 0.48f, 1});
+    engine::GameObject& label = world.CreateGameObject("Distance", &ruler.transform());
+    label.transform().SetPosition({record.trackWidth * 0.5f + 1.2f, 0.05f, float(z)});
+    label.transform().SetRotation(engine::EulerToQuat({90, 0, 0}));  // lying face up
+    engine::Text3D& text = label.AddComponent<engine::Text3D>(std::to_string(z));
+    text.fontSize = 16;
+    text.alignment = engine::TextAlignment::Left;
+    text.color = engine::Color{0.16f, 0.22f, 0.14f, 1};
+  }
   track = ground;
 }
