@@ -143,8 +143,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
        [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
       {"--editor", [&](const std::string& v) { return !(o.editor = v).empty(); }},
-      {"--export-level-data", [&](const std::string& v) { return !(o.exportLevelData = v).empty(); }},
-      {"--import-level-data", [&](const std::string& v) { return !(o.importLevelData = v).empty(); }},
+      {"--export-level-data",
+       [&](const std::string& v) { return !(o.exportLevelData = v).empty(); }},
+      {"--import-level-data",
+       [&](const std::string& v) { return !(o.importLevelData = v).empty(); }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;

@@ -7,10 +7,10 @@
 #include "Options.h"
 #include "backends/headless/AutoplayBot.h"
 #include "backends/headless/HeadlessRunner.h"
-#include "editor/EditorTool.h"
-#include "flow/GameBoot.h"
 #include "core/GameSettings.h"
 #include "core/RemoteConfigManager.h"
+#include "editor/EditorTool.h"
+#include "flow/GameBoot.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelSequenceData.h"
 #include "platform/Log.h"
@@ -220,8 +220,9 @@ int main(int argc, char** argv) {
   boot.ads = AdsFromOptions(o);
   if (!o.editor.empty()) {
     // The editor's test plays keep their records and preferences apart from the player's.
-    boot.dataDir = (o.dataDir.empty() ? engine::DataDirectory::Path()
-                                      : std::filesystem::path(o.dataDir)) / "editor";
+    boot.dataDir =
+        (o.dataDir.empty() ? engine::DataDirectory::Path() : std::filesystem::path(o.dataDir)) /
+        "editor";
     std::error_code ec;
     std::filesystem::create_directories(boot.dataDir, ec);
     AdSimulation ads = boot.ads ? *boot.ads : AdSimulation::FromRemoteConfig();

@@ -1,13 +1,11 @@
 #include "candles/CandleDropper.h"
 
-#include "persistence/LevelEditorManager.h"
-
-#include "core/PaletteData.h"
-
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
 #include "core/GameSettings.h"
+#include "core/PaletteData.h"
+#include "persistence/LevelEditorManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"

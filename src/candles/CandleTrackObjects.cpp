@@ -35,9 +35,8 @@ const TrackObjectSchema& RowParams() {
   return schema;
 }
 const TrackObjectSchema& ClusterParams() {
-  static const TrackObjectSchema schema = {
-      P::Integer("count", 1, 25, kClusterDefaultCount),
-      P::Number("spacing", 1.2, 4, kClusterDefaultSpacing)};
+  static const TrackObjectSchema schema = {P::Integer("count", 1, 25, kClusterDefaultCount),
+                                           P::Number("spacing", 1.2, 4, kClusterDefaultSpacing)};
   return schema;
 }
 const TrackObjectSchema& CoinParams() {

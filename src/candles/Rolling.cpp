@@ -1,11 +1,10 @@
 #include "candles/Rolling.h"
 
-#include "persistence/LevelEditorManager.h"
-
 #include <glm/gtc/constants.hpp>
 
 #include "core/GameSettings.h"
 #include "movement/PlayerMovementController.h"
+#include "persistence/LevelEditorManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/World.h"

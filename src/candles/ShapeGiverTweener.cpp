@@ -1,9 +1,8 @@
 #include "candles/ShapeGiverTweener.h"
 
-#include "persistence/LevelEditorManager.h"
-
 #include <cmath>
 
+#include "persistence/LevelEditorManager.h"
 #include "platform/Time.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/Tweens.h"

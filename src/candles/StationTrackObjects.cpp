@@ -74,10 +74,10 @@ void Arch(GameObject& object, float width, float height, const Color& color) {
 // ---- wax pool ------------------------------------------------------------------------
 
 const std::vector<P>& PoolParams() {
-  static const std::vector<P> schema = {
-      P::Colour("color", "#E8505B"), P::Colour("darkColor", ""),
-      P::Integer("paletteIndex", 0, 15, 0), P::Number("width", 1, 10, kFullWidth),
-      P::Number("length", 2, 30, 6)};
+  static const std::vector<P> schema = {P::Colour("color", "#E8505B"), P::Colour("darkColor", ""),
+                                        P::Integer("paletteIndex", 0, 15, 0),
+                                        P::Number("width", 1, 10, kFullWidth),
+                                        P::Number("length", 2, 30, 6)};
   return schema;
 }
 
@@ -219,9 +219,8 @@ void BuildPackaging(GameObject& object, const TrackObjectEntry& item) {
 // ---- wick pickup --------------------------------------------------------------------------
 
 const std::vector<P>& WickParams() {
-  static const std::vector<P> schema = {
-      P::Integer("wickIndex", 1, static_cast<double>(std::size(CandleFactory::kWickModels) - 1),
-                 1)};
+  static const std::vector<P> schema = {P::Integer(
+      "wickIndex", 1, static_cast<double>(std::size(CandleFactory::kWickModels) - 1), 1)};
   return schema;
 }
 

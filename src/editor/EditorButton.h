@@ -11,9 +11,28 @@ class EditorButton : public engine::Component {
 
  public:
   enum class Command {
-    Undo, Redo, Save, Play, ToggleView, ZoomIn, ZoomOut, ViewForward, ViewBack,
-    SelectNext, SelectPrevious, Place, Done, Delete, Duplicate, MoveMode, RotateMode, Axis,
-    ParamLess, ParamMore, Nudge, Length
+    Undo,
+    Redo,
+    Save,
+    Play,
+    ToggleView,
+    ZoomIn,
+    ZoomOut,
+    ViewForward,
+    ViewBack,
+    SelectNext,
+    SelectPrevious,
+    Place,
+    Done,
+    Delete,
+    Duplicate,
+    MoveMode,
+    RotateMode,
+    Axis,
+    ParamLess,
+    ParamMore,
+    Nudge,
+    Length
   };
 
   engine::Ref<LevelEditor> editor;

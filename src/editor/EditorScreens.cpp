@@ -119,8 +119,8 @@ void BuildViewControls(GameObject& screen, LevelEditor& editor) {
                         {"EditorZoomInButton", Command::ZoomIn, "+"},
                         {"EditorZoomOutButton", Command::ZoomOut, "-"}};
   for (size_t i = 0; i < std::size(items); ++i) {
-    GameObject& b = Control(items[i].name, screen, editor, items[i].command, items[i].caption,
-                            kHudBack, 60);
+    GameObject& b =
+        Control(items[i].name, screen, editor, items[i].command, items[i].caption, kHudBack, 60);
     RectOf(b).Anchor({1, 1}, {96, 96}, {-100, -kTopBar - kStatus - 24 - float(i) * 110});
   }
   // Going through the objects one by one, over both bottom sheets.
@@ -138,8 +138,8 @@ void BuildPalette(GameObject& screen, LevelEditor& editor) {
   Panel(sheet, kSheet, true);
   Line(sheet, "Title", "<b>ADD TO THE TRACK</b>", 40, kInk, {0, 1}, {500, 60}, {30, -18});
   editor.lengthText = Line(sheet, "Length", "", 34, kSoftInk, {1, 1}, {330, 60}, {-184, -18});
-  GameObject& shorter = Control("EditorShorterButton", sheet, editor, Command::Length, "-", kKey,
-                                50, -1);
+  GameObject& shorter =
+      Control("EditorShorterButton", sheet, editor, Command::Length, "-", kKey, 50, -1);
   RectOf(shorter).Anchor({1, 1}, {70, 64}, {-100, -16});
   GameObject& longer =
       Control("EditorLongerButton", sheet, editor, Command::Length, "+", kKey, 50, 1);
@@ -175,10 +175,8 @@ void BuildInspector(GameObject& screen, LevelEditor& editor) {
   GameObject& sheet = Node("Inspector", screen);
   RectOf(sheet).Anchor({0.5f, 0}, {1080, kSheetHeight});
   Panel(sheet, kSheet, true);
-  editor.inspectorTitle =
-      Line(sheet, "Title", "", 44, kInk, {0, 1}, {640, 60}, {30, -16});
-  editor.inspectorPose =
-      Line(sheet, "Pose", "", 32, kSoftInk, {0, 1}, {760, 44}, {30, -74});
+  editor.inspectorTitle = Line(sheet, "Title", "", 44, kInk, {0, 1}, {640, 60}, {30, -16});
+  editor.inspectorPose = Line(sheet, "Pose", "", 32, kSoftInk, {0, 1}, {760, 44}, {30, -74});
   GameObject& done = Control("EditorDoneButton", sheet, editor, Command::Done, "DONE", kBlue, 40);
   RectOf(done).Anchor({1, 1}, {200, 88}, {-24, -20});
 

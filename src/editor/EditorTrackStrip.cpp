@@ -36,7 +36,8 @@ void EditorTrackStrip::ShowMarks(const std::vector<float>& along,
     rect.anchoredPosition = {0, 0};
     if (auto* image = mark->GetComponent<engine::Image>()) image->color = colours[i];
   }
-  for (size_t i = along.size(); i < t.ChildCount(); ++i) t.GetChild(i).gameObject().SetActive(false);
+  for (size_t i = along.size(); i < t.ChildCount(); ++i)
+    t.GetChild(i).gameObject().SetActive(false);
 }
 
 void EditorTrackStrip::ShowView(float from, float to) {

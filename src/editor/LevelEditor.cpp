@@ -18,9 +18,9 @@
 #include "persistence/TextureSetter.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/Input.h"
+#include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
-#include "platform/SceneKit.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/Image.h"
@@ -100,8 +100,8 @@ nlohmann::json Stepped(const TrackObjectParam& p, const nlohmann::json& value, i
       const std::string now = value.is_string() ? value.get<std::string>() : "";
       auto it = std::find(options.begin(), options.end(), now);
       const int count = static_cast<int>(options.size());
-      const int at = it == options.end() ? (direction > 0 ? -1 : 0)
-                                         : static_cast<int>(it - options.begin());
+      const int at =
+          it == options.end() ? (direction > 0 ? -1 : 0) : static_cast<int>(it - options.begin());
       return options[static_cast<size_t>(((at + direction) % count + count) % count)];
     }
   }
@@ -185,8 +185,10 @@ void LevelEditor::FrameAround(const engine::GameObject& chosen, engine::GameObje
   const engine::Transform& t = frame.transform();
   const Vec3 mid = (lo + hi) * 0.5f;
   const Vec3 poses[4] = {{mid.x, y, lo.z}, {mid.x, y, hi.z}, {lo.x, y, mid.z}, {hi.x, y, mid.z}};
-  const Vec3 sizes[4] = {{hi.x - lo.x + bar, bar, bar}, {hi.x - lo.x + bar, bar, bar},
-                         {bar, bar, hi.z - lo.z}, {bar, bar, hi.z - lo.z}};
+  const Vec3 sizes[4] = {{hi.x - lo.x + bar, bar, bar},
+                         {hi.x - lo.x + bar, bar, bar},
+                         {bar, bar, hi.z - lo.z},
+                         {bar, bar, hi.z - lo.z}};
   for (size_t i = 0; i < 4 && i < t.ChildCount(); ++i) {
     t.GetChild(i).SetPosition(poses[i]);
     t.GetChild(i).SetLocalScale(sizes[i]);
@@ -198,9 +200,12 @@ void LevelEditor::FrameAround(const engine::GameObject& chosen, engine::GameObje
 void LevelEditor::Run(Command command, int argument, int second) {
   if (!session) return;
   switch (command) {
-    case Command::Undo: return Undo();
-    case Command::Redo: return Redo();
-    case Command::Save: return Save();
+    case Command::Undo:
+      return Undo();
+    case Command::Redo:
+      return Redo();
+    case Command::Save:
+      return Save();
     case Command::Play: {
       std::vector<std::string> errors;
       std::optional<LevelTemplateData> level = Record().ToLevel(errors);
@@ -240,9 +245,12 @@ void LevelEditor::Run(Command command, int argument, int second) {
         Place(kinds[static_cast<size_t>(argument)]);
       }
       return;
-    case Command::Done: return Select(-1, false);
-    case Command::Delete: return Delete();
-    case Command::Duplicate: return Duplicate();
+    case Command::Done:
+      return Select(-1, false);
+    case Command::Delete:
+      return Delete();
+    case Command::Duplicate:
+      return Duplicate();
     case Command::MoveMode:
       session->mode = EditorSession::Mode::Move;
       return RefreshInspector();
@@ -253,10 +261,14 @@ void LevelEditor::Run(Command command, int argument, int second) {
       session->axis = std::clamp(argument, 0, 2);
       session->mode = EditorSession::Mode::Rotate;
       return RefreshInspector();
-    case Command::ParamLess: return StepParam(static_cast<size_t>(argument), -1);
-    case Command::ParamMore: return StepParam(static_cast<size_t>(argument), 1);
-    case Command::Nudge: return Nudge(argument * 0.5f, second * 1.0f);
-    case Command::Length: return StepLength(argument);
+    case Command::ParamLess:
+      return StepParam(static_cast<size_t>(argument), -1);
+    case Command::ParamMore:
+      return StepParam(static_cast<size_t>(argument), 1);
+    case Command::Nudge:
+      return Nudge(argument * 0.5f, second * 1.0f);
+    case Command::Length:
+      return StepLength(argument);
   }
 }
 
@@ -434,8 +446,8 @@ void LevelEditor::StepParam(size_t row, int direction) {
 
 void LevelEditor::StepLength(int direction) {
   const LevelData before = Record();
-  Record().trackLength = std::clamp(Snap(Record().trackLength, 10) + 10.0f * direction, 20.0f,
-                                    2000.0f);
+  Record().trackLength =
+      std::clamp(Snap(Record().trackLength, 10) + 10.0f * direction, 20.0f, 2000.0f);
   BuildTrack();
   session->record = Record();
   Committed(before);
@@ -566,8 +578,10 @@ void LevelEditor::RefreshInspector() {
     }
     if (engine::Text* value = r.value.Get()) value->SetText(shown);
     // Scripts press a parameter's steps by its name.
-    if (engine::GameObject* less = r.less.Get()) less->SetName(std::string("EditorParamLess_") + p.key);
-    if (engine::GameObject* more = r.more.Get()) more->SetName(std::string("EditorParamMore_") + p.key);
+    if (engine::GameObject* less = r.less.Get())
+      less->SetName(std::string("EditorParamLess_") + p.key);
+    if (engine::GameObject* more = r.more.Get())
+      more->SetName(std::string("EditorParamMore_") + p.key);
   }
 }
 
@@ -596,7 +610,8 @@ void LevelEditor::BuildTrack() {
       TrackObjectRegistry::BuildTrack(record.trackLength, record.trackWidth, nullptr);
   // The level's ground group, as the level data names it.
   TextureSetter& look = ground.AddComponent<TextureSetter>();
-  if (LevelDataManager* manager = levelData.Get()) look.LoadObject(manager->GetGroundMaterials()[0]);
+  if (LevelDataManager* manager = levelData.Get())
+    look.LoadObject(manager->GetGroundMaterials()[0]);
   // A ruler every ten units: a mark across the track and its distance beside it.
   engine::GameObject& ruler = world.CreateGameObject("Ruler", nullptr);
   ruler.transform().SetParent(&ground.transform(), true);

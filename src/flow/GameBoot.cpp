@@ -40,8 +40,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   _content.settings = std::make_shared<GameSettings>(
       GameSettings::LoadFromFile(_assetDir / "tuning" / "game_settings.json"));
   _content.publisher = PublisherSettings::Load(_assetDir / "tuning" / "publisher.json");
-  _content.oneSignal =
-      OneSignalSettings::Load(_assetDir / "tuning" / "one_signal_settings.json");
+  _content.oneSignal = OneSignalSettings::Load(_assetDir / "tuning" / "one_signal_settings.json");
   auto sequence = _assetDir / "levels" / "level_sequence.json";
   _content.levelSequenceFile = std::filesystem::exists(sequence) ? sequence.string() : "";
 

@@ -1,5 +1,4 @@
 #include "flow/GameScenes.h"
-#include "core/ControlNames.h"
 
 #include <fstream>
 #include <memory>
@@ -9,10 +8,10 @@
 #include "candles/RunScene.h"
 #include "candles/StartingChain.h"
 #include "candles/StationTrackObjects.h"
-#include "persistence/FinishLine.h"
+#include "core/ControlNames.h"
 #include "core/GameSettings.h"
-#include "flow/HighScoreManager.h"
 #include "core/RemoteConfigManager.h"
+#include "flow/HighScoreManager.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BrandingCanvasController.h"
@@ -29,13 +28,14 @@
 #include "liveops/AdvertisementManager.h"
 #include "liveops/BackgroundCanvas.h"
 #include "liveops/CrashylticsTestScript.h"
-#include "liveops/OneSignalManager.h"
-#include "liveops/SceneBackdrop.h"
 #include "liveops/CustomEventManager.h"
 #include "liveops/DynamicResolutionManager.h"
+#include "liveops/OneSignalManager.h"
+#include "liveops/SceneBackdrop.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
+#include "persistence/FinishLine.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveSystemManager.h"
@@ -56,14 +56,14 @@
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
+#include "ui/GameScreens.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/CurrencyUI.h"
 #include "ui/widgets/FeedbackManager.h"
 #include "ui/widgets/GameCameras.h"
-#include "ui/GameScreens.h"
 #include "ui/widgets/LoadingScreen.h"
 #include "ui/widgets/SoundManager.h"
-#include "ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -157,7 +157,8 @@ struct Templates {
 };
 
 // Admin mode, the scenery it switches, render quality and the crash-report test.
-void BuildLiveOps(GameObject& canvas, GameSettings* settings, DynamicResolutionManager& resolution) {
+void BuildLiveOps(GameObject& canvas, GameSettings* settings,
+                  DynamicResolutionManager& resolution) {
   World& world = World::Current();
   const SceneBackdrop backdrop = BuildSceneBackdrop(kBackdropLength);
   engine::Camera* camera = nullptr;

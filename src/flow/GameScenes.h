@@ -1,11 +1,10 @@
 #pragma once
 // The game's two scenes, built by code: the preload scene (persistent root, level loader,
 // advertising) and the game scene rebuilt for every level attempt.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <functional>
 
 #include "liveops/OneSignalSettings.h"
 #include "persistence/LevelTemplateData.h"

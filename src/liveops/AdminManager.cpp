@@ -134,10 +134,9 @@ void AdminManager::SaveButtonFunction() {
     if (!level) return ShowMessage(error);
   }
   if (!candleText.empty()) {
-    const long long top =
-        _gameSettings && !_gameSettings->longerStackTable.empty()
-            ? static_cast<long long>(_gameSettings->longerStackTable.size()) - 1
-            : 0;
+    const long long top = _gameSettings && !_gameSettings->longerStackTable.empty()
+                              ? static_cast<long long>(_gameSettings->longerStackTable.size()) - 1
+                              : 0;
     chain = ParseWholeNumber(candleText, 0, top, "Chain level", &error);
     if (!chain) return ShowMessage(error + " (0 to " + std::to_string(top) + ")");
   }

@@ -50,7 +50,7 @@ class AdminManager : public Singleton<AdminManager> {
   std::array<engine::Ref<engine::GameObject>, 2> _greenScreenButtons;
   std::array<engine::Ref<engine::GameObject>, 2> _fogButtons;
   std::array<engine::Ref<engine::GameObject>, 2> _backgroundButtons;
-  engine::Ref<engine::Text> _messageText;        // what was refused
+  engine::Ref<engine::Text> _messageText;         // what was refused
   engine::Ref<engine::GameObject> _resetConfirm;  // "erase everything?"
   int _greenScreenStatus = 0;
   int _fogStatus = 1;

@@ -91,9 +91,8 @@ void BuildConfirm(GameObject& card, AdminManager& admin) {
                              "start. The display switches stay.",
                              42, Color{1, 1, 1, 0.8f});
   RectOf(body.gameObject()).Anchor({0.5f, 0.5f}, {760, 200}, {0, 140});
-  engine::Button& erase =
-      ActionButton(AdminPanel::kResetConfirmButton, confirm, admin,
-                   &AdminManager::ResetAllDataButtonFunction);
+  engine::Button& erase = ActionButton(AdminPanel::kResetConfirmButton, confirm, admin,
+                                       &AdminManager::ResetAllDataButtonFunction);
   RectOf(erase.gameObject()).Anchor({0.5f, 0.5f}, {620, 150}, {0, -80});
   DressButton(erase.gameObject(), "ERASE EVERYTHING", kRed).fontSize = 54;
   engine::Button& keep = ActionButton(AdminPanel::kResetCancelButton, confirm, admin,
@@ -122,19 +121,19 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   RectOf(close.gameObject()).Anchor({1, 1}, {124, 124}, {40, 40});
   DressRoundButton(close.gameObject(), MenuIcons::Cross(), kRed);
 
-  engine::Text& display = Label(card, "Display", "<b>DISPLAY</b>  shown from the next level", 38,
-                                kSoftInk);
+  engine::Text& display =
+      Label(card, "Display", "<b>DISPLAY</b>  shown from the next level", 38, kSoftInk);
   RectOf(display.gameObject()).Anchor({0.5f, 1}, {kRowWidth, 60}, {0, -110});
   display.alignment = engine::UITextAnchor::MiddleLeft;
   admin._greenScreenButtons = SwitchRow(card, kGreenScreenButton, -180, "GREEN SCREEN", admin,
                                         &AdminManager::SetGreenScreenButtonFunc);
-  admin._fogButtons = SwitchRow(card, kFogButton, -330, "FOG", admin,
-                                &AdminManager::SetFogButtonFunction);
+  admin._fogButtons =
+      SwitchRow(card, kFogButton, -330, "FOG", admin, &AdminManager::SetFogButtonFunction);
   admin._backgroundButtons = SwitchRow(card, kBackgroundButton, -480, "BACKGROUND", admin,
                                        &AdminManager::SetBackgroundButtonFunction);
 
-  engine::Text& progress = Label(card, "Progress", "<b>PROGRESS</b>  empty fields stay as they are",
-                                 38, kSoftInk);
+  engine::Text& progress =
+      Label(card, "Progress", "<b>PROGRESS</b>  empty fields stay as they are", 38, kSoftInk);
   RectOf(progress.gameObject()).Anchor({0.5f, 1}, {kRowWidth, 60}, {0, -650});
   progress.alignment = engine::UITextAnchor::MiddleLeft;
   admin._levelInputField = FieldRow(card, kLevelField, -720, "LEVEL", "e.g. 15");

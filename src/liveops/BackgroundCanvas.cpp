@@ -16,8 +16,8 @@ void BackgroundCanvas::LateUpdate() {
   if (glm::dot(flat, flat) < 1e-6f) flat = engine::Vectors::Forward;
   const engine::Vec3 local = glm::inverse(view.Rotation()) * glm::normalize(flat);
   const float rise = local.z > 1e-3f ? local.y / local.z : 0;
-  transform().SetPosition(view.Position() + view.Rotation() * engine::Vec3(0, rise * planeDistance,
-                                                                           planeDistance));
+  transform().SetPosition(view.Position() +
+                          view.Rotation() * engine::Vec3(0, rise * planeDistance, planeDistance));
   transform().SetRotation(view.Rotation());
   transform().SetLocalScale(engine::Vec3(planeDistance));
 }

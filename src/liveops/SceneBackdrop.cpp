@@ -24,8 +24,7 @@ GameObject& Piece(const char* name, GameObject& parent, const Vec3& position) {
 }
 
 // A ridge: a long box turned on its edge.
-void Ridge(GameObject& parent, const Vec3& position, float size, float length,
-           const Color& color) {
+void Ridge(GameObject& parent, const Vec3& position, float size, float length, const Color& color) {
   GameObject& ridge = Piece("Hill", parent, position);
   ridge.transform().SetLocalEulerAngles({0, 0, 45});
   engine::SceneKit::AddBox(ridge, {size, size, length}, color);
@@ -33,8 +32,8 @@ void Ridge(GameObject& parent, const Vec3& position, float size, float length,
 
 void Tree(GameObject& parent, const Vec3& position, float height) {
   GameObject& tree = Piece("Tree", parent, position);
-  engine::SceneKit::AddCylinder(Piece("Trunk", tree, {0, height * 0.25f, 0}), 0.25f,
-                                height * 0.5f, kTrunk);
+  engine::SceneKit::AddCylinder(Piece("Trunk", tree, {0, height * 0.25f, 0}), 0.25f, height * 0.5f,
+                                kTrunk);
   engine::SceneKit::AddCylinder(Piece("Leaves", tree, {0, height * 0.7f, 0}), height * 0.3f,
                                 height * 0.6f, kLeaves);
 }

@@ -6,9 +6,7 @@ namespace {
 float Divide(float a, float b) { return b != 0 ? a / b : a; }
 }  // namespace
 
-engine::Vec3 InGameObject::AuthoredPosition() const {
-  return transform().Position() - builtOffset;
-}
+engine::Vec3 InGameObject::AuthoredPosition() const { return transform().Position() - builtOffset; }
 
 engine::Vec3 InGameObject::AuthoredEulerAngles() const {
   if (builtTurn == engine::IdentityRotation) return transform().LocalEulerAngles();

@@ -105,9 +105,8 @@ void LevelData::SetLevelFields(const LevelTemplateData& level) {
   trackWidth = level.trackWidth;
 }
 
-void LevelData::AddObject(int objectID, const engine::Vec3& position,
-                          const engine::Vec3& rotation, const engine::Vec3& scale,
-                          nlohmann::ordered_json params) {
+void LevelData::AddObject(int objectID, const engine::Vec3& position, const engine::Vec3& rotation,
+                          const engine::Vec3& scale, nlohmann::ordered_json params) {
   _levelObjectIDArray.push_back(objectID);
   _levelObjectPosArray.push_back(position);
   _levelObjectRotArray.push_back(rotation);
@@ -166,8 +165,8 @@ std::optional<LevelTemplateData> LevelData::ToLevel(std::vector<std::string>& er
   if (_levelObjectPosArray.size() != n || _levelObjectRotArray.size() != n ||
       _levelObjectScaleArray.size() != n ||
       (!_levelObjectParamsArray.empty() && _levelObjectParamsArray.size() != n)) {
-    errors.push_back("the object lists do not have one element per object (" +
-                     std::to_string(n) + " identifiers)");
+    errors.push_back("the object lists do not have one element per object (" + std::to_string(n) +
+                     " identifiers)");
     return std::nullopt;
   }
   LevelTemplateData level;

@@ -34,8 +34,8 @@ void LevelDataManager::LoadLevel(int index) {
     // The pool builds an object of a new scale rather than stretching a finished one.
     look.scale = record->_levelObjectScaleArray[i];
     pools->GetObjFromPool(record->_levelObjectIDArray[i], record->_levelObjectPosArray[i],
-                          engine::EulerToQuat(record->_levelObjectRotArray[i]),
-                          _levelParent.Get(), look);
+                          engine::EulerToQuat(record->_levelObjectRotArray[i]), _levelParent.Get(),
+                          look);
   }
 }
 

@@ -46,8 +46,7 @@ void LevelEditorObject::OnPointerReleased() {
   if (engine::SphereCollider* sphere = _myCollider.Get()) sphere->radius = _firstColliderRadius;
 }
 
-float LevelEditorObject::RayEntry(const engine::Vec3& origin,
-                                  const engine::Vec3& direction) const {
+float LevelEditorObject::RayEntry(const engine::Vec3& origin, const engine::Vec3& direction) const {
   const engine::SphereCollider* sphere = _myCollider.Get();
   if (!sphere || !sphere->IsActiveAndEnabled()) return -1;
   const engine::Vec3 scale = glm::abs(transform().LossyScale());

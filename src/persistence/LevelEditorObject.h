@@ -16,8 +16,8 @@ class LevelEditorObject : public engine::Component {
   ENGINE_COMPONENT(LevelEditorObject)
 
  public:
-  static constexpr float kGrabRadius = 10;   // world units
-  static constexpr float kHeldGrowth = 10;   // while the pointer holds the object
+  static constexpr float kGrabRadius = 10;  // world units
+  static constexpr float kHeldGrowth = 10;  // while the pointer holds the object
 
   engine::Ref<engine::SphereCollider> _myCollider;
   engine::Ref<Mover> _moverScript;

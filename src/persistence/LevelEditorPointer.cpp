@@ -19,7 +19,8 @@ LevelEditorObject* LevelEditorPointer::ObjectAt(const engine::Vec2& screenPoint)
   LevelEditorObject* best = nullptr;
   float bestMiss = std::numeric_limits<float>::max();
   float bestEntry = std::numeric_limits<float>::max();
-  for (LevelEditorObject* object : engine::World::Current().FindObjectsOfType<LevelEditorObject>()) {
+  for (LevelEditorObject* object :
+       engine::World::Current().FindObjectsOfType<LevelEditorObject>()) {
     const float entry = object->RayEntry(ray.origin, direction);
     if (entry < 0) continue;
     const engine::Vec3 toCentre = object->transform().Position() - ray.origin;

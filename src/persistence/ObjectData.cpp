@@ -3,11 +3,10 @@
 const std::vector<ObjectData>& ObjectData::All() {
   // Append only: an identifier written into a level data record must keep naming its kind.
   static const std::vector<ObjectData> all = [] {
-    const char* kinds[] = {"finish",       "candle",         "candle_row",   "candle_cluster",
-                           "coin",         "wax_pool",       "glitter_shower", "mould_door",
-                           "packaging_zone", "wick",         "saw",          "knife",
-                           "crusher",      "burning_zone",   "melting_zone", "turning_zone",
-                           "mud"};
+    const char* kinds[] = {
+        "finish",         "candle",       "candle_row",     "candle_cluster", "coin", "wax_pool",
+        "glitter_shower", "mould_door",   "packaging_zone", "wick",           "saw",  "knife",
+        "crusher",        "burning_zone", "melting_zone",   "turning_zone",   "mud"};
     std::vector<ObjectData> list;
     for (const char* kind : kinds) list.push_back({static_cast<int>(list.size()), kind});
     return list;

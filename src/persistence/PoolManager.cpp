@@ -91,7 +91,8 @@ void PoolManager::PutAway(engine::GameObject& object, Pool& pool) {
 void PoolManager::ReturnObjectToPool(engine::GameObject& target, int index) {
   if (index < 0 || index >= static_cast<int>(_poolScripts.size())) return;
   Pool& pool = _poolScripts[static_cast<size_t>(index)];
-  auto it = std::find(pool.handedOut.begin(), pool.handedOut.end(), engine::Ref<engine::GameObject>(target));
+  auto it = std::find(pool.handedOut.begin(), pool.handedOut.end(),
+                      engine::Ref<engine::GameObject>(target));
   if (it != pool.handedOut.end()) pool.handedOut.erase(it);
   PutAway(target, pool);
 }

@@ -28,8 +28,8 @@ void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
 // logged and reported, and the walk goes on with the next one. The try block costs nothing
 // while nothing throws, so a quiet frame stays as cheap as a plain loop.
 template <class Ready, class Hook>
-void WalkCatching(const std::vector<Component*>& list, size_t count, const char* name,
-                  Ready ready, Hook hook) {
+void WalkCatching(const std::vector<Component*>& list, size_t count, const char* name, Ready ready,
+                  Hook hook) {
   size_t i = 0;
   while (i < count) {
     try {

@@ -6,10 +6,10 @@
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/RemoteConfig.h"
-#include "liveops/AdminManager.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/WinCanvasController.h"
+#include "liveops/AdminManager.h"
 #include "movement/SwerveInputManager.h"
 #include "movement/SwerveTutorial.h"
 #include "platform/Input.h"
@@ -18,10 +18,10 @@
 #include "platform/ui/UIRaycaster.h"
 #include "progression/ShopUIController.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/widgets/CurrencyUI.h"
 #include "ui/LevelProgressUI.h"
-#include "ui/widgets/ScreenKit.h"
 #include "ui/SettingsMenuController.h"
+#include "ui/widgets/CurrencyUI.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 // and the editor comes back; the level data flags convert both ways.
 #include <gtest/gtest.h>
 
+#include "editor/EditorFixture.h"
 #include "editor/EditorScene.h"
 #include "editor/TestPlayOverlay.h"
-#include "editor/EditorFixture.h"
-#include "persistence/Rotator.h"
 #include "flow/SessionManager.h"
 #include "persistence/LevelData.h"
 #include "persistence/LevelDataManager.h"
 #include "persistence/LevelEditorManager.h"
 #include "persistence/ObjectData.h"
+#include "persistence/Rotator.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -108,9 +108,9 @@ TEST_F(LevelEditorTest, ParametersStepInsideTheirRangesAndUndoRedoFollow) {
     nlohmann::json value;
   };
   const Case cases[] = {
-      {"knife", "EditorParamMore_height", 3, "height", 1.1},     // 0.8 by default
-      {"knife", "EditorParamLess_width", 40, "width", 1},        // down to its lowest
-      {"candle_row", "EditorParamMore_count", 2, "count", 5},    // a whole number
+      {"knife", "EditorParamMore_height", 3, "height", 1.1},   // 0.8 by default
+      {"knife", "EditorParamLess_width", 40, "width", 1},      // down to its lowest
+      {"candle_row", "EditorParamMore_count", 2, "count", 5},  // a whole number
       {"candle_row", "EditorParamMore_along", 1, "along", true},
       {"saw", "EditorParamMore_direction", 1, "direction", "left"},  // choices cycle
       {"wax_pool", "EditorParamMore_color", 2, "color", "#F2C94C"},  // through the colours
@@ -175,9 +175,9 @@ TEST_F(LevelEditorTest, AFileThatDoesNotParseOpensNothingAndSaysWhy) {
     TearDown();
   }
   // The executable says it too, and opens no window.
-  auto run = testsupport::RunGameProcess("--editor " + (data.Path() / "broken.json").string() +
-                                         " --headless --frames 5 --data-dir " +
-                                         data.Path().string());
+  auto run =
+      testsupport::RunGameProcess("--editor " + (data.Path() / "broken.json").string() +
+                                  " --headless --frames 5 --data-dir " + data.Path().string());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.stderrText.find("not JSON"), std::string::npos) << run.stderrText;
 }
@@ -227,8 +227,8 @@ TEST(LevelDataFlagsTest, ALevelGoesOutAsItsRecordAndComesBackTheSame) {
   ASSERT_TRUE(record.is_object()) << out.stdoutText;
   EXPECT_FALSE(record["_levelPoolsColorArray"].empty());
   testsupport::WriteText(data.Path() / "level_14.data.json", out.stdoutText);
-  auto back =
-      testsupport::RunGameProcess("--import-level-data " + (data.Path() / "level_14.data.json").string());
+  auto back = testsupport::RunGameProcess("--import-level-data " +
+                                          (data.Path() / "level_14.data.json").string());
   ASSERT_EQ(back.exitCode, 0) << back.stderrText;
   EXPECT_EQ(back.stdoutText, testsupport::ReadText(level));
 
@@ -236,7 +236,8 @@ TEST(LevelDataFlagsTest, ALevelGoesOutAsItsRecordAndComesBackTheSame) {
   testsupport::WriteText(data.Path() / "bad.json",
                          R"({"_levelObjectIDArray": [99], "_levelObjectPosArray": [[0, 0, 1]],
                              "_levelObjectRotArray": [[0, 0, 0]], "_levelObjectScaleArray": [[1, 1, 1]]})");
-  auto bad = testsupport::RunGameProcess("--import-level-data " + (data.Path() / "bad.json").string());
+  auto bad =
+      testsupport::RunGameProcess("--import-level-data " + (data.Path() / "bad.json").string());
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_NE(bad.stderrText.find("object 0: no kind has the identifier 99"), std::string::npos)
       << bad.stderrText;

@@ -40,8 +40,7 @@ class AdminModeTest : public testsupport::GameSessionFixture {
     Boot(config);
   }
   static std::string Press(const char* control) {
-    return std::string(R"({"after": 0.1, "press": ")") + control + R"(", "when": "shown"})" +
-           "\n";
+    return std::string(R"({"after": 0.1, "press": ")") + control + R"(", "when": "shown"})" + "\n";
   }
   static std::string Type(const char* text) {
     return std::string(R"({"after": 0.1, "text": ")") + text + "\"}\n";
@@ -55,7 +54,10 @@ class AdminModeTest : public testsupport::GameSessionFixture {
     return text ? text->text() : "";
   }
   static const SaveData& Record() {
-    return engine::World::Current().FindObjectOfType<PersistentManagerRoot>()->GetSaveSystem().Data();
+    return engine::World::Current()
+        .FindObjectOfType<PersistentManagerRoot>()
+        ->GetSaveSystem()
+        .Data();
   }
 
   std::unique_ptr<engine::ScriptedInput> scripted;
@@ -67,8 +69,8 @@ TEST_F(AdminModeTest, TheButtonShowsExactlyInAdminModeAndOpensThePanel) {
     const char* config;
     bool shown;
   };
-  for (const Case& c : {Case{"{}", false}, Case{R"({"admin_mode": false})", false},
-                        Case{kAdminConfig, true}}) {
+  for (const Case& c :
+       {Case{"{}", false}, Case{R"({"admin_mode": false})", false}, Case{kAdminConfig, true}}) {
     BootWithScript(Press(ControlNames::kAdminButton), c.config);
     EXPECT_EQ(Shown(ControlNames::kAdminButton), c.shown) << c.config;
     StepUntil([] { return Shown(AdminPanel::kPanel); }, 120);
@@ -87,7 +89,8 @@ TEST_F(AdminModeTest, EachSwitchIsSeenOnTheNextScene) {
       {"green screen", {AdminPanel::kGreenScreenButton}, {1, 1, 1}},
       {"fog", {AdminPanel::kFogButton}, {0, 0, 1}},
       {"background", {AdminPanel::kBackgroundButton}, {0, 1, 0}},
-      {"green screen twice", {AdminPanel::kGreenScreenButton, AdminPanel::kGreenScreenButton},
+      {"green screen twice",
+       {AdminPanel::kGreenScreenButton, AdminPanel::kGreenScreenButton},
        {0, 1, 1}},
   };
   for (const Case& c : cases) {
@@ -130,8 +133,7 @@ TEST_F(AdminModeTest, ALevelJumpTo15PlaysLevel15) {
   LevelLoader* loader = engine::World::Current().FindObjectOfType<LevelLoader>();
   EXPECT_EQ(loader->levelNumberToLoad, 15);
   ASSERT_TRUE(SessionManager::Instance()->currentLevelObject);
-  EXPECT_EQ(SessionManager::Instance()->currentLevelObject->Name(),
-            game.Content().levels[14].name);
+  EXPECT_EQ(SessionManager::Instance()->currentLevelObject->Name(), game.Content().levels[14].name);
   // Level 15 asks for the brand name first; then the run starts.
   world->SetInputSource(&presses);
   ASSERT_TRUE(StepUntil([] { return Shown(ControlNames::kBrandCloseButton); }, 120));

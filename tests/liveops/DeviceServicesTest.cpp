@@ -175,8 +175,9 @@ TEST_F(CrashTestInGameTest, TheErrorComesOnFrames1And62And123AndTheGamePlaysOn) 
     std::vector<int64_t> raisedOn;
     for (int64_t f : frames) raisedOn.push_back(f - frames.front() + 1);
     EXPECT_EQ(raisedOn, (std::vector<int64_t>{1, 62, 123}));
-    EXPECT_EQ(CrashReporter::Recorded().back(),
-              "CrashylticsTestScript on \"CrashylticsTest\" (Update): test exception please ignore");
+    EXPECT_EQ(
+        CrashReporter::Recorded().back(),
+        "CrashylticsTestScript on \"CrashylticsTest\" (Update): test exception please ignore");
     // Logged once each, as errors.
     size_t lines = 0;
     for (const auto& line : log.Lines()) {

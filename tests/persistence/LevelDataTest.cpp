@@ -182,8 +182,8 @@ TEST_F(LevelDataTest, PoolsHandOutObjectsBuiltAlikeAndTakeThemBack) {
   EXPECT_EQ(manager.IdleCount(coin), 2u);
 
   engine::GameObject& level = world.CreateGameObject("Level");
-  engine::GameObject* a = manager.GetObjFromPool(coin, {1, 0.8f, 10}, engine::IdentityRotation,
-                                                 &level.transform());
+  engine::GameObject* a =
+      manager.GetObjFromPool(coin, {1, 0.8f, 10}, engine::IdentityRotation, &level.transform());
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(manager.IdleCount(coin), 1u);
   EXPECT_TRUE(a->ActiveInHierarchy());
@@ -193,8 +193,8 @@ TEST_F(LevelDataTest, PoolsHandOutObjectsBuiltAlikeAndTakeThemBack) {
   // A blue pool is built for the asking, and kept for the next blue one.
   PoolManager::Look blue;
   blue.params = {{"color", "#3D7DD8"}};
-  engine::GameObject* b = manager.GetObjFromPool(pool, {0, 0, 50}, engine::IdentityRotation,
-                                                 &level.transform(), blue);
+  engine::GameObject* b =
+      manager.GetObjFromPool(pool, {0, 0, 50}, engine::IdentityRotation, &level.transform(), blue);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->GetComponent<InGameObject>()->params, blue.params);
   EXPECT_EQ(manager.IdleCount(pool), 2u);
@@ -202,9 +202,9 @@ TEST_F(LevelDataTest, PoolsHandOutObjectsBuiltAlikeAndTakeThemBack) {
   EXPECT_FALSE(a->ActiveInHierarchy());
   EXPECT_EQ(manager.HandedOutCount(), 0u);
   EXPECT_EQ(manager.IdleCount(pool), 3u);
-  EXPECT_EQ(manager.GetObjFromPool(pool, {0, 0, 50}, engine::IdentityRotation,
-                                   &level.transform(), blue),
-            b);
+  EXPECT_EQ(
+      manager.GetObjFromPool(pool, {0, 0, 50}, engine::IdentityRotation, &level.transform(), blue),
+      b);
   EXPECT_EQ(manager.GetObjFromPool(99, {0, 0, 0}, engine::IdentityRotation, nullptr), nullptr);
 }
 
