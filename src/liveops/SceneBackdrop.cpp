@@ -3,6 +3,7 @@
 #include "liveops/BackgroundCanvas.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
+#include "platform/render/MeshRenderer.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -30,12 +31,24 @@ void Ridge(GameObject& parent, const Vec3& position, float size, float length, c
   engine::SceneKit::AddBox(ridge, {size, size, length}, color);
 }
 
+// One tree mesh for all, scaled: every tree draws in the same two batches.
 void Tree(GameObject& parent, const Vec3& position, float height) {
+  constexpr float kHeight = 5;
   GameObject& tree = Piece("Tree", parent, position);
-  engine::SceneKit::AddCylinder(Piece("Trunk", tree, {0, height * 0.25f, 0}), 0.25f, height * 0.5f,
-                                kTrunk);
-  engine::SceneKit::AddCylinder(Piece("Leaves", tree, {0, height * 0.7f, 0}), height * 0.3f,
-                                height * 0.6f, kLeaves);
+  tree.transform().SetLocalScale(Vec3(height / kHeight));
+  engine::SceneKit::AddCylinder(Piece("Trunk", tree, {0, kHeight * 0.25f, 0}), 0.25f,
+                                kHeight * 0.5f, kTrunk);
+  engine::SceneKit::AddCylinder(Piece("Leaves", tree, {0, kHeight * 0.7f, 0}), kHeight * 0.3f,
+                                kHeight * 0.6f, kLeaves);
+}
+
+// Scenery neither casts nor takes the sun's shadows: wide planes far off would cost the
+// shadow pass most of its work for nothing a player looks at.
+void WithoutShadows(GameObject& root) {
+  for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    renderer->castShadows = false;
+    renderer->receiveShadows = false;
+  }
 }
 
 }  // namespace
@@ -75,5 +88,6 @@ SceneBackdrop BuildSceneBackdrop(float length) {
     engine::SceneKit::AddBox(hill, {size, size, 0.01f}, kFarHill);
   }
   out.backgroundCanvas = &canvas;
+  for (GameObject* root : {&background, &decor, &picture}) WithoutShadows(*root);
   return out;
 }
