@@ -226,18 +226,21 @@ TEST(EditorProcessTest, AnInputScriptDragsAPoolAndSaves) {
   const auto file = data.Path() / "level_02.json";
   std::filesystem::copy_file(GameBoot::DefaultAssetDir() / "levels" / "level_02.json", file);
   std::string script;
-  for (int i = 0; i < 4; ++i) script += R"({"after": 0.1, "press": "EditorNextButton"})" "\n";
+  for (int i = 0; i < 4; ++i)
+    script += R"({"after": 0.1, "press": "EditorNextButton"})"
+              "\n";
   const float y = 0.64f * 1920, up = 3.0f / 48 * 1920;
-  script += "{\"after\": 0.1, \"touch\": \"down\", \"x\": 540, \"y\": " + std::to_string(y) +
-            "}\n";
-  script += "{\"after\": 0.1, \"touch\": \"move\", \"x\": 540, \"y\": " +
-            std::to_string(y + up) + "}\n";
-  script += R"({"after": 0.1, "touch": "up"})" "\n";
-  script += R"({"after": 0.1, "press": "EditorSaveButton"})" "\n";
+  script += "{\"after\": 0.1, \"touch\": \"down\", \"x\": 540, \"y\": " + std::to_string(y) + "}\n";
+  script +=
+      "{\"after\": 0.1, \"touch\": \"move\", \"x\": 540, \"y\": " + std::to_string(y + up) + "}\n";
+  script += R"({"after": 0.1, "touch": "up"})"
+            "\n";
+  script += R"({"after": 0.1, "press": "EditorSaveButton"})"
+            "\n";
   testsupport::WriteText(data.Path() / "script.txt", script);
-  auto run = testsupport::RunGameProcess("--editor " + file.string() + " --headless --frames 120" +
-                                         " --data-dir " + data.Path().string() +
-                                         " --input-script " + (data.Path() / "script.txt").string());
+  auto run = testsupport::RunGameProcess(
+      "--editor " + file.string() + " --headless --frames 120" + " --data-dir " +
+      data.Path().string() + " --input-script " + (data.Path() / "script.txt").string());
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   const std::string saved = testsupport::ReadText(file);
   EXPECT_NE(saved.find(R"({"kind": "wax_pool", "position": [0, 0, 83])"), std::string::npos)
