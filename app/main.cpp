@@ -156,7 +156,8 @@ int RunEditor(const Options& o, GameBoot& game) {
     std::fprintf(stderr, "candles: the editor needs a window (headless: give --frames N)\n");
     return 2;
   }
-  EditorSession session;
+  // The editor's scenes hold it to the end of the process, past this function.
+  static EditorSession session;
   std::string error;
   if (!EditorTool::Open(game, o.editor, session, &error)) {
     std::fprintf(stderr, "candles: %s\n", error.c_str());
