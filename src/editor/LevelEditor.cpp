@@ -368,10 +368,11 @@ void LevelEditor::Place(const std::string& kind) {
   if (!data) return;
   const LevelData before = Record();
   const float z = std::clamp(Snap(session->cursorZ, 1), 0.0f, Record().trackLength);
-  Record().AddObject(data->objectID, {0, kind == "coin" ? 0.8f : 0.0f, z}, Vec3(0), Vec3(1),
-                     nlohmann::ordered_json::object());
+  const size_t at = PlaceForNew();
+  Record().InsertObject(at, data->objectID, {0, kind == "coin" ? 0.8f : 0.0f, z}, Vec3(0),
+                        Vec3(1), nlohmann::ordered_json::object());
   Reload();
-  session->selected = static_cast<int>(Record().ObjectCount()) - 1;
+  session->selected = static_cast<int>(at);
   session->mode = EditorSession::Mode::Move;
   Committed(before);
 }
@@ -382,6 +383,14 @@ void LevelEditor::Select(int index, bool centreView) {
     session->cursorZ = Record()._levelObjectPosArray[static_cast<size_t>(index)].z;
   }
   Refresh();
+}
+
+size_t LevelEditor::PlaceForNew() {
+  // Level files end with their finish line: a new object goes in before it.
+  const LevelData& record = Record();
+  const size_t n = record.ObjectCount();
+  const ObjectData* last = n > 0 ? ObjectData::ForId(record._levelObjectIDArray[n - 1]) : nullptr;
+  return last && last->kind == "finish" ? n - 1 : n;
 }
 
 void LevelEditor::Delete() {
@@ -401,10 +410,11 @@ void LevelEditor::Duplicate() {
   const size_t k = static_cast<size_t>(i);
   Vec3 position = record._levelObjectPosArray[k];
   position.z = std::min(position.z + kNewObjectStep, record.trackLength);
-  record.AddObject(record._levelObjectIDArray[k], position, record._levelObjectRotArray[k],
-                   record._levelObjectScaleArray[k], record._levelObjectParamsArray[k]);
+  const size_t at = PlaceForNew();
+  record.InsertObject(at, record._levelObjectIDArray[k], position, record._levelObjectRotArray[k],
+                      record._levelObjectScaleArray[k], record._levelObjectParamsArray[k]);
   Reload();
-  session->selected = static_cast<int>(record.ObjectCount()) - 1;
+  session->selected = static_cast<int>(at);
   Committed(before);
 }
 
@@ -576,7 +586,14 @@ void LevelEditor::RefreshInspector() {
       const std::string fallback = Shown(p.fallback);
       shown = fallback.empty() ? "auto" : fallback + "  (default)";
     }
-    if (engine::Text* value = r.value.Get()) value->SetText(shown);
+    if (engine::Text* value = r.value.Get()) {
+      value->SetText(shown);
+      // A colour shows in itself.
+      const engine::Color ink = ScreenKit::kInk;
+      value->color = p.type == TrackObjectParam::Type::Colour && params.contains(p.key)
+                         ? engine::Color::FromHex(Shown(nlohmann::json(params[p.key])).c_str(), ink)
+                         : ink;
+    }
     // Scripts press a parameter's steps by its name.
     if (engine::GameObject* less = r.less.Get())
       less->SetName(std::string("EditorParamLess_") + p.key);

@@ -110,6 +110,7 @@ class LevelEditor : public engine::Component {
   void RefreshInspector();
   void RefreshStrip();
   void BuildTrack();
+  size_t PlaceForNew();
   static void FrameAround(const engine::GameObject& chosen, engine::GameObject& frame);
   void SetStatus(std::string text, EditorSession::Tone tone);
   void CheckLevel();

@@ -114,6 +114,20 @@ void LevelData::AddObject(int objectID, const engine::Vec3& position, const engi
   _levelObjectParamsArray.push_back(std::move(params));
 }
 
+void LevelData::InsertObject(size_t index, int objectID, const engine::Vec3& position,
+                             const engine::Vec3& rotation, const engine::Vec3& scale,
+                             nlohmann::ordered_json params) {
+  if (index >= ObjectCount() || _levelObjectParamsArray.size() != ObjectCount()) {
+    return AddObject(objectID, position, rotation, scale, std::move(params));
+  }
+  const auto at = static_cast<std::ptrdiff_t>(index);
+  _levelObjectIDArray.insert(_levelObjectIDArray.begin() + at, objectID);
+  _levelObjectPosArray.insert(_levelObjectPosArray.begin() + at, position);
+  _levelObjectRotArray.insert(_levelObjectRotArray.begin() + at, rotation);
+  _levelObjectScaleArray.insert(_levelObjectScaleArray.begin() + at, scale);
+  _levelObjectParamsArray.insert(_levelObjectParamsArray.begin() + at, std::move(params));
+}
+
 void LevelData::RemoveObject(size_t index) {
   if (index >= _levelObjectIDArray.size()) return;
   auto erase = [index](auto& list) {

@@ -38,6 +38,10 @@ struct LevelData {
   /// Appends one object to every object list.
   void AddObject(int objectID, const engine::Vec3& position, const engine::Vec3& rotation,
                  const engine::Vec3& scale, nlohmann::ordered_json params);
+  /// Puts one object at `index` of every object list (the end when beyond it).
+  void InsertObject(size_t index, int objectID, const engine::Vec3& position,
+                    const engine::Vec3& rotation, const engine::Vec3& scale,
+                    nlohmann::ordered_json params);
   void RemoveObject(size_t index);
   void ClearObjects();
   void ClearPools();

@@ -68,7 +68,8 @@ TEST_F(LevelEditorTest, AScriptEditsLevel2AndTheSavedFileHoldsExactlyItsChanges)
 
   // A knife from the palette, turned a quarter of a right angle about the up axis by a drag.
   Play(Press("EditorDoneButton") + Press("EditorPalette_knife") + Press("EditorAxisButton1"));
-  const int knife = static_cast<int>(Editor().Record().ObjectCount()) - 1;
+  const int knife = Editor().Selected();  // before the finish line, which stays last
+  ASSERT_EQ(knife, static_cast<int>(Editor().Record().ObjectCount()) - 2);
   const engine::Vec2 knifeOnScreen = OnScreen(PositionOf(knife));
   const float pixelsFor45 = 45 / 2.0f * Rotator::kPixelsPerUnit;
   Play(Drag(knifeOnScreen, knifeOnScreen + engine::Vec2(pixelsFor45, 0)));
@@ -87,10 +88,10 @@ TEST_F(LevelEditorTest, AScriptEditsLevel2AndTheSavedFileHoldsExactlyItsChanges)
 
   std::string expected = Replaced(original, R"({"kind": "wax_pool", "position": [0, 0, 80])",
                                   R"({"kind": "wax_pool", "position": [0, 0, 83])");
-  expected = Replaced(expected, "{\"kind\": \"finish\", \"position\": [0, 0, 200]}\n",
-                      "{\"kind\": \"finish\", \"position\": [0, 0, 200]},\n"
+  expected = Replaced(expected, "    {\"kind\": \"finish\", \"position\": [0, 0, 200]}\n",
                       "    {\"kind\": \"knife\", \"position\": [0, 0, 80], "
-                      "\"rotation\": [0, 45, 0]}\n");
+                      "\"rotation\": [0, 45, 0]},\n"
+                      "    {\"kind\": \"finish\", \"position\": [0, 0, 200]}\n");
   EXPECT_EQ(testsupport::ReadText(file), expected);
   // What the editor wrote passes the game's own level check.
   std::vector<std::string> errors;
@@ -117,7 +118,7 @@ TEST_F(LevelEditorTest, ParametersStepInsideTheirRangesAndUndoRedoFollow) {
   };
   for (const Case& c : cases) {
     Play(Press("EditorDoneButton") + Press(std::string("EditorPalette_") + c.kind));
-    const size_t placed = Editor().Record().ObjectCount() - 1;
+    const size_t placed = static_cast<size_t>(Editor().Selected());
     std::string presses;
     for (int i = 0; i < c.presses; ++i) presses += Press(c.control);
     Play(presses);
@@ -125,14 +126,14 @@ TEST_F(LevelEditorTest, ParametersStepInsideTheirRangesAndUndoRedoFollow) {
     ASSERT_TRUE(params.contains(c.key)) << c.control;
     EXPECT_EQ(nlohmann::json(params[c.key]), c.value) << c.control;
   }
-  const size_t count = Editor().Record().ObjectCount();
+  const size_t pool = static_cast<size_t>(Editor().Selected());
   Play(Press("EditorUndoButton"));
-  EXPECT_EQ(Editor().Record()._levelObjectParamsArray[count - 1].value("color", ""), "#F2994A");
+  EXPECT_EQ(Editor().Record()._levelObjectParamsArray[pool].value("color", ""), "#F2994A");
   Play(Press("EditorUndoButton"));
-  EXPECT_FALSE(Editor().Record()._levelObjectParamsArray[count - 1].contains("color"));
+  EXPECT_FALSE(Editor().Record()._levelObjectParamsArray[pool].contains("color"));
   Play(Press("EditorRedoButton"));
   Play(Press("EditorRedoButton"));
-  EXPECT_EQ(Editor().Record()._levelObjectParamsArray[count - 1].value("color", ""), "#F2C94C");
+  EXPECT_EQ(Editor().Record()._levelObjectParamsArray[pool].value("color", ""), "#F2C94C");
 }
 
 TEST_F(LevelEditorTest, ASaveThatFailsTheCheckWritesNothingAndNamesTheObject) {
