@@ -87,6 +87,9 @@ Usage: candles [flags]
   --showcase                draw a test scene with every look the window has instead of the game
   --scene season-pass       open the season pass demo scene instead of the game (headless
                             with --frames N)
+  --editor LEVEL_FILE       open the level editor on a level file (a new level if it is missing)
+  --export-level-data FILE  print a level file as its LevelData record (JSON), then exit
+  --import-level-data FILE  print the level file of a LevelData record, then exit
   --help                    this text
   --version                 the game's version
 )";
@@ -149,6 +152,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
          o.scene = v;
          return v == "season-pass";
        }},
+      {"--editor", [&](const std::string& v) { return !(o.editor = v).empty(); }},
+      {"--export-level-data",
+       [&](const std::string& v) { return !(o.exportLevelData = v).empty(); }},
+      {"--import-level-data",
+       [&](const std::string& v) { return !(o.importLevelData = v).empty(); }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;

@@ -9,8 +9,9 @@
 #include "backends/headless/HeadlessRunner.h"
 #include "core/GameSettings.h"
 #include "core/RemoteConfigManager.h"
-#include "flow/GameBoot.h"
 #include "core/publisher/VarnelLogger.h"
+#include "editor/EditorTool.h"
+#include "flow/GameBoot.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelSequenceData.h"
 #include "platform/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
 #include "platform/ui/UIDump.h"
+#include "platform/files/DataDirectory.h"
 #include "ui/widgets/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
@@ -143,6 +145,37 @@ int RunWindow(const Options& o) {
 #endif
 }
 
+// The level data conversions: a level file's record out, or a record's level file in.
+int RunLevelDataTool(const Options& o) {
+  BootOptions boot;
+  boot.assetDir = o.assetDir;
+  GameBoot game;
+  std::string error;
+  if (!game.Load(boot, &error)) {  // the kinds of the registry
+    std::fprintf(stderr, "candles: %s\n", error.c_str());
+    return 2;
+  }
+  return o.exportLevelData.empty()
+             ? EditorTool::ImportLevelData(o.importLevelData, std::cout, std::cerr)
+             : EditorTool::ExportLevelData(o.exportLevelData, std::cout, std::cerr);
+}
+
+int RunEditor(const Options& o, GameBoot& game) {
+  if (!WindowWanted(o) && o.frames < 0) {
+    std::fprintf(stderr, "candles: the editor needs a window (headless: give --frames N)\n");
+    return 2;
+  }
+  // The editor's scenes hold it to the end of the process, past this function.
+  static EditorSession session;
+  std::string error;
+  if (!EditorTool::Open(game, o.editor, session, &error)) {
+    std::fprintf(stderr, "candles: %s\n", error.c_str());
+    return 2;
+  }
+  if (WindowWanted(o)) return RunWindow(o);
+  return RunHeadless(o, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,11 +221,24 @@ int main(int argc, char** argv) {
 #endif
   }
 
+  if (!o.exportLevelData.empty() || !o.importLevelData.empty()) return RunLevelDataTool(o);
+
   BootOptions boot;
   boot.assetDir = o.assetDir;
   boot.dataDir = o.dataDir;
   boot.remoteConfigFile = o.remoteConfig;
   boot.ads = AdsFromOptions(o);
+  if (!o.editor.empty()) {
+    // The editor's test plays keep their records and preferences apart from the player's.
+    boot.dataDir =
+        (o.dataDir.empty() ? engine::DataDirectory::Path() : std::filesystem::path(o.dataDir)) /
+        "editor";
+    std::error_code ec;
+    std::filesystem::create_directories(boot.dataDir, ec);
+    AdSimulation ads = boot.ads ? *boot.ads : AdSimulation::FromRemoteConfig();
+    ads.bannerEnabled = false;
+    boot.ads = ads;
+  }
   boot.seed = o.seed;
   GameBoot game;
   const bool loaded = game.Load(boot, &error);
@@ -224,6 +270,7 @@ int main(int argc, char** argv) {
   // A demo scene is for the team: its hook answers go to the development log.
   if (demo) VarnelLogger::SetDevelopmentLogging(true);
   engine::World world;
+  if (!o.editor.empty()) return RunEditor(o, game);
   game.Start(demo ? GameScenes::kSeasonPassScene : GameScenes::kPreloadScene);
   if (WindowWanted(o)) return RunWindow(o);
   if (!o.screenshot.empty() || o.frameStats) {

@@ -6,6 +6,7 @@
 #include "candles/StationSettings.h"
 #include "core/GameSettings.h"
 #include "core/PaletteData.h"
+#include "persistence/LevelEditorManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
@@ -43,7 +44,10 @@ void CandleDropper::OnDisable() {
 
 void CandleDropper::LoadColorPalette() {
   const PaletteData* chosen = ChosenPalette::Current();
-  if (gameSettings && gameSettings->colorPalettesEnabled && chosen) {
+  // The level editor shows the palette whether palettes are on or not.
+  const bool palettes =
+      (gameSettings && gameSettings->colorPalettesEnabled) || LevelEditorManager::IsActive();
+  if (palettes && chosen) {
     const PaletteData& palette = *chosen;
     const auto slot = static_cast<size_t>(colorPaletteIndex);
     // A palette shorter than the pool's slot leaves the pool its own colours.

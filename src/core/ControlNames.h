@@ -23,6 +23,8 @@ struct ControlNames {
   static constexpr const char* kSettingsCloseButton = "SettingsCloseButton";
   static constexpr const char* kVibrationButton = "VibrationButton";
   static constexpr const char* kSoundButton = "SoundButton";
+  // Shown in admin mode only: opens the admin panel.
+  static constexpr const char* kAdminButton = "AdminButton";
   // The brand-naming popup: the text field, the fonts (name + index) and the save button.
   static constexpr const char* kBrandInputField = "BrandInputField";
   static constexpr const char* kBrandFontButton = "BrandFontButton";

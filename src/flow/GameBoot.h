@@ -28,6 +28,8 @@ class GameBoot {
   /// Registers the scenes in the current world and builds the first one: the preload scene,
   /// or a demo scene (GameScenes::kSeasonPassScene).
   void Start(int firstScene = GameScenes::kPreloadScene);
+  /// What Start does before the first scene: for a tool that opens a scene of its own.
+  void Prepare();
 
   GameContent& Content() { return _content; }
   const std::filesystem::path& AssetDir() const { return _assetDir; }

@@ -24,9 +24,16 @@
 #include "levelend/LevelEndWallScene.h"
 #include "levelend/StoreStreet.h"
 #include "levelend/WinCanvasController.h"
+#include "liveops/AdminManager.h"
+#include "liveops/AdminPanel.h"
+#include "liveops/AdminSceneController.h"
 #include "liveops/AdvertisementManager.h"
+#include "liveops/BackgroundCanvas.h"
+#include "liveops/CrashylticsTestScript.h"
 #include "liveops/CustomEventManager.h"
 #include "liveops/DynamicResolutionManager.h"
+#include "liveops/OneSignalManager.h"
+#include "liveops/SceneBackdrop.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
@@ -39,7 +46,9 @@
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -91,6 +100,13 @@ namespace {
 
 // The money tower's height at the top of the score wall (1,000 layers one unit apart).
 constexpr float kTowerStackHeight = 1000;
+// Scenery along the longest level and its store street.
+constexpr float kBackdropLength = 900;
+// The admin green screen: the camera's plain colour.
+const engine::Color kGreenScreen{0.0f, 0.69f, 0.25f, 1};
+// The render-quality measurement: frames per measurement and the frame rate to reach.
+constexpr float kBenchmarkFrames = 30;
+constexpr float kTargetFramerate = 40;
 
 GameObject& Child(const char* name, GameObject& parent) {
   return World::Current().CreateGameObject(name, &parent.transform());
@@ -146,7 +162,40 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
 struct Templates {
   Ref<GameObject> persistentRoot;
   Ref<GameObject> eventSystem;
+  Ref<GameObject> pushHook;
 };
+
+// Admin mode, the scenery it switches, render quality and the crash-report test.
+void BuildLiveOps(GameObject& canvas, GameSettings* settings,
+                  DynamicResolutionManager& resolution) {
+  World& world = World::Current();
+  const SceneBackdrop backdrop = BuildSceneBackdrop(kBackdropLength);
+  engine::Camera* camera = nullptr;
+  if (GameObject* main = world.FindGameObject("Main Camera")) {
+    camera = main->GetComponent<engine::Camera>();
+  }
+  if (camera) camera->backgroundColor = kGreenScreen;
+  AdminSceneController& display =
+      world.CreateGameObject("AdminSceneController").AddComponent<AdminSceneController>();
+  display._sceneBackground = backdrop.background;
+  display._camera = camera;
+  display._cameraBackground = backdrop.backgroundCanvas->gameObject();
+
+  AdminManager& admin = world.CreateGameObject("AdminManager").AddComponent<AdminManager>();
+  admin._gameSettings = settings;
+  AdminPanel::Build(canvas, admin);  // over every other screen
+
+  resolution.benchmarkFrames = kBenchmarkFrames;
+  resolution.targetFramerate = kTargetFramerate;
+  resolution.gameSettings = settings;
+  for (engine::VirtualCamera* rig : world.FindObjectsOfType<engine::VirtualCamera>()) {
+    resolution.cameras.emplace_back(rig);
+  }
+  resolution.backgroundCanvas = backdrop.backgroundCanvas;
+  resolution.sceneDecor = backdrop.decor;
+
+  world.CreateGameObject("CrashylticsTest").AddComponent<CrashylticsTestScript>();
+}
 
 void BuildGameScene(const GameContent& content, const Templates& templates) {
   World& world = World::Current();
@@ -312,6 +361,8 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   rewards.upgradeManager = upgrades;
   rewards.levelEndBusiness = business;
   rewards.brandNamingRenderer = brand;
+  BuildLiveOps(canvas, settings, resolution);
+  if (content.extendGameScene) content.extendGameScene();
 }
 
 }  // namespace
@@ -330,9 +381,16 @@ void GameScenes::Register(const GameContent& content) {
   GameObject& eventSystem = world.CreateTemplate("EventSystem");
   eventSystem.AddComponent<engine::EventSystem>();
   templates.eventSystem = eventSystem;
+  GameObject& pushHook = world.CreateTemplate("OneSignalManager");
+  pushHook.AddComponent<OneSignalManager>().settings = content.oneSignal;
+  templates.pushHook = pushHook;
 
-  world.scenes().Register(kPreloadScene, "Preload",
-                          [templates] { World::Current().Instantiate(*templates.persistentRoot); });
+  world.scenes().Register(kPreloadScene, "Preload", [templates] {
+    World& current = World::Current();
+    current.Instantiate(*templates.persistentRoot);
+    // The push hook lives for the process: one is enough.
+    if (!current.FindObjectOfType<OneSignalManager>()) current.Instantiate(*templates.pushHook);
+  });
   const GameContent* shared = &content;
   world.scenes().Register(kGameScene, "Game",
                           [shared, templates] { BuildGameScene(*shared, templates); });

@@ -1,12 +1,14 @@
 #pragma once
 // The game's two scenes, built by code: the preload scene (persistent root, level loader,
 // advertising) and the game scene rebuilt for every level attempt.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/PaletteData.h"
 #include "core/PopupData.h"
+#include "liveops/OneSignalSettings.h"
 #include "persistence/LevelTemplateData.h"
 
 class GameSettings;
@@ -28,6 +30,10 @@ struct GameContent {
   std::string levelSequenceFile;
   std::vector<PaletteData> palettes;  // by palette ID
   PopupAssets popups;
+  OneSignalSettings oneSignal;
+  /// Runs at the end of every game scene build: a tool's own additions (the level editor's
+  /// way back from a test play). Usually empty.
+  std::function<void()> extendGameScene;
 };
 
 class GameScenes {

@@ -25,6 +25,11 @@ void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
   engine::SceneKit::AddBoxCollider(object, {width, 6, 1.5f}, true);
 }
 
+const TrackObjectSchema& FinishParams() {
+  static const TrackObjectSchema schema = {TrackObjectParam::Number("width", 1, 40, 12)};
+  return schema;
+}
+
 std::string ValidateFinish(const nlohmann::json& params) {
   if (!FinishWidth(params)) {
     return "\"width\" must be a positive number of at most " + std::to_string(int(kMaxFinishWidth));
@@ -35,5 +40,5 @@ std::string ValidateFinish(const nlohmann::json& params) {
 }  // namespace
 
 void RegisterCoreTrackObjects() {
-  TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish});
+  TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish, &FinishParams()});
 }

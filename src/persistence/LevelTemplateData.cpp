@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "persistence/TrackObjectRegistry.h"
@@ -51,12 +53,31 @@ std::optional<LevelTemplateData> LevelTemplateData::Load(const std::filesystem::
     errors.push_back(why);
     return std::nullopt;
   }
-  nlohmann::json document = engine::ParseJson(*text, &why);
+  return ParseText(*text, path.filename().string(), errors);
+}
+
+std::optional<LevelTemplateData> LevelTemplateData::ParseText(const std::string& text,
+                                                              const std::string& source,
+                                                              std::vector<std::string>& errors) {
+  std::string why;
+  nlohmann::json document = engine::ParseJson(text, &why);
   if (document.is_discarded()) {
-    errors.push_back(path.string() + ": not JSON: " + why);
+    errors.push_back(source + ": not JSON: " + why);
     return std::nullopt;
   }
-  return Parse(document, path.filename().string(), errors);
+  std::optional<LevelTemplateData> level = Parse(document, source, errors);
+  if (!level) return level;
+  // Every object was kept (a level with a bad object is refused), so they match by index.
+  const auto ordered = nlohmann::ordered_json::parse(text, nullptr, false);
+  const auto& objects = ordered["objects"];
+  for (size_t i = 0; i < level->objects.size() && i < objects.size(); ++i) {
+    auto params = objects[i].find("params");
+    if (params == objects[i].end() || !params->is_object()) continue;
+    for (auto it = params->begin(); it != params->end(); ++it) {
+      level->objects[i].paramOrder.push_back(it.key());
+    }
+  }
+  return level;
 }
 
 std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& document,
@@ -161,6 +182,96 @@ std::optional<LevelTemplateData> LevelTemplateData::Parse(const nlohmann::json& 
   if (finishes > 1) fail("has " + std::to_string(finishes) + " finish lines");
   if (errors.size() != errorsBefore) return std::nullopt;
   return level;
+}
+
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string Number(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : "0";
+}
+
+// Texts are appended piece by piece: g++ 12 warns falsely on long chains of + at -O3.
+void AppendVector(std::string& text, const engine::Vec3& v) {
+  text += '[';
+  text += Number(v.x);
+  text += ", ";
+  text += Number(v.y);
+  text += ", ";
+  text += Number(v.z);
+  text += ']';
+}
+
+std::string Hex(const engine::Color& c) {
+  auto byte = [](float f) { return static_cast<unsigned>(std::lround(engine::Clamp01(f) * 255)); };
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+  return text;
+}
+
+// Parameters in the order they were written, then any others by name.
+void AppendParams(std::string& text, const TrackObjectEntry& item) {
+  std::vector<std::string> keys;
+  for (const std::string& key : item.paramOrder) {
+    if (item.params.contains(key)) keys.push_back(key);
+  }
+  for (auto it = item.params.begin(); it != item.params.end(); ++it) {
+    if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) keys.push_back(it.key());
+  }
+  text += '{';
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += nlohmann::json(keys[i]).dump();
+    text += ": ";
+    text += item.params[keys[i]].dump();
+  }
+  text += '}';
+}
+
+void AppendField(std::string& text, const char* key, const std::string& value) {
+  text += "  \"";
+  text += key;
+  text += "\": ";
+  text += value;
+  text += ",\n";
+}
+
+}  // namespace
+
+std::string LevelTemplateData::ToFileText() const {
+  std::string text = "{\n";
+  AppendField(text, "name", nlohmann::json(name).dump());
+  AppendField(text, "background", nlohmann::json(background).dump());
+  AppendField(text, "fogColor", nlohmann::json(Hex(fogColor)).dump());
+  AppendField(text, "trackLength", Number(trackLength));
+  AppendField(text, "trackWidth", Number(trackWidth));
+  text += "  \"objects\": [";
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const TrackObjectEntry& item = objects[i];
+    text += i == 0 ? "\n" : ",\n";
+    text += "    {\"kind\": ";
+    text += nlohmann::json(item.kind).dump();
+    text += ", \"position\": ";
+    AppendVector(text, item.position);
+    if (item.rotation != engine::Vec3(0)) {
+      text += ", \"rotation\": ";
+      AppendVector(text, item.rotation);
+    }
+    if (item.scale != engine::Vec3(1)) {
+      text += ", \"scale\": ";
+      AppendVector(text, item.scale);
+    }
+    if (!item.params.empty()) {
+      text += ", \"params\": ";
+      AppendParams(text, item);
+    }
+    text += '}';
+  }
+  text += objects.empty() ? "]\n" : "\n  ]\n";
+  text += "}\n";
+  return text;
 }
 
 std::vector<std::filesystem::path> ListLevelFiles(const std::filesystem::path& folder) {

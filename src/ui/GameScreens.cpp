@@ -108,6 +108,12 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
       MenuButton(ControlNames::kSettingsButton, menu, ui, &UIManager::OpenSettingsMenu);
   RectOf(settings.gameObject()).Anchor({0, 1}, {116, 116}, {kEdge, kHudTop + 4});
   DressRoundButton(settings.gameObject(), MenuIcons::Gear(), kHudBack);
+  engine::Button& admin =
+      MenuButton(ControlNames::kAdminButton, menu, ui, &UIManager::OpenAdminPanel);
+  RectOf(admin.gameObject()).Anchor({0, 1}, {176, 80}, {kEdge, kHudTop - 132});
+  DressButton(admin.gameObject(), "ADMIN", kPurple).fontSize = 42;
+  admin.gameObject().SetActive(false);  // the start step shows it in admin mode
+  ui._adminButton = admin;
 
   // The side buttons sit above the middle of the screen, clear of the upgrade buttons below.
   engine::Button& shop = MenuButton(ControlNames::kShopButton, menu, ui, &UIManager::ShowShop);

@@ -9,6 +9,7 @@
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/WinCanvasController.h"
+#include "liveops/AdminManager.h"
 #include "movement/SwerveInputManager.h"
 #include "movement/SwerveTutorial.h"
 #include "platform/Input.h"
@@ -66,8 +67,13 @@ void UIManager::Start() {
     SetShown(smallBusinessButton, true);
   }
   StartCoroutine(ForceLandingRoutine());
-  // The admin panel is not part of this build: its button stays hidden.
-  SetShown(_adminButton, false);
+  // Admin mode comes from the tuning flag (remote "admin_mode").
+  const AdminManager* admin = AdminManager::Instance();
+  SetShown(_adminButton, admin && admin->CheckAdminMode());
+}
+
+void UIManager::OpenAdminPanel() {
+  if (AdminManager* admin = AdminManager::Instance()) admin->SetVisibleAdminPanel(true);
 }
 
 engine::Routine UIManager::ForceLandingRoutine() {

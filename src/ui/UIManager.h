@@ -100,6 +100,8 @@ class UIManager : public Singleton<UIManager>, public BrandingPopupHost {
   void HideSmallBusinessPreview();
   /// True when a press or touch starts this frame on no button of this canvas.
   bool IsClickedOnNonButtonSpace() const;
+  /// The admin button's press.
+  void OpenAdminPanel();
   /// The branding button's press: the player asked for the popup.
   void OnBrandingButtonPressed() { ShowBrandingPopup(false); }
 

@@ -34,6 +34,9 @@ class VirtualCamera final : public Component {
   Ref<Transform> lookAt;
   Vec3 followOffset{0, 5, -10};
   float fieldOfView = 60;  // vertical, degrees
+  /// Far clipping distance the real camera takes while this one is live, in world units;
+  /// 0 leaves the camera's own.
+  float farClip = 0;
 
   /// Works out this frame's shot, moves this object there and returns the shot with noise.
   CameraState UpdateState(float deltaTime);

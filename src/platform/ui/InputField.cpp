@@ -55,6 +55,11 @@ void InputField::OnPointerDown(const PointerEvent&) {
 void InputField::OnDeselect() { DeactivateInputField(); }
 
 void InputField::Update() {
+  // A script or the bot presses a field by its name, as a finger would.
+  if (!_focused && interactable && Input::WasControlPressed(gameObject().Name()) &&
+      CanvasGroup::InteractableOf(gameObject())) {
+    ActivateInputField();
+  }
   if (!_focused) return;
   const InputState& in = Input::State();
   for (const std::string& control : in.pressedControls) {

@@ -1,7 +1,7 @@
 #pragma once
-// A one-line text box (the brand name). A press focuses it; while focused it takes the
-// frame's typed text (InputState::typedText). Keys arrive as characters of the typed text
-// or as control names in InputState::pressedControls:
+// A one-line text box (the brand name). A press, or a press of its name, focuses it; while
+// focused it takes the frame's typed text (InputState::typedText). Keys arrive as
+// characters of the typed text or as control names in InputState::pressedControls:
 //   backspace: the character U+0008 ("\b") or the control "Backspace" - removes the last
 //              character;
 //   return:    "\n" or "\r", or the control "Return" - ends the edit.
