@@ -1,6 +1,7 @@
 #include "platform/camera/VirtualCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/camera/CameraNoise.h"
@@ -52,6 +53,15 @@ VirtualCamera* VirtualCamera::Live() {
   return best;
 }
 
+Vec3 VirtualCamera::WorldFollowOffset() const {
+  const Transform* followed = follow.Get();
+  if (!offsetInTargetHeading || !followed) return followOffset;
+  const Vec3 forward = followed->Rotation() * Vec3(0, 0, 1);
+  if (forward.x * forward.x + forward.z * forward.z < 1e-8f) return followOffset;  // straight down
+  const float heading = std::atan2(forward.x, forward.z);
+  return glm::angleAxis(heading, Vec3(0, 1, 0)) * followOffset;
+}
+
 CameraState VirtualCamera::UpdateState(float deltaTime) {
   Transform& own = transform();
   Vec3 position = own.Position();
@@ -59,14 +69,15 @@ CameraState VirtualCamera::UpdateState(float deltaTime) {
   const Transform* followed = follow.Get();
   const Transform* aimed = lookAt.Get();
   FramingTransposer* framing = gameObject().GetComponent<FramingTransposer>();
+  const Vec3 offset = WorldFollowOffset();
   if (aimed && !framing) {
-    const Vec3 from = followed ? followed->Position() + followOffset : position;
+    const Vec3 from = followed ? followed->Position() + offset : position;
     rotation = LookRotation(aimed->Position() - from);
   }
   if (followed && framing && framing->Enabled()) {
     position = framing->Place(followed->Position(), rotation, fieldOfView, position, deltaTime);
   } else if (followed) {
-    position = followed->Position() + followOffset;
+    position = followed->Position() + offset;
   }
   own.SetPosition(position);
   own.SetRotation(rotation);
