@@ -203,7 +203,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& countObject = Child("Count", tower);
   countObject.transform().SetLocalPosition({0, 1.4f, -1.1f});  // just over the top block
   engine::Text3D& towerCount = countObject.AddComponent<engine::Text3D>();
-  towerCount.fontSize = 14;
+  towerCount.fontSize = 10;
 
   // The camera rig: the real camera and the virtual cameras of the run and the level end.
   GameCameras cameras = BuildGameCameras(runner, street, tower, *wall.highScoreIndicator, settings);

@@ -25,7 +25,10 @@ namespace {
 
 const Color kGold{1.0f, 0.8f, 0.25f, 1};
 const Color kSilhouette{0.84f, 0.8f, 0.76f, 1};
-const Color kPlainButton{0, 0, 0, 0.35f};
+// TAKE: the plain way on, a light face that reads as a button beside the green video one.
+const Color kTakeFace{1.0f, 0.97f, 0.92f, 1};
+// Dark enough that the wall and the street behind the card stay out of its way.
+const Color kCardShade{0.05f, 0.03f, 0.1f, 0.62f};
 // Far below the level, out of every other camera's view.
 const engine::Vec3 kPreviewPlace{0, -5000, 0};
 constexpr int kPreviewPixels = 512;
@@ -192,7 +195,7 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
   win.crystalEndToFadeOutTime = 0.15f;
   win.totalScoreLerpDuration = 1.2f;
 
-  Cover("Shade", card, Color{0, 0, 0, 0.35f});
+  Cover("Shade", card, kCardShade);
   Text& title = TextAt("Title", card, "<b>LEVEL COMPLETE!</b>", 100, kWhite, {0, 560}, {1040, 140});
   title.wrap = false;
   const float starX[] = {-160, 0, 160};
@@ -208,9 +211,11 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
 
   EarningsPanel(card, win);
   OfferBar(card, win);
-  GameObject& take = PressButton(ControlNames::kNextButton, card, {0, -680}, {560, 130}, kPlainButton,
+  GameObject& take = PressButton(ControlNames::kNextButton, card, {0, -680}, {560, 130}, kTakeFace,
                                  win, &WinCanvasController::OnNextClicked);
-  win.loseItText = Label(take, "Caption", "TAKE 0", 64, kWhite);
+  Text& takeCaption = Label(take, "Caption", "TAKE 0", 64, kInk);
+  takeCaption.wrap = false;
+  win.loseItText = takeCaption;
   take.SetActive(false);
   win.loseItButton = take;
 

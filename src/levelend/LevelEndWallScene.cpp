@@ -25,10 +25,10 @@ constexpr int kScoreStep = 10;
 constexpr float kLayerWidth = 10.0f;
 constexpr float kLayerDepth = 1.0f;
 constexpr float kLayerGap = 0.06f;  // of the spacing: a seam between neighbouring blocks
-constexpr float kTextInset = 0.6f;  // from the block's side edges
 constexpr float kTextZ = -kLayerDepth * 0.5f - 0.02f;  // just before the face
-// The score and, under it, the title stand at the wall's left end: the heads-up money panel
-// covers the top right of the screen, and the raising camera sees the whole width.
+// The score and, under it, the title end just left of the money tower, where the raising
+// camera looks: clear of the heads-up money panel over the top right of the screen.
+constexpr float kBesideTower = 1.4f;  // from the wall's middle
 constexpr float kScoreY = kSplitY * 0.62f;
 constexpr float kTitleY = kSplitY * 0.22f;
 const engine::Color kTextColor{0.2f, 0.17f, 0.15f, 1};
@@ -72,17 +72,17 @@ GameObject& BuildLayerTemplate() {
   script.greyMaterial = grey;
   script.coloredMaterial = WallLook("WallColored", 1, {0.98f, 0.55f, 0.32f, 1});
   script.goldMaterial = WallLook("WallGold", 2, {1, 0.8f, 0.3f, 1});
-  const float left = -kLayerWidth * 0.5f + kTextInset;
   script.titleTextField =
-      AddText(layer, "Title", left, kTitleY, engine::TextAlignment::Left, 3);
+      AddText(layer, "Title", -kBesideTower, kTitleY, engine::TextAlignment::Right, 3);
   script.scoreTextField =
-      AddText(layer, "Score", left, kScoreY, engine::TextAlignment::Left, 5);
+      AddText(layer, "Score", -kBesideTower, kScoreY, engine::TextAlignment::Right, 5);
   script.textCharacterSpacing = 3;
   return layer;
 }
 
-// A gold rail across the wall with a "BEST" tag on its right end, away from the scores. It
-// stands proud of the face, so a layer leaning out when the tower reaches it does not hide it.
+// A gold rail across the wall with a "BEST" tag right of the tower, across from the scores.
+// It stands proud of the face, so a layer leaning out when the tower reaches it does not
+// hide it.
 GameObject& BuildMarker(GameObject& wallObject, const LevelEndWallLayer& layerLook) {
   engine::World& world = engine::World::Current();
   GameObject& marker = world.CreateGameObject("HighScoreIndicator", &wallObject.transform());
@@ -96,9 +96,9 @@ GameObject& BuildMarker(GameObject& wallObject, const LevelEndWallLayer& layerLo
   rail.AddComponent<engine::MeshRenderer>().SetSharedMaterial(layerLook.goldMaterial);
   GameObject& tag = world.CreateGameObject("Best", &marker.transform());
   tag.transform().SetLocalPosition(
-      {kLayerWidth * 0.5f - kTextInset, 0.3f, railZ - kRailDepth * 0.5f - 0.02f});
+      {kBesideTower, 0.3f, railZ - kRailDepth * 0.5f - 0.02f});
   engine::Text3D& text = tag.AddComponent<engine::Text3D>("<b>BEST</b>");
-  text.alignment = engine::TextAlignment::Right;
+  text.alignment = engine::TextAlignment::Left;
   text.fontSize = 4;
   text.color = {0.45f, 0.28f, 0.02f, 1};
   return marker;

@@ -124,12 +124,16 @@ void MenuScreens::BuildSmallBusinessPreview(GameObject& canvas, UIManager& ui) {
   GameObject& screen = Node("SeeBusinessCanvas", canvas);
   RectOf(screen).Stretch();
   GameObject& banner = Node("Banner", screen);
-  RectOf(banner).Anchor({0.5f, 1}, {780, 190}, {0, -230});
+  RectOf(banner).Anchor({0.5f, 1}, {860, 200}, {0, -230});
   Panel(banner, kCard, false);
   Text& title = Label(banner, "Title", "<b>YOUR STORES</b>", 66, kInk);
-  RectOf(title.gameObject()).Anchor({0.5f, 1}, {760, 100}, {0, -16});
-  Text& hint = Label(banner, "Hint", "Stores multiply what your candles earn", 38, kSoftInk);
-  RectOf(hint.gameObject()).Anchor({0.5f, 0}, {740, 70}, {0, 22});
+  RectOf(title.gameObject()).Anchor({0.5f, 1}, {820, 100}, {0, -18});
+  title.shrinkToFit = true;
+  // One line under the title, smaller rather than wrapped.
+  Text& hint = Label(banner, "Hint", "Stores multiply what your candles earn", 40, kSoftInk);
+  RectOf(hint.gameObject()).Anchor({0.5f, 0}, {800, 64}, {0, 24});
+  hint.shrinkToFit = true;
+  hint.minFontSize = 24;
 
   engine::Button& back = MenuButton(ControlNames::kSmallBusinessCloseButton, screen, ui,
                                     &UIManager::HideSmallBusinessPreview);

@@ -39,11 +39,12 @@ constexpr float kTrackPointXSensitivity = 0.75f;  // the view leans only part of
 const Curve kDistanceByReach({{0, 15}, {12, 15.5f}, {35, 18}, {60, 21}, {120, 28}});
 
 // ---- the level end ---------------------------------------------------------------------
-// The tower rise: above and in front of the tower's top, far enough that the whole width of
-// the score wall behind it shows, its scores on the left clear of the heads-up row.
-const Vec3 kRaisingOffset{0, 6, -15.5f};
+// The tower rise: a little above the tower's top and in front of it, between the front
+// stores (which stay behind the camera) and the back ones (just outside the view), with the
+// scores of the wall beside the tower.
+const Vec3 kRaisingOffset{0, 3, -10};
 // Without a new best the view climbs to the marker, to show how far there was to go.
-const Vec3 kHighScoreOffset{0, 3, -17};
+const Vec3 kHighScoreOffset{0, 2, -11};
 // The store street, seen from above its front: the brand sign low, clear of the banner and
 // the continue button, the back row and the tower between them, the wall closing the view.
 const Vec3 kBusinessOffset{0, 13, -9.5f};
