@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "progression/RenderTextureController.h"
 #include "ui/widgets/GameSprites.h"
+#include "ui/widgets/ScaleToFit.h"
 #include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
@@ -49,11 +50,27 @@ Text& TextAt(const char* name, GameObject& parent, const std::string& text, floa
   return label;
 }
 
-// A full-size picture that keeps presses from reaching whatever is below.
-void Cover(const char* name, GameObject& parent, Color color) {
+// The cards are laid out in a box of this size, scaled down to fit a screen of another shape
+// with room left below for the ad banner.
+const Vec2 kCardBox{1080, 1500};
+constexpr float kCardBoxMargin = 90;
+// Larger than any screen around a box scaled down to fit it.
+const Vec2 kCoverSize{8000, 8000};
+
+// A box for a card's content, centred on the screen and scaled to fit it.
+engine::RectTransform& CardBox(GameObject& card) {
+  engine::RectTransform& box = RectOf(card).Anchor({0.5f, 0.5f}, kCardBox);
+  card.AddComponent<ScaleToFit>(kCardBoxMargin);
+  return box;
+}
+
+// A picture over the whole screen, whatever the box it hangs in, that keeps presses from
+// reaching whatever is below.
+GameObject& Cover(const char* name, GameObject& parent, Color color) {
   GameObject& cover = Node(name, parent);
-  RectOf(cover).Stretch();
+  RectOf(cover).Anchor({0.5f, 0.5f}, kCoverSize);
   Picture(cover, nullptr, color, true);
+  return cover;
 }
 
 template <class T>
@@ -143,7 +160,7 @@ void EarningsPanel(GameObject& card, WinCanvasController& win) {
 
 void RewardedOffer(GameObject& card, WinCanvasController& win) {
   GameObject& offer = Node("RewardedOffer", card);
-  RectOf(offer).Stretch();
+  RectOf(offer).Stretch();  // the card's box
   offer.AddComponent<engine::CanvasGroup>();
   Cover("Shade", offer, Color{0, 0, 0, 0.5f});
   GameObject& panel = Place("Panel", offer, {0, 0}, {960, 1180});
@@ -183,7 +200,7 @@ void RewardedOffer(GameObject& card, WinCanvasController& win) {
 WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
   GameObject& card = Node("WinCanvas", canvas);
   card.SetActive(false);  // wakes when first shown, with every field set
-  RectOf(card).Stretch();
+  CardBox(card);
   WinCanvasController& win = card.AddComponent<WinCanvasController>();
   win.gameSettings = settings;
   win.winCanvasGroup = card.AddComponent<engine::CanvasGroup>();
@@ -220,9 +237,7 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
   win.loseItButton = take;
 
   RewardedOffer(card, win);
-  GameObject& blocker = Node("Blocker", card);
-  RectOf(blocker).Stretch();
-  Picture(blocker, nullptr, Color{0, 0, 0, 0}, true);
+  GameObject& blocker = Cover("Blocker", card, Color{0, 0, 0, 0});
   blocker.SetActive(false);
   win.blocker = blocker;
   return win;
@@ -231,7 +246,7 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
 FailCanvasController& BuildFailCard(GameObject& canvas) {
   GameObject& card = Node("FailCanvas", canvas);
   card.SetActive(false);
-  RectOf(card).Stretch();
+  CardBox(card);
   FailCanvasController& fail = card.AddComponent<FailCanvasController>();
   fail.failCanvasGroup = card.AddComponent<engine::CanvasGroup>();
   Cover("Shade", card, kShade);

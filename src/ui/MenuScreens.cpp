@@ -12,6 +12,7 @@
 #include "ui/widgets/GameSprites.h"
 #include "ui/widgets/InfoTextManager.h"
 #include "ui/widgets/MenuIcons.h"
+#include "ui/widgets/ScaleToFit.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
@@ -41,6 +42,7 @@ GameObject& MenuCard(GameObject& screen, Vec2 size, const std::string& title, en
   GameObject& card = Node("Card", screen);
   RectOf(card).Anchor({0.5f, 0.5f}, size, {0, 40});
   Panel(card, kCard, true);
+  card.AddComponent<ScaleToFit>(110.0f);  // the ribbon and the close button stand over it
 
   GameObject& header = Node("Header", card);
   RectOf(header).Anchor({0.5f, 1}, {size.x * 0.7f, 140}, {0, 64});

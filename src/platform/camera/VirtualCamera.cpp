@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/World.h"
 #include "platform/camera/CameraNoise.h"
 #include "platform/camera/FramingTransposer.h"
 
@@ -53,6 +55,13 @@ VirtualCamera* VirtualCamera::Live() {
   return best;
 }
 
+float VirtualCamera::FieldOfViewFor(float aspect) const {
+  if (!(maxHorizontalFieldOfView > 0) || !(aspect > 0)) return fieldOfView;
+  const float widest =
+      glm::degrees(2 * std::atan(std::tan(glm::radians(maxHorizontalFieldOfView) * 0.5f) / aspect));
+  return std::min(fieldOfView, widest);
+}
+
 Vec3 VirtualCamera::WorldFollowOffset() const {
   const Transform* followed = follow.Get();
   if (!offsetInTargetHeading || !followed) return followOffset;
@@ -74,14 +83,16 @@ CameraState VirtualCamera::UpdateState(float deltaTime) {
     const Vec3 from = followed ? followed->Position() + offset : position;
     rotation = LookRotation(aimed->Position() - from);
   }
+  const Vec2 screen = World::HasCurrent() ? Input::ScreenSize() : Vec2(0);
+  const float fov = FieldOfViewFor(screen.y > 0 ? screen.x / screen.y : 0);
   if (followed && framing && framing->Enabled()) {
-    position = framing->Place(followed->Position(), rotation, fieldOfView, position, deltaTime);
+    position = framing->Place(followed->Position(), rotation, fov, position, deltaTime);
   } else if (followed) {
     position = followed->Position() + offset;
   }
   own.SetPosition(position);
   own.SetRotation(rotation);
-  _state = {position, rotation, fieldOfView};
+  _state = {position, rotation, fov};
   if (auto* noise = gameObject().GetComponent<CameraNoise>(); noise && noise->Enabled()) {
     noise->Apply(_state);
   }

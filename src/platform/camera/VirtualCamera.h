@@ -37,9 +37,14 @@ class VirtualCamera final : public Component {
   /// turning target swings the camera round it.
   bool offsetInTargetHeading = false;
   float fieldOfView = 60;  // vertical, degrees
+  /// Above 0: on a wide screen the vertical field of view narrows so the horizontal one
+  /// stays within this many degrees (a view made for a tall screen keeps its width).
+  float maxHorizontalFieldOfView = 0;
 
   /// Works out this frame's shot, moves this object there and returns the shot with noise.
   CameraState UpdateState(float deltaTime);
+  /// The vertical field of view it films with on a screen of width / height `aspect`.
+  float FieldOfViewFor(float aspect) const;
   /// Where this camera keeps itself from its follow target, in world axes.
   Vec3 WorldFollowOffset() const;
   /// The shot of the last update (noise included).

@@ -22,6 +22,8 @@ using engine::World;
 namespace {
 
 constexpr float kFieldOfView = 60;
+// On a wide screen the views keep about the width they have on a tall one.
+constexpr float kMaxHorizontalFieldOfView = 75;
 // Short enough that the best-score view arrives at the marker within its second on screen.
 constexpr float kBlendSeconds = 0.9f;
 
@@ -55,6 +57,7 @@ engine::VirtualCamera& AddVirtualCamera(const char* name, GameObject& parent) {
   GameObject& object = World::Current().CreateGameObject(name, &parent.transform());
   engine::VirtualCamera& camera = object.AddComponent<engine::VirtualCamera>();
   camera.fieldOfView = kFieldOfView;
+  camera.maxHorizontalFieldOfView = kMaxHorizontalFieldOfView;
   return camera;
 }
 
