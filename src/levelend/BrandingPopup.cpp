@@ -67,7 +67,7 @@ BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine:
   GameObject& card = Node("Card", popup);
   Place(card, {0.5f, 0.5f}, {940, 1000}, {0, 60}, {0.5f, 0.5f});
   Panel(card, kCard, true);
-  card.AddComponent<ScaleToFit>(60.0f);  // the close button stands over its corner
+  card.AddComponent<ScaleToFit>(Vec2(40, 60));  // the close button stands over its corner
 
   GameObject& title = Node("Title", card);
   Place(title, {0.5f, 1}, {700, 130}, {0, -50}, {0.5f, 1});

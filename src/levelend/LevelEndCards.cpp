@@ -53,7 +53,7 @@ Text& TextAt(const char* name, GameObject& parent, const std::string& text, floa
 // The cards are laid out in a box of this size, scaled down to fit a screen of another shape
 // with room left below for the ad banner.
 const Vec2 kCardBox{1080, 1500};
-constexpr float kCardBoxMargin = 90;
+const Vec2 kCardBoxMargin{0, 90};
 // Larger than any screen around a box scaled down to fit it.
 const Vec2 kCoverSize{8000, 8000};
 

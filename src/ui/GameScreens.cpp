@@ -51,12 +51,13 @@ engine::Button& MenuButton(const char* name, GameObject& parent, UIManager& ui,
 
 void DressLevelProgress(GameObject& hud, UIManager& ui) {
   GameObject& level = Node("LevelProgress", hud);
-  RectOf(level).Anchor({0.5f, 1}, {420, 150}, {0, kHudTop});
+  RectOf(level).Anchor({0.5f, 1}, {kLevelBarWidth + 40, 150}, {0, kHudTop});
   LevelProgressUI& progress = level.AddComponent<LevelProgressUI>();
   level.AddComponent<HideOnLevelEnd>();  // the level-end views need the top of the screen
 
   Text& label = Label(level, "Text", "Level 1", 62, kWhite);
-  RectOf(label.gameObject()).Anchor({0.5f, 1}, {420, 84});
+  RectOf(label.gameObject()).Anchor({0.5f, 1}, {kLevelBarWidth + 40, 84});
+  label.shrinkToFit = true;
   label.richText = false;
   progress.levelNumberTextField = label;
 

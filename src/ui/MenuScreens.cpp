@@ -42,7 +42,7 @@ GameObject& MenuCard(GameObject& screen, Vec2 size, const std::string& title, en
   GameObject& card = Node("Card", screen);
   RectOf(card).Anchor({0.5f, 0.5f}, size, {0, 40});
   Panel(card, kCard, true);
-  card.AddComponent<ScaleToFit>(110.0f);  // the ribbon and the close button stand over it
+  card.AddComponent<ScaleToFit>(Vec2(60, 110));  // the ribbon and the close button stand over it
 
   GameObject& header = Node("Header", card);
   RectOf(header).Anchor({0.5f, 1}, {size.x * 0.7f, 140}, {0, 64});

@@ -20,6 +20,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/Slider.h"
+#include "core/publisher/VNAdvertisementManager.h"
 #include "support/GameSessionFixture.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/UIManager.h"
@@ -113,7 +114,8 @@ TEST_F(SessionTest, GameSceneOpenedAloneMakesARootThatDoesNotLoadALevel) {
 namespace {
 
 TEST_F(SessionTest, TheFirstLoadShowsTheLoadingScreenForItsMinimumThenTheLevelClosesIt) {
-  testsupport::WriteText(data.Path() / "remote_config.json", R"({"android_loading_duration": 2})");
+  testsupport::WriteText(data.Path() / "remote_config.json",
+                         R"({"android_loading_duration": 2, "sim_ad_ready_delay": 0.5})");
   std::string error;
   ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
   world = std::make_unique<engine::World>();
@@ -125,10 +127,22 @@ TEST_F(SessionTest, TheFirstLoadShowsTheLoadingScreenForItsMinimumThenTheLevelCl
   auto* bar = world->FindGameObject("LoadingBar")->GetComponent<engine::Slider>();
   EXPECT_GT(bar->Value(), 0.3f);
   EXPECT_LT(bar->Value(), 0.7f);
-  ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
+  // The ad banner waits for the level: nothing covers the loading screen.
+  VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
+  ASSERT_TRUE(StepUntil([&] { return ads.IsInitialized(); }, 240));
+  EXPECT_FALSE(ads.IsBannerShown());
+  // The bar fills evenly and is full by the time the level opens, not at nine tenths.
+  float fill = bar->FillShare();
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_GE(bar->FillShare(), fill);
+    fill = bar->FillShare();
+    return SessionManager::Instance() != nullptr;
+  }));
+  EXPECT_FLOAT_EQ(fill, 1);
   EXPECT_GE(world->clock().unscaledTime, 2.0);
   Step(2);
   EXPECT_FALSE(screen->ActiveInHierarchy());
+  EXPECT_TRUE(ads.IsBannerShown());
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ void InputField::KeepEndInView() {
   const Text::Layout& layout = shown->LayoutFor(box);
   const bool overflows =
       !layout.lineWidths.empty() && layout.lineWidths.front() > box.Size().x + 0.5f;
-  if (overflows) shown->alignment = UITextAnchor::MiddleRight;
+  if (!overflows) return;
+  shown->alignment = UITextAnchor::MiddleRight;
+  shown->LayoutFor(box);  // the caret reads this layout
 }
 
 void InputField::LateUpdate() {

@@ -16,7 +16,7 @@ float ScaleToFit::FitScale(engine::Vec2 parentSize) const {
   const engine::Vec2 size = rect->SizeIn(parentSize);
   // The room it needs: its size, and its offset from the middle on both sides.
   const engine::Vec2 offset = glm::abs(rect->anchoredPosition);
-  const engine::Vec2 needed = size + 2.0f * (offset + engine::Vec2(margin));
+  const engine::Vec2 needed = size + 2.0f * (offset + margin);
   float scale = 1;
   if (needed.x > 0 && parentSize.x > 0) scale = std::min(scale, parentSize.x / needed.x);
   if (needed.y > 0 && parentSize.y > 0) scale = std::min(scale, parentSize.y / needed.y);

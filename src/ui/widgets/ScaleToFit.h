@@ -1,7 +1,8 @@
 #pragma once
 // A card or popup that must fit the screen whatever its shape: each frame it scales itself
 // (about its pivot, never above 1) so that its rectangle, kept where it is placed and with
-// `margin` units to spare on every side, fits inside its parent. On a landscape screen the
+// `margin` units to spare on each side (x: left and right, y: top and bottom), fits inside
+// its parent. On a landscape screen the
 // level-end cards and the menus shrink instead of running off the top and bottom.
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -11,9 +12,9 @@ class ScaleToFit : public engine::Component {
 
  public:
   ScaleToFit() = default;
-  explicit ScaleToFit(float margin) : margin(margin) {}
+  explicit ScaleToFit(engine::Vec2 margin) : margin(margin) {}
 
-  float margin = 0;  // parent units
+  engine::Vec2 margin{0};  // parent units
 
   /// The scale the element gets in a parent of `parentSize` units.
   float FitScale(engine::Vec2 parentSize) const;
