@@ -91,7 +91,7 @@ GameCameras BuildGameCameras(GameObject& runner, GameObject& street, GameObject&
   auto& framing = game.gameObject().AddComponent<engine::FramingTransposer>();
   framing.cameraDistance = kDistanceByReach.Evaluate(0);
   framing.screenY = settings ? settings->cameraScreenY : CameraDistanceController::kDefaultScreenY;
-  // The shake of a knife cut drives this noise's gain; still until then.
+  // CameraShaker (a knife cut) drives this noise's gain; still until then.
   game.gameObject().AddComponent<engine::CameraNoise>().amplitudeGain = 0;
   MovementCamera& movement = game.gameObject().AddComponent<MovementCamera>();
   movement.virtualCameraHandler = handler;
