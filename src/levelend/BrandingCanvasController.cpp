@@ -20,7 +20,9 @@ void BrandingCanvasController::OnEnable() { MarkChosenFont(); }
 void BrandingCanvasController::MarkChosenFont() {
   // The mark follows what saving keeps, which is the font last picked here.
   for (const engine::Ref<BrandFontChoice>& ref : fontChoices) {
-    if (BrandFontChoice* choice = ref.Get()) choice->ShowChosen(choice->fontIndex == _chosenFontIndex);
+    if (BrandFontChoice* choice = ref.Get()) {
+      choice->ShowChosen(choice->fontIndex == _chosenFontIndex);
+    }
   }
 }
 

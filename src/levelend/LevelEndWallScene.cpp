@@ -95,8 +95,7 @@ GameObject& BuildMarker(GameObject& wallObject, const LevelEndWallLayer& layerLo
       engine::MeshBuilder::Box({kLayerWidth + 0.4f, 0.14f, kRailDepth}));
   rail.AddComponent<engine::MeshRenderer>().SetSharedMaterial(layerLook.goldMaterial);
   GameObject& tag = world.CreateGameObject("Best", &marker.transform());
-  tag.transform().SetLocalPosition(
-      {kBesideTower, 0.3f, railZ - kRailDepth * 0.5f - 0.02f});
+  tag.transform().SetLocalPosition({kBesideTower, 0.3f, railZ - kRailDepth * 0.5f - 0.02f});
   engine::Text3D& text = tag.AddComponent<engine::Text3D>("<b>BEST</b>");
   text.alignment = engine::TextAlignment::Left;
   text.fontSize = 4;

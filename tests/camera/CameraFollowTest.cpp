@@ -219,7 +219,8 @@ TEST_F(CameraRevolverTest, OneTurnEachPeriodFromTheCamerasHeadingThenBackToTheRu
 
 TEST(VirtualCameraFieldOfViewTest, AWideScreenNarrowsTheViewToKeepItsWidth) {
   engine::World world;
-  engine::VirtualCamera& camera = world.CreateGameObject("Cam").AddComponent<engine::VirtualCamera>();
+  engine::VirtualCamera& camera =
+      world.CreateGameObject("Cam").AddComponent<engine::VirtualCamera>();
   camera.fieldOfView = 60;
   EXPECT_FLOAT_EQ(camera.FieldOfViewFor(16.0f / 9), 60) << "no limit set";
   camera.maxHorizontalFieldOfView = 75;

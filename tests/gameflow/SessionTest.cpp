@@ -20,7 +20,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/Slider.h"
-#include "core/publisher/VNAdvertisementManager.h"
 #include "support/GameSessionFixture.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/UIManager.h"
@@ -61,8 +60,9 @@ TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing)
                                EventManager::UpgradePurchased.ListenerCount()};
   };
   const std::vector<size_t> firstScene = counts();
-  // The session listens to each; the price tag also hears a lost level.
-  EXPECT_EQ(firstScene, (std::vector<size_t>{2, 1, 1, 1, 1, 1}));
+  // The session listens to each; the price tag also hears a lost level, the level label and
+  // the settings button a completed one.
+  EXPECT_EQ(firstScene, (std::vector<size_t>{2, 1, 3, 1, 1, 1}));
   EventManager::OnRetryClicked();
   ASSERT_TRUE(StepToNextScene());
   EXPECT_EQ(counts(), firstScene);

@@ -15,8 +15,7 @@ namespace testsupport {
 
 /// The screen box of world points, or an empty box when one is behind the camera.
 template <class Points>
-engine::UIRect ScreenBox(const Points& points, const engine::Camera& camera,
-                         engine::Vec2 screen) {
+engine::UIRect ScreenBox(const Points& points, const engine::Camera& camera, engine::Vec2 screen) {
   engine::UIRect box{engine::Vec2(std::numeric_limits<float>::max()),
                      engine::Vec2(std::numeric_limits<float>::lowest())};
   for (const engine::Vec3& p : points) {
@@ -39,14 +38,12 @@ inline engine::UIRect TextOnScreen(const engine::Text3D& text, const engine::Cam
   engine::TextLayout layout;
   engine::LayoutText(*fonts, text.Runs(), options, layout);
   const float scale = engine::Text3D::kWorldUnitsPerPoint * text.ScreenScaleThrough(camera);
-  const engine::Mat4 model =
-      glm::scale(text.transform().LocalToWorldMatrix(), engine::Vec3(scale));
+  const engine::Mat4 model = glm::scale(text.transform().LocalToWorldMatrix(), engine::Vec3(scale));
   const engine::Vec2 lo = layout.min, hi = layout.max;
-  const engine::Vec3 corners[] = {
-      engine::Vec3(model * engine::Vec4(lo.x, lo.y, 0, 1)),
-      engine::Vec3(model * engine::Vec4(hi.x, lo.y, 0, 1)),
-      engine::Vec3(model * engine::Vec4(lo.x, hi.y, 0, 1)),
-      engine::Vec3(model * engine::Vec4(hi.x, hi.y, 0, 1))};
+  const engine::Vec3 corners[] = {engine::Vec3(model * engine::Vec4(lo.x, lo.y, 0, 1)),
+                                  engine::Vec3(model * engine::Vec4(hi.x, lo.y, 0, 1)),
+                                  engine::Vec3(model * engine::Vec4(lo.x, hi.y, 0, 1)),
+                                  engine::Vec3(model * engine::Vec4(hi.x, hi.y, 0, 1))};
   return ScreenBox(corners, camera, screen);
 }
 

@@ -66,8 +66,8 @@ class HudLayoutTest : public testsupport::GameSessionFixture {
     engine::GameObject* body = engine::World::Current().FindGameObject("Body");
     const engine::Camera* camera = engine::Camera::Main();
     if (!body || !camera) return {};
-    return testsupport::BoundsOnScreen(
-        body->GetComponent<engine::MeshRenderer>()->WorldBounds(), *camera, screen);
+    return testsupport::BoundsOnScreen(body->GetComponent<engine::MeshRenderer>()->WorldBounds(),
+                                       *camera, screen);
   }
 };
 

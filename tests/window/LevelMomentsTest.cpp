@@ -129,7 +129,8 @@ class LevelMomentsTest : public testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       world->Step(kDt);
       const engine::Camera* camera = engine::Camera::Main();
-      const auto* brain = camera ? camera->gameObject().GetComponent<engine::CameraBrain>() : nullptr;
+      const auto* brain =
+          camera ? camera->gameObject().GetComponent<engine::CameraBrain>() : nullptr;
       if (brain && !brain->IsBlending() && moment()) {
         for (int s = 0; s < settle; ++s) world->Step(kDt);
         return true;

@@ -39,7 +39,7 @@ class Text3D final : public Component {
   Color color{1, 1, 1, 1};
   float fontSize = 36;  // points
   TextAlignment alignment = TextAlignment::Center;
-  bool richText = true;              // false: tags are shown as written
+  bool richText = true;  // false: tags are shown as written
   /// Above 0 the text keeps one size on screen however near or far the camera is: at local
   /// scale 1 an em spans this share of the screen's height (the object's scale applies on
   /// top, so it may still grow and shrink).

@@ -20,8 +20,8 @@ void CameraDistanceController::Start() {
   _screenY = screenY;
   _screenYChanged = true;
   if (MovementCamera* camera = movementCamera.Get()) {
-    _movementFramingTransposer =
-        engine::Ref<engine::FramingTransposer>(camera->gameObject().GetComponent<engine::FramingTransposer>());
+    _movementFramingTransposer = engine::Ref<engine::FramingTransposer>(
+        camera->gameObject().GetComponent<engine::FramingTransposer>());
   }
   if (engine::FramingTransposer* framing = _movementFramingTransposer.Get()) {
     framing->screenY = _screenY;

@@ -10,7 +10,8 @@ CameraRevolver::CameraRevolver(const CameraRevolver& other)
       virtualCameraHandler(other.virtualCameraHandler) {}  // a copy turns on its own
 
 void CameraRevolver::Awake() {
-  if (engine::Camera* main = engine::Camera::Main()) _mainCamera = engine::Ref<engine::Camera>(*main);
+  if (engine::Camera* main = engine::Camera::Main())
+    _mainCamera = engine::Ref<engine::Camera>(*main);
 }
 
 void CameraRevolver::StartRevolvingAroundPlayer() {

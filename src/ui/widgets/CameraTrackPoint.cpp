@@ -32,7 +32,8 @@ void CameraTrackPoint::Update() {
 
 void CameraTrackPoint::GetCloser() {
   _offsetTween.Kill();
-  _offsetTween = engine::DOFloat(_zOffset, frontOffset, cameraOffsetReachDuration,
-                                 [this](float offset) { _zOffset = offset; })
-                     .SetLink(*this);
+  _offsetTween =
+      engine::DOFloat(_zOffset, frontOffset, cameraOffsetReachDuration, [this](float offset) {
+        _zOffset = offset;
+      }).SetLink(*this);
 }

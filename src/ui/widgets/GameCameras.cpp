@@ -99,9 +99,8 @@ GameCameras BuildGameCameras(GameObject& runner, GameObject& street, GameObject&
   distance.movementCamera = movement;
   distance.gameSettings = settings;
   distance.scaleVsDistanceCurve = kDistanceByReach;
-  cameraObject.transform().SetPosition(
-      framing.Place(pointObject.transform().Position(), game.transform().Rotation(), kFieldOfView,
-                    Vec3(0), 0));
+  cameraObject.transform().SetPosition(framing.Place(
+      pointObject.transform().Position(), game.transform().Rotation(), kFieldOfView, Vec3(0), 0));
 
   // The tower rise: the raising camera follows a raiser point on the tower, in the heading
   // of the revolver above it, so the revolver's turn swings the view round the tower.

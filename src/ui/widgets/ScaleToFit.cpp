@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/Input.h"
+#include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UILayout.h"
