@@ -49,7 +49,7 @@ const Vec3 kRaisingOffset{0, 3, -10};
 const Vec3 kHighScoreOffset{0, 2, -11};
 // The store street, seen from above its front: the brand sign low, clear of the banner and
 // the continue button, the back row and the tower between them, the wall closing the view.
-const Vec3 kBusinessOffset{0, 13, -9.5f};
+const Vec3 kBusinessOffset{0, 14, -11};
 const Vec3 kBusinessLookAt{0, 0, 4.8f};  // from the street
 constexpr float kRevolvingPeriod = 8;
 
