@@ -77,6 +77,9 @@ engine::Text3D& GainLabel(GameObject& station, float height) {
   engine::Text3D& text = label.AddComponent<engine::Text3D>();
   text.color = Color{0.2f, 0.85f, 0.3f, 1};
   text.fontSize = 40;
+  // It pops at 1.5 times its size and shrinks away; popped, it spans the same share of the
+  // screen however near the camera is, so a gate right under the camera does not fill it.
+  text.screenHeight = kGainTextScreenShare / 1.5f;
   label.SetActive(false);
   return text;
 }

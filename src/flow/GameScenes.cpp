@@ -218,7 +218,8 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   body.transform().SetLocalPosition({0, 1, 0});
   engine::SceneKit::AddBox(body, {0.9f, 2.0f, 0.9f}, engine::Color{0.25f, 0.45f, 0.95f, 1});
 
-  GameObject& managers = world.CreateGameObject("Managers");
+  // The managers ride with the runner: the front stack measures the chain's reach from here.
+  GameObject& managers = world.CreateGameObject("Managers", &runner.transform());
   FrontStackMovementManager& frontStack = managers.AddComponent<FrontStackMovementManager>();
   PriceManager& price = managers.AddComponent<PriceManager>();
   UpgradeManager& upgrades = managers.AddComponent<UpgradeManager>();
@@ -235,7 +236,6 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   // Vibration and sound follow the player's switches (ui/).
   feedback.gameSettings = settings;
   world.CreateGameObject("AudioManager").AddComponent<SoundManager>().gameSettings = settings;
-  world.CreateGameObject("CameraTrackPoint").AddComponent<CameraTrackPoint>();
 
   GameObject& sessionObject = world.CreateGameObject("SessionManager");
   SessionManager& session = sessionObject.AddComponent<SessionManager>();
@@ -248,13 +248,13 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   StoreStreet stores = BuildStoreStreet(street, settings, session, price);
   BusinessController& business = *stores.business;
   BrandNamingRenderer& brand = *stores.brandSign;
-  // The score wall follows the street and stands behind the tower (street z 6), its foot
-  // level with the tower's start, so the raising camera sees the tower against it.
+  // The score wall closes the street behind the back stores and the tower (street z 9),
+  // its foot level with the tower's start, so the raising camera sees the tower against it.
   GameObject& wallObject = Child("LevelEndWall", street);
-  wallObject.transform().SetLocalPosition({0, 0, 9.5f});
+  wallObject.transform().SetLocalPosition({0, 0, 11.5f});
   LevelEndWall& wall = BuildLevelEndWall(wallObject, settings);
   GameObject& tower = Child("MoneyTower", street);
-  tower.transform().SetLocalPosition({0, 0, 6});
+  tower.transform().SetLocalPosition({0, 0, 9});
   engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
   // A stack of notes under the top block, long enough for the highest rise; it starts
   // below the street's floor, so only the risen part shows.
@@ -265,10 +265,10 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& countObject = Child("Count", tower);
   countObject.transform().SetLocalPosition({0, 1.4f, -1.1f});  // just over the top block
   engine::Text3D& towerCount = countObject.AddComponent<engine::Text3D>();
-  towerCount.fontSize = 14;
+  towerCount.fontSize = 10;
 
   // The camera rig: the real camera and the virtual cameras of the run and the level end.
-  GameCameras cameras = BuildGameCameras(runner, street, tower, *wall.highScoreIndicator);
+  GameCameras cameras = BuildGameCameras(runner, street, tower, *wall.highScoreIndicator, settings);
   MovementCamera& movementCamera = *cameras.movementCamera;
   CameraRaiser& raiser = *cameras.raiser;
 

@@ -10,9 +10,6 @@
 
 class UIManager;
 
-/// Canvas units at the bottom of the pre-level menu kept free for the upgrade buttons.
-inline constexpr float kUpgradeButtonsHeight = 420;
-
 /// `canvas` holds PreLevelMenu (with the start button), SwerveTutorial and BusinessUI.
 /// Fills in the coordinator's fields for everything built here.
 void DressGameScreens(engine::GameObject& canvas, UIManager& ui);

@@ -11,6 +11,7 @@
 #include "ui/UIManager.h"
 #include "ui/widgets/InfoTextManager.h"
 #include "ui/widgets/MenuIcons.h"
+#include "ui/widgets/ScaleToFit.h"
 #include "ui/widgets/ScreenKit.h"
 
 using engine::GameObject;
@@ -38,6 +39,7 @@ GameObject& MenuCard(GameObject& screen, Vec2 size, const std::string& title, en
   GameObject& card = Node("Card", screen);
   RectOf(card).Anchor({0.5f, 0.5f}, size, {0, 40});
   Panel(card, kCard, true);
+  card.AddComponent<ScaleToFit>(Vec2(60, 110));  // the ribbon and the close button stand over it
 
   GameObject& header = Node("Header", card);
   RectOf(header).Anchor({0.5f, 1}, {size.x * 0.7f, 140}, {0, 64});
@@ -92,12 +94,16 @@ void MenuScreens::BuildSmallBusinessPreview(GameObject& canvas, UIManager& ui) {
   GameObject& screen = Node("SeeBusinessCanvas", canvas);
   RectOf(screen).Stretch();
   GameObject& banner = Node("Banner", screen);
-  RectOf(banner).Anchor({0.5f, 1}, {780, 190}, {0, -230});
+  RectOf(banner).Anchor({0.5f, 1}, {860, 200}, {0, -230});
   Panel(banner, kCard, false);
   Text& title = Label(banner, "Title", "<b>YOUR STORES</b>", 66, kInk);
-  RectOf(title.gameObject()).Anchor({0.5f, 1}, {760, 100}, {0, -16});
-  Text& hint = Label(banner, "Hint", "Stores multiply what your candles earn", 38, kSoftInk);
-  RectOf(hint.gameObject()).Anchor({0.5f, 0}, {740, 70}, {0, 22});
+  RectOf(title.gameObject()).Anchor({0.5f, 1}, {820, 100}, {0, -18});
+  title.shrinkToFit = true;
+  // One line under the title, smaller rather than wrapped.
+  Text& hint = Label(banner, "Hint", "Stores multiply what your candles earn", 40, kSoftInk);
+  RectOf(hint.gameObject()).Anchor({0.5f, 0}, {800, 64}, {0, 24});
+  hint.shrinkToFit = true;
+  hint.minFontSize = 24;
 
   engine::Button& back = MenuButton(ControlNames::kSmallBusinessCloseButton, screen, ui,
                                     &UIManager::HideSmallBusinessPreview);

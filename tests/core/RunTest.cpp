@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/publisher/CoroutineHelper.h"
 #include "core/publisher/Run.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -40,6 +41,25 @@ TEST_F(RunTest, ANonPositiveDelayRunsInTheNextFrameNotAtOnce) {
   Run::After(-1, [this] { ++calls; });
   EXPECT_EQ(calls, 0);
   world.Step(0.016f);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RunTest, TheActionsAreTimedSequencesOfOneHelperThatOutlivesSceneLoads) {
+  Run::After(0.3f, [this] { ++calls; });
+  Run::After(0.6f, [this] { ++calls; });
+  CoroutineHelper& helper = CoroutineHelper::Instance();
+  EXPECT_EQ(&CoroutineHelper::Instance(), &helper) << "one host for every action";
+  EXPECT_EQ(helper.Scheduled(), 2u);
+  EXPECT_EQ(helper.gameObject().Scene(), engine::kPersistentScene) << "kept across scene loads";
+  for (int i = 0; i < 4; ++i) world.Step(0.1f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(helper.Scheduled(), 1u);
+  // Gone with its host: the waiting action never runs, and the next call makes a new host.
+  world.Destroy(helper.gameObject());
+  for (int i = 0; i < 10; ++i) world.Step(0.1f);
+  EXPECT_EQ(calls, 1);
+  Run::After(0, [this] { ++calls; });
+  world.Step(0.1f);
   EXPECT_EQ(calls, 2);
 }
 

@@ -71,8 +71,9 @@ TEST_F(SessionTest, RetryRebuildsTheSceneWithOneListenerPerEventAndSavesNothing)
                                EventManager::UpgradePurchased.ListenerCount()};
   };
   const std::vector<size_t> firstScene = counts();
-  // The session listens to each; the price tag also hears a lost level.
-  EXPECT_EQ(firstScene, (std::vector<size_t>{2, 1, 1, 1, 1, 1}));
+  // The session listens to each; the price tag also hears a lost level, the level label and
+  // the settings button a completed one.
+  EXPECT_EQ(firstScene, (std::vector<size_t>{2, 1, 3, 1, 1, 1}));
   EventManager::OnRetryClicked();
   ASSERT_TRUE(StepToNextScene());
   EXPECT_EQ(counts(), firstScene);
@@ -124,7 +125,8 @@ TEST_F(SessionTest, GameSceneOpenedAloneMakesARootThatDoesNotLoadALevel) {
 namespace {
 
 TEST_F(SessionTest, TheFirstLoadShowsTheLoadingScreenForItsMinimumThenTheLevelClosesIt) {
-  testsupport::WriteText(data.Path() / "remote_config.json", R"({"android_loading_duration": 2})");
+  testsupport::WriteText(data.Path() / "remote_config.json",
+                         R"({"android_loading_duration": 2, "sim_ad_ready_delay": 0.5})");
   std::string error;
   ASSERT_TRUE(game.Load(BootOptions{}, &error)) << error;
   world = std::make_unique<engine::World>();
@@ -136,10 +138,22 @@ TEST_F(SessionTest, TheFirstLoadShowsTheLoadingScreenForItsMinimumThenTheLevelCl
   auto* bar = world->FindGameObject("LoadingBar")->GetComponent<engine::Slider>();
   EXPECT_GT(bar->Value(), 0.3f);
   EXPECT_LT(bar->Value(), 0.7f);
-  ASSERT_TRUE(StepUntil([] { return SessionManager::Instance() != nullptr; }));
+  // The ad banner waits for the level: nothing covers the loading screen.
+  VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
+  ASSERT_TRUE(StepUntil([&] { return ads.IsInitialized(); }, 240));
+  EXPECT_FALSE(ads.IsBannerShown());
+  // The bar fills evenly and is full by the time the level opens, not at nine tenths.
+  float fill = bar->FillShare();
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_GE(bar->FillShare(), fill);
+    fill = bar->FillShare();
+    return SessionManager::Instance() != nullptr;
+  }));
+  EXPECT_FLOAT_EQ(fill, 1);
   EXPECT_GE(world->clock().unscaledTime, 2.0);
   Step(2);
   EXPECT_FALSE(screen->ActiveInHierarchy());
+  EXPECT_TRUE(ads.IsBannerShown());
 }
 
 }  // namespace

@@ -147,10 +147,10 @@ TEST_F(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
   }
   EXPECT_GT(track, sampled * 6 / 10) << track << " of " << sampled << " pixels look like the track";
 
-  // Above the horizon: a sky, blue over red.
+  // Above the horizon, just below the heads-up row: a sky, blue over red.
   int sky = 0, top = 0;
   for (int x = 0; x < image.width; x += 4) {
-    const auto c = image.At(x, image.height / 20);
+    const auto c = image.At(x, image.height / 10);
     ++top;
     sky += c[2] > c[0] + 0.08f;
   }

@@ -108,5 +108,24 @@ TEST_F(InputFieldTest, BackspaceAndReturn) {
   EXPECT_EQ(listener->texts.size(), 2u);
 }
 
+TEST_F(InputFieldTest, ANameWiderThanTheBoxShowsItsEndWhereTheCaretIs) {
+  text->fontSize = 68;
+  text->alignment = engine::UITextAnchor::MiddleCenter;
+  field->Awake();  // the alignment the text was made with
+  Tap({540, 960});
+  Type("Glow");
+  world.Step(0.02f);
+  EXPECT_EQ(text->alignment, engine::UITextAnchor::MiddleCenter) << "a short name keeps its place";
+  Type("WWWWWWWWWWWWWWWWWWWWWW");
+  world.Step(0.02f);
+  EXPECT_EQ(text->alignment, engine::UITextAnchor::MiddleRight);
+  // The caret stays inside the box, after the last letter.
+  EXPECT_LE(text->CaretPoint().x, 380 + 1.0f);
+  for (int i = 0; i < 22; ++i) Press(engine::InputField::kBackspaceKey);
+  world.Step(0.02f);
+  EXPECT_EQ(field->text(), "Glow");
+  EXPECT_EQ(text->alignment, engine::UITextAnchor::MiddleCenter);
+}
+
 }  // namespace
 }  // namespace uitest

@@ -79,7 +79,7 @@ TEST(GameCamerasShakeTest, AKnifeCutShakesTheRunningCameraAndItStillsAgain) {
   engine::GameObject& street = world.CreateGameObject("Street");
   engine::GameObject& tower = world.CreateGameObject("Tower");
   engine::GameObject& marker = world.CreateGameObject("Marker");
-  BuildGameCameras(runner, street, tower, marker);
+  BuildGameCameras(runner, street, tower, marker, nullptr);
   world.Step(1.0f / 60);
   engine::GameObject* game = world.FindGameObject("GameCamera");
   ASSERT_NE(game, nullptr);

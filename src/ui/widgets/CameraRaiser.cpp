@@ -1,5 +1,6 @@
-#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/CameraRaiser.h"
 
+#include "platform/Transform.h"
 #include "platform/tween/Tweens.h"
 
 void CameraRaiser::Switch(int index) {
@@ -12,11 +13,4 @@ void CameraRaiser::RaiseCamera(float cameraRaiseAmount, float cameraRaiseDuratio
   engine::DOMove(transform(), transform().Position() + engine::Vec3(0, cameraRaiseAmount, 0),
                  cameraRaiseDuration)
       .SetEase(engine::Ease::Linear);
-}
-
-void MovementCamera::ShowThisCamera() {
-  _shown = true;
-  if (VirtualCameraHandler* handler = virtualCameraHandler.Get()) {
-    handler->ChangeCameraTo(VirtualCameraHandler::kGame);
-  }
 }
