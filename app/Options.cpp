@@ -58,8 +58,8 @@ Usage: candles [flags]
 
   --headless                run without a window (the default where no display exists)
   --autoplay                a bot plays: presses start, steers, leaves the level-end stores
-  --dt SECONDS              fixed frame time of a headless run or a window run with --frames
-                            (default 0.0166667)
+  --dt SECONDS              fixed frame time of a headless run or a window run with --frames,
+                            from 0.0001 to 1 (default 0.0166667)
   --seed N                  seed of the game's random numbers (default 1)
   --frames N                stop after N frames (a window then steps a fixed --dt per frame)
   --until WHAT              stop at level-complete, level-failed, card, or next-level (the
@@ -82,8 +82,14 @@ Usage: candles [flags]
   --fullscreen              fill the primary monitor
   --screenshot FILE         with --frames: write the last frame as a PNG, then exit
   --frame-stats             print frame-time percentiles and draw calls per frame at exit
+  --dump-ui                 when the run stops, print every shown UI element as a JSON line
   --bench-wall              draw a test scene of the 1,000-layer score wall instead of the game
   --showcase                draw a test scene with every look the window has instead of the game
+  --scene season-pass       open the season pass demo scene instead of the game (headless
+                            with --frames N)
+  --editor LEVEL_FILE       open the level editor on a level file (a new level if it is missing)
+  --export-level-data FILE  print a level file as its LevelData record (JSON), then exit
+  --import-level-data FILE  print the level file of a LevelData record, then exit
   --help                    this text
   --version                 the game's version
 )";
@@ -93,7 +99,9 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
   Options o;
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> withValue = {
-      {"--dt", [&](const std::string& v) { return ParseFloat(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
+      // A frame shorter than 0.1 ms would never let a run reach its end.
+      {"--dt",
+       [&](const std::string& v) { return ParseFloat(v, o.dt) && o.dt >= 1e-4f && o.dt <= 1; }},
       {"--seed", [&](const std::string& v) { return ParseInteger(v, o.seed); }},
       {"--frames",
        [&](const std::string& v) { return ParseInteger(v, o.frames) && o.frames >= 0; }},
@@ -139,6 +147,16 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--window",
        [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+      {"--scene",
+       [&](const std::string& v) {
+         o.scene = v;
+         return v == "season-pass";
+       }},
+      {"--editor", [&](const std::string& v) { return !(o.editor = v).empty(); }},
+      {"--export-level-data",
+       [&](const std::string& v) { return !(o.exportLevelData = v).empty(); }},
+      {"--import-level-data",
+       [&](const std::string& v) { return !(o.importLevelData = v).empty(); }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;
@@ -154,6 +172,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--version", &o.version},
       {"--fullscreen", &o.fullscreen},
       {"--frame-stats", &o.frameStats},
+      {"--dump-ui", &o.dumpUi},
       {"--bench-wall", &o.benchWall},
       {"--showcase", &o.showcase},
   };
@@ -166,7 +185,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       arg = arg.substr(0, eq);
       inlineValue = true;
     }
-    if (auto s = switches.find(arg); s != switches.end() && !inlineValue) {
+    if (auto s = switches.find(arg); s != switches.end()) {
+      if (inlineValue) {
+        *error = arg + " takes no value (see --help)";
+        return std::nullopt;
+      }
       *s->second = true;
       continue;
     }
@@ -193,6 +216,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
   }
   if (o.levels > 1 && !o.until.empty() && o.until != "card") {
     *error = "--levels counts level-complete cards; it goes with --until card only";
+    return std::nullopt;
+  }
+  if (!o.scene.empty() && (!o.until.empty() || o.levels > 1 || o.autoplay)) {
+    *error = "--scene " + o.scene + " has no levels: --until, --levels and --autoplay do not apply";
     return std::nullopt;
   }
   if (!o.maxSecondsGiven) o.maxSeconds *= static_cast<float>(o.levels);

@@ -35,8 +35,14 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;  // PNG of the last frame of a window run with --frames
   bool frameStats = false;
+  bool dumpUi = false;     // print the shown UI, one JSON line an element, when the run stops
   bool benchWall = false;  // a test scene of the 1,000-layer score wall instead of the game
   bool showcase = false;   // a test scene with every look the window draws
+  std::string scene;       // "season-pass": a demo scene instead of the game; empty: the game
+  // The level tools.
+  std::string editor;           // a level file to open in the level editor
+  std::string exportLevelData;  // a level file to print as its LevelData record
+  std::string importLevelData;  // a LevelData record to print as a level file
 
   /// Parses argv; on a wrong flag or value fills `error` and returns nothing.
   static std::optional<Options> Parse(int argc, char** argv, std::string* error);

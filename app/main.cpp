@@ -7,15 +7,19 @@
 #include "Options.h"
 #include "backends/headless/AutoplayBot.h"
 #include "backends/headless/HeadlessRunner.h"
-#include "flow/GameBoot.h"
 #include "core/GameSettings.h"
 #include "core/RemoteConfigManager.h"
+#include "core/publisher/VarnelLogger.h"
+#include "editor/EditorTool.h"
+#include "flow/GameBoot.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelSequenceData.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
+#include "platform/ui/UIDump.h"
+#include "platform/files/DataDirectory.h"
 #include "ui/widgets/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
@@ -69,6 +73,11 @@ std::unique_ptr<engine::InputSource> InputFor(const Options& o, bool autoplay, b
   return nullptr;
 }
 
+void DumpUi(const engine::Vec2& screenSize) {
+  for (const std::string& line : engine::UIDump::Lines(screenSize)) std::cout << line << '\n';
+  std::cout.flush();
+}
+
 int RunHeadless(const Options& o, bool autoplay) {
   HeadlessRunConfig run;
   run.dt = o.dt;
@@ -81,6 +90,7 @@ int RunHeadless(const Options& o, bool autoplay) {
   if (!ok) return 2;
   HeadlessRunResult result = HeadlessRunner::Run(
       std::move(run), [](const std::string& line) { std::cout << line << std::endl; });
+  if (o.dumpUi) DumpUi(engine::InputState{}.screenSize);  // before the summary, the last line
   std::cout << result.summary << std::endl;
   if (!result.reachedStop) {
     std::fprintf(stderr, "candles: the run did not reach its stop within %.0f simulated seconds\n",
@@ -110,6 +120,7 @@ int RunWindow(const Options& o) {
   config.dt = o.dt;
   config.screenshotPath = o.screenshot;
   config.frameStats = o.frameStats;
+  if (o.dumpUi) config.atEnd = DumpUi;
   // Frames read per live camera: "raising" is the money tower's rise.
   config.phase = [] {
     const CameraRaiser* raiser = engine::World::Current().FindObjectOfType<CameraRaiser>();
@@ -132,6 +143,37 @@ int RunWindow(const Options& o) {
   static_cast<void>(o);
   return 4;
 #endif
+}
+
+// The level data conversions: a level file's record out, or a record's level file in.
+int RunLevelDataTool(const Options& o) {
+  BootOptions boot;
+  boot.assetDir = o.assetDir;
+  GameBoot game;
+  std::string error;
+  if (!game.Load(boot, &error)) {  // the kinds of the registry
+    std::fprintf(stderr, "candles: %s\n", error.c_str());
+    return 2;
+  }
+  return o.exportLevelData.empty()
+             ? EditorTool::ImportLevelData(o.importLevelData, std::cout, std::cerr)
+             : EditorTool::ExportLevelData(o.exportLevelData, std::cout, std::cerr);
+}
+
+int RunEditor(const Options& o, GameBoot& game) {
+  if (!WindowWanted(o) && o.frames < 0) {
+    std::fprintf(stderr, "candles: the editor needs a window (headless: give --frames N)\n");
+    return 2;
+  }
+  // The editor's scenes hold it to the end of the process, past this function.
+  static EditorSession session;
+  std::string error;
+  if (!EditorTool::Open(game, o.editor, session, &error)) {
+    std::fprintf(stderr, "candles: %s\n", error.c_str());
+    return 2;
+  }
+  if (WindowWanted(o)) return RunWindow(o);
+  return RunHeadless(o, false);
 }
 
 }  // namespace
@@ -179,11 +221,24 @@ int main(int argc, char** argv) {
 #endif
   }
 
+  if (!o.exportLevelData.empty() || !o.importLevelData.empty()) return RunLevelDataTool(o);
+
   BootOptions boot;
   boot.assetDir = o.assetDir;
   boot.dataDir = o.dataDir;
   boot.remoteConfigFile = o.remoteConfig;
   boot.ads = AdsFromOptions(o);
+  if (!o.editor.empty()) {
+    // The editor's test plays keep their records and preferences apart from the player's.
+    boot.dataDir =
+        (o.dataDir.empty() ? engine::DataDirectory::Path() : std::filesystem::path(o.dataDir)) /
+        "editor";
+    std::error_code ec;
+    std::filesystem::create_directories(boot.dataDir, ec);
+    AdSimulation ads = boot.ads ? *boot.ads : AdSimulation::FromRemoteConfig();
+    ads.bannerEnabled = false;
+    boot.ads = ads;
+  }
   boot.seed = o.seed;
   GameBoot game;
   const bool loaded = game.Load(boot, &error);
@@ -206,14 +261,23 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  const bool demo = !o.scene.empty();
+  if (demo && !WindowWanted(o) && o.frames < 0) {
+    std::fprintf(stderr, "candles: --scene %s without a window needs --frames N\n",
+                 o.scene.c_str());
+    return 2;
+  }
+  // A demo scene is for the team: its hook answers go to the development log.
+  if (demo) VarnelLogger::SetDevelopmentLogging(true);
   engine::World world;
-  game.Start();
+  if (!o.editor.empty()) return RunEditor(o, game);
+  game.Start(demo ? GameScenes::kSeasonPassScene : GameScenes::kPreloadScene);
   if (WindowWanted(o)) return RunWindow(o);
   if (!o.screenshot.empty() || o.frameStats) {
     engine::Log::Warning("no window: --screenshot and --frame-stats are ignored");
   }
   // Without a window nobody can play: the bot plays where a person would.
-  const bool autoplay = o.autoplay || (!o.headless && o.inputScript.empty());
+  const bool autoplay = !demo && (o.autoplay || (!o.headless && o.inputScript.empty()));
   if (autoplay && !o.autoplay) {
 #if CANDLES_HAS_WINDOW
     engine::Log::Info("no display for a window: the bot plays headless");

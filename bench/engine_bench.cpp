@@ -1,6 +1,12 @@
-// Whole engine frames: 2,000 objects with 1,000 colliders, and 10,000 timed sequences.
+// Whole engine frames: 2,000 objects with 1,000 colliders, 10,000 timed sequences, and the
+// update walk of 10,000 components with and without one that throws every frame.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
+#include "AllocationCounter.h"
+#include "platform/FrameErrors.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
@@ -18,6 +24,39 @@ class Drifter : public Component {
   float speed = 1;
   void Update() override { transform().Translate({0, 0, speed * Time::DeltaTime()}); }
 };
+
+class Ticker : public Component {
+  ENGINE_COMPONENT(Ticker)
+
+ public:
+  bool broken = false;
+  int ticks = 0;
+  void Update() override {
+    ++ticks;
+    if (broken) throw std::runtime_error("broken");
+  }
+};
+
+// The frame's update walk, which catches what a component throws: quiet (0) and with one
+// component that throws every frame (1), with the allocations of a frame.
+void BM_UpdateWalk10000Components(benchmark::State& state) {
+  World world;
+  engine::LogCapture quiet;  // the broken one's log lines stay out of the output
+  for (int i = 0; i < 10000; ++i) {
+    world.CreateGameObject("t").AddComponent<Ticker>().broken = state.range(0) == 1 && i == 5000;
+  }
+  world.Step(1.0f / 60);
+  size_t allocations = 0;
+  for (auto _ : state) {
+    const size_t before = bench::Allocations();
+    world.Step(1.0f / 60);
+    allocations += bench::Allocations() - before;
+  }
+  const double frames = double(state.iterations());
+  state.counters["allocs_per_frame"] = double(allocations) / frames;
+  state.counters["errors"] = double(engine::FrameErrors::Count());
+}
+BENCHMARK(BM_UpdateWalk10000Components)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWith2000ObjectsAnd1000Colliders(benchmark::State& state) {
   World world;

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "flow/GameBoot.h"
-#include "flow/GameScenes.h"
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
+#include "flow/GameBoot.h"
+#include "flow/GameScenes.h"
 #include "flow/SessionManager.h"
 #include "levelend/LevelEndWall.h"
 #include "levelend/LevelEndWallScene.h"

@@ -1,11 +1,12 @@
 #include "candles/CandleBurningZone.h"
 
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 
 void CandleBurningZone::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  if (!IsChainCandle(other.gameObject())) return;
   if (CollectableCandle* candle = other.gameObject().GetComponent<CollectableCandle>()) {
     candle->RemoveColorLayer();
   }

@@ -1,11 +1,12 @@
 #include "candles/CandleDropper.h"
 
-#include "core/PaletteData.h"
-
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
 #include "core/GameSettings.h"
+#include "core/PaletteData.h"
+#include "persistence/LevelEditorManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
@@ -43,7 +44,10 @@ void CandleDropper::OnDisable() {
 
 void CandleDropper::LoadColorPalette() {
   const PaletteData* chosen = ChosenPalette::Current();
-  if (gameSettings && gameSettings->colorPalettesEnabled && chosen) {
+  // The level editor shows the palette whether palettes are on or not.
+  const bool palettes =
+      (gameSettings && gameSettings->colorPalettesEnabled) || LevelEditorManager::IsActive();
+  if (palettes && chosen) {
     const PaletteData& palette = *chosen;
     const auto slot = static_cast<size_t>(colorPaletteIndex);
     // A palette shorter than the pool's slot leaves the pool its own colours.
@@ -87,7 +91,7 @@ void CandleDropper::SetDefaultMaterials() {
 }
 
 void CandleDropper::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  if (!IsChainCandle(other.gameObject())) return;
   CollectableCandle* candle = other.gameObject().GetComponent<CollectableCandle>();
   if (!candle) return;
   if (!ListHas(_processedCandles, *candle)) {
@@ -106,7 +110,7 @@ void CandleDropper::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CandleDropper::OnTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  if (!IsChainCandle(other.gameObject())) return;
   if (CollectableCandle* candle = other.gameObject().GetComponent<CollectableCandle>()) {
     candle->LiftCandleFromPool();
   }

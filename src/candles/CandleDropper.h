@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "candles/StationGainText.h"
+#include "persistence/WaxPoolData.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -21,7 +22,7 @@ class MeshRenderer;
 class ParticleEffect;
 }  // namespace engine
 
-class CandleDropper : public engine::Component {
+class CandleDropper : public engine::Component, public WaxPoolData {
   ENGINE_COMPONENT(CandleDropper)
 
  public:
@@ -53,6 +54,10 @@ class CandleDropper : public engine::Component {
   void SetDefaultMaterials();
   engine::Color GetMainColor() const { return color; }
   engine::Color GetDarkColor() const { return darkColor; }
+  // As level data reads the pool.
+  int PoolPaletteIndex() const override { return colorPaletteIndex; }
+  engine::Color PoolColor() const override { return color; }
+  engine::Color PoolDarkColor() const override { return darkColor; }
 
   float AddedAmount() const { return gainText._addedAmount; }
   /// Candles inside the pool now.

@@ -1,6 +1,7 @@
 #include "candles/CandleFactory.h"
 
 #include "candles/CandleAssets.h"
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "candles/KnifeSliceableAsync.h"
 #include "candles/ParticlePositionController.h"
@@ -34,7 +35,7 @@ void AddVisual(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
 }  // namespace
 
 CollectableCandle& Build(GameObject& object, const CandleData& data, const std::string& meshName) {
-  object.SetTag("CollectableCandle");
+  TagCandle(object, CandleTag::Loose);
   AddVisual(object, CandleAssets::CandleMesh(meshName),
             {CandleAssets::SharedWaxMaterial(),
              data.wickMaterial ? data.wickMaterial : CandleAssets::PlainWickMaterial()});

@@ -1,12 +1,13 @@
 #include "candles/CandleMeltingZone.h"
 
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 
 namespace {
 CollectableCandle* ChainCandle(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return nullptr;
+  if (!IsChainCandle(other.gameObject())) return nullptr;
   return other.gameObject().GetComponent<CollectableCandle>();
 }
 }  // namespace

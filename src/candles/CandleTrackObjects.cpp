@@ -1,6 +1,7 @@
 #include "candles/CandleTrackObjects.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "candles/CandleAssets.h"
@@ -10,6 +11,7 @@
 #include "candles/HazardArt.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/Log.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 
@@ -18,51 +20,41 @@ namespace {
 // Sideways span a row or cluster may cover: the runner reaches from -4.5 to 4.5.
 constexpr float kMaxSpan = 9;
 
-struct Range {
-  const char* key;
-  bool integer;
-  double lo;
-  double hi;
-};
+using P = TrackObjectParam;
 
-std::string CheckRange(const nlohmann::json& params, const Range& range) {
-  if (!params.contains(range.key)) return "";
-  const nlohmann::json& v = params[range.key];
-  const bool ok = range.integer ? v.is_number_integer() : v.is_number();
-  if (!ok || v.get<double>() < range.lo || v.get<double>() > range.hi) {
-    char text[160];
-    std::snprintf(text, sizeof text, "\"%s\" must be a %s from %g to %g", range.key,
-                  range.integer ? "whole number" : "number", range.lo, range.hi);
-    return text;
-  }
-  return "";
-}
-
-std::string CheckBool(const nlohmann::json& params, const char* key) {
-  if (params.contains(key) && !params[key].is_boolean()) {
-    return std::string("\"") + key + "\" must be true or false";
-  }
-  return "";
-}
-
-constexpr Range kRowCount{"count", true, 1, 12};
-constexpr Range kRowSpacing{"spacing", false, 1.2, 5};
-constexpr Range kClusterCount{"count", true, 1, 25};
-constexpr Range kClusterSpacing{"spacing", false, 1.2, 4};
 constexpr int kRowDefaultCount = 3;
 constexpr float kRowDefaultSpacing = 1.5f;
 constexpr int kClusterDefaultCount = 6;
 constexpr float kClusterDefaultSpacing = 1.4f;
 
+const TrackObjectSchema& CandleParams() {
+  static const TrackObjectSchema schema = {P::Boolean("addToEnd", true)};
+  return schema;
+}
+const TrackObjectSchema& RowParams() {
+  static const TrackObjectSchema schema = {P::Integer("count", 1, 12, kRowDefaultCount),
+                                           P::Boolean("along", false),
+                                           P::Number("spacing", 1.2, 5, kRowDefaultSpacing)};
+  return schema;
+}
+const TrackObjectSchema& ClusterParams() {
+  static const TrackObjectSchema schema = {P::Integer("count", 1, 25, kClusterDefaultCount),
+                                           P::Number("spacing", 1.2, 4, kClusterDefaultSpacing)};
+  return schema;
+}
+const TrackObjectSchema& CoinParams() {
+  static const TrackObjectSchema schema = {P::Integer("value", 1, 1000000, 1)};
+  return schema;
+}
+
 int ClusterColumns(int count) { return static_cast<int>(std::ceil(std::sqrt(double(count)))); }
 
-std::string ValidateCandle(const nlohmann::json& params) { return CheckBool(params, "addToEnd"); }
+std::string ValidateCandle(const nlohmann::json& params) {
+  return ValidateTrackObjectParams(params, CandleParams());
+}
 
 std::string ValidateRow(const nlohmann::json& params) {
-  for (const std::string& bad : {CheckRange(params, kRowCount), CheckRange(params, kRowSpacing),
-                                 CheckBool(params, "along")}) {
-    if (!bad.empty()) return bad;
-  }
+  if (std::string bad = ValidateTrackObjectParams(params, RowParams()); !bad.empty()) return bad;
   const int count = params.value("count", kRowDefaultCount);
   const float spacing = params.value("spacing", kRowDefaultSpacing);
   if (!params.value("along", false) && (count - 1) * spacing > kMaxSpan) {
@@ -72,9 +64,8 @@ std::string ValidateRow(const nlohmann::json& params) {
 }
 
 std::string ValidateCluster(const nlohmann::json& params) {
-  for (const std::string& bad :
-       {CheckRange(params, kClusterCount), CheckRange(params, kClusterSpacing)}) {
-    if (!bad.empty()) return bad;
+  if (std::string bad = ValidateTrackObjectParams(params, ClusterParams()); !bad.empty()) {
+    return bad;
   }
   const int count = params.value("count", kClusterDefaultCount);
   const float spacing = params.value("spacing", kClusterDefaultSpacing);
@@ -136,16 +127,23 @@ void BuildCluster(engine::GameObject& object, const TrackObjectEntry& entry) {
   }
 }
 
+// A coin is worth at most this much: the coins of a level add up to far less than an int.
+constexpr int kMaxCoinValue = 1'000'000;
+std::optional<int> CoinValue(const nlohmann::json& params) {
+  auto it = params.find("value");
+  return it == params.end() ? 1 : engine::JsonInt(*it, 1, kMaxCoinValue);
+}
+
 std::string ValidateCoin(const nlohmann::json& params) {
-  if (params.contains("value") && (!params["value"].is_number_integer() || params["value"] < 1)) {
-    return "\"value\" must be a whole number of at least 1";
+  if (!CoinValue(params)) {
+    return "\"value\" must be a whole number from 1 to " + std::to_string(kMaxCoinValue);
   }
   return "";
 }
 
 void BuildCoin(engine::GameObject& object, const TrackObjectEntry& item) {
   Coin& coin = object.AddComponent<Coin>();
-  coin.coinValue = item.params.value("value", 1);
+  coin.coinValue = CoinValue(item.params).value_or(1);
   engine::SceneKit::AddCylinder(object, 0.45f, 0.12f, engine::Color{1.0f, 0.8f, 0.15f, 1});
   engine::SceneKit::AddSphereCollider(object, 0.6f, true);
   HazardArt::DressCoin(object);
@@ -154,8 +152,9 @@ void BuildCoin(engine::GameObject& object, const TrackObjectEntry& item) {
 }  // namespace
 
 void RegisterCandleTrackObjects() {
-  TrackObjectRegistry::Register("candle", {BuildCandle, ValidateCandle});
-  TrackObjectRegistry::Register("candle_row", {BuildRow, ValidateRow});
-  TrackObjectRegistry::Register("candle_cluster", {BuildCluster, ValidateCluster});
-  TrackObjectRegistry::Register("coin", {BuildCoin, ValidateCoin});
+  TrackObjectRegistry::Register("candle", {BuildCandle, ValidateCandle, &CandleParams()});
+  TrackObjectRegistry::Register("candle_row", {BuildRow, ValidateRow, &RowParams()});
+  TrackObjectRegistry::Register("candle_cluster",
+                                {BuildCluster, ValidateCluster, &ClusterParams()});
+  TrackObjectRegistry::Register("coin", {BuildCoin, ValidateCoin, &CoinParams()});
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "candles/CandleFactory.h"
+#include "candles/CandleTag.h"
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
 #include "core/GameSettings.h"
@@ -99,8 +100,7 @@ bool CollectableCandle::CheckCollected() const {
 void CollectableCandle::OnTriggerEnter(engine::Collider& other) {
   EnsureStarted();
   engine::GameObject& otherObject = other.gameObject();
-  if (collectable &&
-      (otherObject.CompareTag("CollectedCandle") || otherObject.CompareTag("Player"))) {
+  if (collectable && (IsChainCandle(otherObject) || otherObject.CompareTag("Player"))) {
     JoinChain(other.AttachedRigidBody());
     return;
   }
@@ -126,7 +126,7 @@ void CollectableCandle::JoinChain(const engine::Ref<engine::RigidBody>& touched)
     }
   }
   collectable = false;
-  gameObject().SetTag("CollectedCandle");
+  TagCandle(gameObject(), CandleTag::InChain);
   if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->isTrigger = false;
   if (rolling) rolling->StartRolling();
   SoundManager::Play("Candle");
@@ -155,7 +155,7 @@ void CollectableCandle::BreakFromChain() {
   _rotationBeforeBreak = body->Rotation();
   body->isKinematic = false;
   body->useGravity = true;
-  gameObject().SetTag("CollectableCandle");
+  TagCandle(gameObject(), CandleTag::Loose);
   if (gameSettings) body->velocity = gameSettings->chainBreakVelocity;
   StartCoroutine(TriggerDroppable(0.5f));
 }
@@ -406,7 +406,7 @@ void CollectableCandle::DrownCandleInPool() {
   FrontStackMovementManager* stack = _frontStackMovementManager.Get();
   const float duration = gameSettings ? gameSettings->drowningTweenDuration : 0;
   if (rolling && rolling->GetVertical()) {
-    if (stack) stack->DrownCandle(_myRb, -10, duration);
+    if (stack) stack->DrownCandle(_myRb, -kUprightPoolDip, duration);
     _inPool = true;
     return;
   }

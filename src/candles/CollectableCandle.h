@@ -44,6 +44,8 @@ class CollectableCandle : public engine::Component {
  public:
   /// A candle holds at most this many wax layers, the base layer included.
   static constexpr int kMaxLayers = 8;
+  /// How far a wax pool lowers an upright candle; its bottom settles at half that depth.
+  static constexpr float kUprightPoolDip = 10;
 
   bool collectable = true;
   engine::Vec3 scaleAddedPerLayer{0.04f, 0.06f, 0.06f};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "core/EventManager.h"
 #include "platform/GameObject.h"
@@ -24,7 +25,7 @@ void CollectableWick::LoadWick(int _index) {
 }
 
 void CollectableWick::OnTriggerEnter(engine::Collider& other) {
-  if (_collected || !other.gameObject().CompareTag("CollectedCandle")) return;
+  if (_collected || !IsChainCandle(other.gameObject())) return;
   _collected = true;
   EventManager::OnWickCollected(wickIndex);
   for (CollectableCandle* candle :

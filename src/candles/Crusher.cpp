@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "candles/CandleTag.h"
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -11,7 +12,7 @@
 void Crusher::Start() { frontStackMovementManager = FrontStackMovementManager::Instance(); }
 
 void Crusher::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  if (!IsChainCandle(other.gameObject())) return;
   FrontStackMovementManager* stack = frontStackMovementManager.Get();
   if (!stack) return;
   const engine::Ref<engine::RigidBody> body(other.gameObject().GetComponent<engine::RigidBody>());

@@ -23,8 +23,9 @@ const Color kHousing{0.25f, 0.25f, 0.28f, 1};
 
 const std::vector<P>& SawParams() {
   static const std::vector<P> schema = {
-      P::Number("radius", 0.5, 2.5), P::Boolean("swing"), P::Choice("direction", {"left", "right"}),
-      P::Number("swingAmount", 0, 9), P::Number("startDelay", 0, 30)};
+      P::Number("radius", 0.5, 2.5, 1.2), P::Boolean("swing", false),
+      P::Choice("direction", {"left", "right"}, "right"), P::Number("swingAmount", 0, 9, 3),
+      P::Number("startDelay", 0, 30, 0)};
   return schema;
 }
 
@@ -62,7 +63,8 @@ void BuildSaw(GameObject& object, const TrackObjectEntry& item) {
 }
 
 const std::vector<P>& KnifeParams() {
-  static const std::vector<P> schema = {P::Number("height", 0.3, 3), P::Number("width", 1, 10)};
+  static const std::vector<P> schema = {P::Number("height", 0.3, 3, 0.8),
+                                        P::Number("width", 1, 10, 4)};
   return schema;
 }
 

@@ -1,5 +1,6 @@
 #include "candles/GlitterDropper.h"
 
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
@@ -12,7 +13,7 @@
 void GlitterDropper::Start() { TakeSceneSettings(gameSettings); }
 
 void GlitterDropper::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("CollectedCandle")) return;
+  if (!IsChainCandle(other.gameObject())) return;
   CollectableCandle* candle = other.gameObject().GetComponent<CollectableCandle>();
   if (!candle || ListHas(_processedCandles, *candle)) return;
   const float amount = candle->AddTexture(candleTexture);

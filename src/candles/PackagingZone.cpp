@@ -1,5 +1,6 @@
 #include "candles/PackagingZone.h"
 
+#include "candles/CandleTag.h"
 #include "candles/CollectableCandle.h"
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
@@ -13,7 +14,7 @@ void PackagingZone::Start() { TakeSceneSettings(gameSettings); }
 
 void PackagingZone::OnTriggerEnter(engine::Collider& other) {
   const engine::GameObject& object = other.gameObject();
-  if (!object.CompareTag("CollectedCandle") && !object.CompareTag("CollectableCandle")) return;
+  if (!IsChainCandle(object) && !IsLooseCandle(object)) return;
   CollectableCandle* candle = object.GetComponent<CollectableCandle>();
   if (!candle || ListHas(_processedCandles, *candle)) return;
   _processedCandles.emplace_back(*candle);

@@ -16,5 +16,6 @@ class PoofCloudCollider : public engine::Component {
   engine::Ref<CrusherAnimation> _crusherAnimation;
   engine::Ref<engine::ParticleEffect> poofCloud;
 
+  void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -4,6 +4,7 @@
 
 #include "core/GameSettings.h"
 #include "movement/PlayerMovementController.h"
+#include "persistence/LevelEditorManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -23,6 +24,7 @@ void Rolling::Awake() {
 }
 
 void Rolling::FixedUpdate() {
+  if (LevelEditorManager::IsActive()) return;
   if (!_playerMovementController) _playerMovementController = PlayerMovementController::Instance();
   if (!gameSettings && _playerMovementController) {
     gameSettings = _playerMovementController->gameSettings;
@@ -69,6 +71,7 @@ void Rolling::FixedUpdate() {
 }
 
 void Rolling::SetVertical() {
+  if (LevelEditorManager::IsActive()) return;
   if (engine::MeshRenderer* renderer = meshRenderer.Get()) {
     if (renderer->MaterialCount() > 0 && renderer->SharedMaterial(0)) {
       std::shared_ptr<engine::Material> wax = renderer->MaterialInstance(0);

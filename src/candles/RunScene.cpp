@@ -29,7 +29,10 @@ void BuildRunScene(const RunSceneParts& parts) {
   frontStack->playerRigidbody = runnerBody;
   frontStack->gameSettings = parts.settings;
   frontStack->playerMovementController = movement;
-  frontStack->cameraDistanceController = parts.camera.AddComponent<CameraDistanceController>();
+  // The rig brings its own distance controller; a bare camera gets a plain one.
+  auto* distance = parts.camera.GetComponent<CameraDistanceController>();
+  frontStack->cameraDistanceController =
+      distance ? distance : &parts.camera.AddComponent<CameraDistanceController>();
   frontStack->yOffsets.assign(kChainOffsetSlots, 0.0f);
 
   CandleManager& candles = parts.managers.AddComponent<CandleManager>();
@@ -42,14 +45,14 @@ void BuildRunScene(const RunSceneParts& parts) {
   start.runner = runnerBody;
   start.MakeCandleTemplate();
 
-  // The tag rides beside the runner, above the chain's first candles.
+  // The tag rides beside the runner, by the foot of the chain: it moves with the chain on
+  // screen and covers none of it.
   engine::GameObject& tag = world.CreateGameObject("PriceTag");
-  tag.transform().SetPosition(runnerBody->Position() + engine::Vec3(0, 3.2f, 1.5f));
+  tag.transform().SetPosition(runnerBody->Position() + engine::Vec3(2.5f, 1.0f, 0.6f));
   engine::Text3D& text = tag.AddComponent<engine::Text3D>();
   text.SetText(PriceManager::PriceText(0));
-  // Readable above the chain without covering the track ahead.
-  text.fontSize = 12;
-  text.color = engine::Color{1.0f, 0.86f, 0.3f, 1};
+  text.fontSize = 11;
+  text.color = engine::Color{0.3f, 0.16f, 0.08f, 1};  // dark on the light track
   tag.AddComponent<PriceTagPositioner>().follow = parts.runner.transform();
   price->priceText = text;
   price->frontStackMovementManager = frontStack;

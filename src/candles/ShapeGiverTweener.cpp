@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "persistence/LevelEditorManager.h"
 #include "platform/Time.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/Tweens.h"
@@ -28,6 +29,7 @@ engine::Vec3 ShapeGiverTweener::SlerpPositions(const engine::Vec3& a, const engi
 }
 
 void ShapeGiverTweener::Start() {
+  if (LevelEditorManager::IsActive()) return;  // the editor shows it standing still
   engine::Transform* head = tweenTransforms.empty() ? nullptr : tweenTransforms[0].Get();
   if (!head) return;
   _firstPos = head->Position();

@@ -89,7 +89,10 @@ engine::Text3D& GainLabel(GameObject& station, float height) {
   GameObject& label = Part("GainText", station, Vec3(0, height, 0));
   engine::Text3D& text = label.AddComponent<engine::Text3D>();
   text.color = Color{0.2f, 0.85f, 0.3f, 1};
-  text.fontSize = 16;  // pops up at 1.5 times this: big enough, not over the whole station
+  text.fontSize = 40;
+  // It pops at 1.5 times its size and shrinks away; popped, it spans the same share of the
+  // screen however near the camera is, so a gate right under the camera does not fill it.
+  text.screenHeight = kGainTextScreenShare / 1.5f;
   label.SetActive(false);
   return text;
 }

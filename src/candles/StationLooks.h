@@ -39,6 +39,8 @@ std::shared_ptr<engine::Mesh> BoxMesh(const engine::Vec3& size);
 /// Draws `mesh` on `object` with one material per sub-mesh.
 engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
                            std::vector<std::shared_ptr<engine::Material>> materials);
+/// Share of the screen's height a station's popped "+N$" spans, however near it is.
+inline constexpr float kGainTextScreenShare = 0.065f;
 /// The station's "+N$" label, hidden until its first addition.
 engine::Text3D& GainLabel(engine::GameObject& station, float height);
 /// A short puff of `count` particles in `color`, stopped until played.

@@ -9,6 +9,7 @@
 #include "candles/CandleDropperTweener.h"
 #include "candles/CandleFactory.h"
 #include "candles/CandleMeltingZone.h"
+#include "candles/CollectableCandle.h"
 #include "candles/CollectableWick.h"
 #include "candles/Crusher.h"
 #include "candles/CrusherAnimation.h"
@@ -76,9 +77,10 @@ void Arch(GameObject& object, float width, float height, const Color& color) {
 // ---- wax pool ------------------------------------------------------------------------
 
 const std::vector<P>& PoolParams() {
-  static const std::vector<P> schema = {P::Colour("color"), P::Colour("darkColor"),
-                                        P::Integer("paletteIndex", 0, 15),
-                                        P::Number("width", 1, 10), P::Number("length", 2, 30)};
+  static const std::vector<P> schema = {P::Colour("color", "#E8505B"), P::Colour("darkColor", ""),
+                                        P::Integer("paletteIndex", 0, 15, 0),
+                                        P::Number("width", 1, 10, kFullWidth),
+                                        P::Number("length", 2, 30, 6)};
   return schema;
 }
 
@@ -90,8 +92,11 @@ void BuildPool(GameObject& object, const TrackObjectEntry& item) {
   pool.darkColor =
       ParamColour(item.params, "darkColor", Color::Lerp(pool.color, {0, 0, 0, 1}, 0.45f));
   pool.colorPaletteIndex = item.params.value("paletteIndex", 0);
-  // Dipped candles sink well below the surface: the volume reaches down for them.
-  Volume(object, width, 5, length, -2);
+  // Dipped candles sink well below the surface, an upright one deepest of all: the volume
+  // reaches below that, so a candle stays inside from the pool's start to its end and is
+  // dipped and lifted once.
+  const float bottom = -(CollectableCandle::kUprightPoolDip * 0.5f + 2);
+  Volume(object, width, 3 - bottom, length, bottom);
 
   GameObject& basin = looks::Part("Basin", object);
   const Color stone{0.55f, 0.5f, 0.48f, 1};
@@ -131,8 +136,9 @@ void BuildPool(GameObject& object, const TrackObjectEntry& item) {
 
 const std::vector<P>& GlitterParams() {
   static const std::vector<P> schema = {
-      P::Choice("glitter", {"glitter_gold", "glitter_silver_stars", "glitter_rainbow"}),
-      P::Number("width", 1, 10), P::Number("length", 1, 10)};
+      P::Choice("glitter", {"glitter_gold", "glitter_silver_stars", "glitter_rainbow"},
+                "glitter_gold"),
+      P::Number("width", 1, 10, kFullWidth), P::Number("length", 1, 10, 3)};
   return schema;
 }
 
@@ -157,8 +163,9 @@ void BuildGlitter(GameObject& object, const TrackObjectEntry& item) {
 // ---- mould door ------------------------------------------------------------------------
 
 const std::vector<P>& MouldParams() {
-  static const std::vector<P> schema = {P::Choice("shape", CandleAssets::CandleMeshNames()),
-                                        P::Number("width", 1, 10), P::Number("length", 1, 6)};
+  static const std::vector<P> schema = {
+      P::Choice("shape", CandleAssets::CandleMeshNames(), "candle_star"),
+      P::Number("width", 1, 10, kFullWidth), P::Number("length", 1, 6, 2)};
   return schema;
 }
 
@@ -191,7 +198,8 @@ void BuildMould(GameObject& object, const TrackObjectEntry& item) {
 // ---- packaging zone ----------------------------------------------------------------------
 
 const std::vector<P>& PackagingParams() {
-  static const std::vector<P> schema = {P::Number("width", 1, 10), P::Number("length", 1, 10)};
+  static const std::vector<P> schema = {P::Number("width", 1, 10, kFullWidth),
+                                        P::Number("length", 1, 10, 3)};
   return schema;
 }
 
@@ -221,8 +229,8 @@ void BuildPackaging(GameObject& object, const TrackObjectEntry& item) {
 // ---- wick pickup --------------------------------------------------------------------------
 
 const std::vector<P>& WickParams() {
-  static const std::vector<P> schema = {
-      P::Integer("wickIndex", 1, static_cast<double>(std::size(CandleFactory::kWickModels) - 1))};
+  static const std::vector<P> schema = {P::Integer(
+      "wickIndex", 1, static_cast<double>(std::size(CandleFactory::kWickModels) - 1), 1)};
   return schema;
 }
 
@@ -250,8 +258,8 @@ void BuildWick(GameObject& object, const TrackObjectEntry& item) {
 // ---- crusher -------------------------------------------------------------------------------
 
 const std::vector<P>& CrusherParams() {
-  static const std::vector<P> schema = {P::Number("width", 1, 10), P::Number("cycle", 1, 8),
-                                        P::Number("phase", 0, 8)};
+  static const std::vector<P> schema = {P::Number("width", 1, 10, 3), P::Number("cycle", 1, 8, 2),
+                                        P::Number("phase", 0, 8, 0)};
   return schema;
 }
 
@@ -282,10 +290,13 @@ void BuildCrusher(GameObject& object, const TrackObjectEntry& item) {
 
 // ---- zones -------------------------------------------------------------------------------------
 
-const std::vector<P>& ZoneParams(double maxLength) {
-  static std::map<double, std::vector<P>> schemas;
-  std::vector<P>& schema = schemas[maxLength];
-  if (schema.empty()) schema = {P::Number("width", 1, 10), P::Number("length", 1, maxLength)};
+const std::vector<P>& ZoneParams(double maxLength, double defaultLength) {
+  static std::map<std::pair<double, double>, std::vector<P>> schemas;
+  std::vector<P>& schema = schemas[{maxLength, defaultLength}];
+  if (schema.empty()) {
+    schema = {P::Number("width", 1, 10, kFullWidth),
+              P::Number("length", 1, maxLength, defaultLength)};
+  }
   return schema;
 }
 
@@ -335,9 +346,9 @@ void RegisterStationTrackObjects() {
   TrackObjectRegistry::Register("packaging_zone", StationKind(BuildPackaging, PackagingParams()));
   TrackObjectRegistry::Register("wick", StationKind(BuildWick, WickParams()));
   TrackObjectRegistry::Register("crusher", StationKind(BuildCrusher, CrusherParams()));
-  TrackObjectRegistry::Register("burning_zone", StationKind(BuildBurning, ZoneParams(20)));
-  TrackObjectRegistry::Register("melting_zone", StationKind(BuildMelting, ZoneParams(30)));
-  TrackObjectRegistry::Register("turning_zone", StationKind(BuildTurning, ZoneParams(10)));
-  TrackObjectRegistry::Register("mud", StationKind(BuildMud, ZoneParams(30)));
+  TrackObjectRegistry::Register("burning_zone", StationKind(BuildBurning, ZoneParams(20, 3)));
+  TrackObjectRegistry::Register("melting_zone", StationKind(BuildMelting, ZoneParams(30, 8)));
+  TrackObjectRegistry::Register("turning_zone", StationKind(BuildTurning, ZoneParams(10, 2)));
+  TrackObjectRegistry::Register("mud", StationKind(BuildMud, ZoneParams(30, 6)));
   RegisterCutterTrackObjects();
 }

@@ -1,5 +1,6 @@
 #include "candles/VerticalTurningZone.h"
 
+#include "candles/CandleTag.h"
 #include "candles/ProcessedList.h"
 #include "candles/Rolling.h"
 #include "platform/GameObject.h"
@@ -8,7 +9,7 @@
 
 void VerticalTurningZone::OnTriggerEnter(engine::Collider& other) {
   const engine::GameObject& object = other.gameObject();
-  if (!object.CompareTag("CollectedCandle") && !object.CompareTag("CollectableCandle")) return;
+  if (!IsChainCandle(object) && !IsLooseCandle(object)) return;
   Rolling* rolling = object.GetComponent<Rolling>();
   if (!rolling || ListHas(_processedCandles, *rolling)) return;
   _processedCandles.emplace_back(*rolling);

@@ -1,8 +1,10 @@
 #include "candles/WrapperTweener.h"
 
+#include "persistence/LevelEditorManager.h"
 #include "platform/tween/Tweens.h"
 
 void WrapperTweener::Start() {
+  if (LevelEditorManager::IsActive()) return;  // the editor shows it standing still
   for (const auto& target : upDownTweenTransforms) {
     engine::Transform* t = target.Get();
     if (!t) continue;

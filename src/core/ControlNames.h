@@ -23,11 +23,23 @@ struct ControlNames {
   static constexpr const char* kSettingsCloseButton = "SettingsCloseButton";
   static constexpr const char* kVibrationButton = "VibrationButton";
   static constexpr const char* kSoundButton = "SoundButton";
+  // Shown in admin mode only: opens the admin panel.
+  static constexpr const char* kAdminButton = "AdminButton";
   // The brand-naming popup: the text field, the fonts (name + index) and the save button.
   static constexpr const char* kBrandInputField = "BrandInputField";
   static constexpr const char* kBrandFontButton = "BrandFontButton";
   static constexpr const char* kBrandSaveButton = "BrandSaveButton";
   static constexpr const char* kBrandCloseButton = "BrandCloseButton";
+  // The shop: its tabs, and its cells (name + item index, or + palette ID).
+  static constexpr const char* kCandleTabButton = "CandleTabButton";
+  static constexpr const char* kGlitterTabButton = "GlitterTabButton";
+  static constexpr const char* kColorPaletteTabButton = "ColorPaletteTabButton";
+  static constexpr const char* kCandleCell = "CandleCell";
+  static constexpr const char* kGlitterCell = "GlitterCell";
+  static constexpr const char* kColorPaletteCell = "ColorPaletteCell";
+  // The announcement popup: its action button and its back button.
+  static constexpr const char* kPopupButton = "PopupButton";
+  static constexpr const char* kPopupBackButton = "PopupBackButton";
   // The store street's buttons in the world (name + store index 0..3).
   static constexpr const char* kStoreBuyButton = "StoreBuyButton";
   static constexpr const char* kStoreVideoButton = "StoreVideoButton";

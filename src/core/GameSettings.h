@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/RecordJson.h"
-#include "platform/Math.h"
 #include "core/ItemOffer.h"
 #include "core/Items.h"
+#include "core/RecordJson.h"
+#include "platform/Math.h"
 
 class GameSettings {
  public:
@@ -30,6 +30,14 @@ class GameSettings {
       v("cost", cost);
     }
   };
+
+  /// The highest level number read from outside (save, preferences, remote values): far
+  /// beyond any player, and level arithmetic (the next level, the distance from a start
+  /// level) stays within an int.
+  static constexpr int kMaxLevelNumber = 1'000'000'000;
+  /// The highest count read from outside for a counter the game adds one to (videos
+  /// watched, levels played).
+  static constexpr int kMaxCounter = 1'000'000'000;
 
   float minPlayerX = 0;
   float maxPlayerX = 0;

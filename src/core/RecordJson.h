@@ -15,8 +15,10 @@
 // RecordReader is tolerant: absent keys keep the field, a value of the wrong kind keeps the
 // field and is logged, an unknown key is logged (a misspelt key would otherwise be lost
 // silently; keys starting with "_" are notes and are skipped). RecordWriter writes every
-// field in order. Fields may be numbers, bools, strings, their arrays, engine::Vec3,
-// enums with an EnumNames specialisation, and records (or arrays of records) of their own.
+// field in order. Fields may be numbers, bools, strings, their arrays, engine::Vec2 and
+// engine::Vec3 (objects of x, y, z), engine::Color and arrays of them ("#RRGGBB" or
+// "#RRGGBBAA"), enums with an EnumNames specialisation, and records (or arrays of records)
+// of their own.
 #include <concepts>
 #include <iterator>
 #include <string>
@@ -53,6 +55,12 @@ class RecordReader {
       ReadEnum(key, field);
     } else if constexpr (std::is_same_v<T, engine::Vec3>) {
       ReadVec3(key, field);
+    } else if constexpr (std::is_same_v<T, engine::Vec2>) {
+      ReadVec2(key, field);
+    } else if constexpr (std::is_same_v<T, engine::Color>) {
+      ReadColor(key, field);
+    } else if constexpr (std::is_same_v<T, std::vector<engine::Color>>) {
+      ReadColors(key, field);
     } else if constexpr (VisitableBy<T, RecordReader>) {
       if (const nlohmann::json* v = _json.Find(key)) {
         if (!v->is_object()) return _json.Reject(key, "an object");
@@ -87,8 +95,8 @@ class RecordReader {
         return;
       }
     }
-    if (v->is_number_integer() && v->get<int64_t>() >= 0 && v->get<int64_t>() < count) {
-      field = static_cast<E>(v->get<int>());
+    if (const std::optional<int> index = engine::JsonInt(*v, 0, count - 1)) {
+      field = static_cast<E>(*index);
       return;
     }
     _json.Reject(key, EnumExpectation(EnumNames<E>::names, count).c_str());
@@ -113,6 +121,9 @@ class RecordReader {
   }
 
   void ReadVec3(const char* key, engine::Vec3& field);
+  void ReadVec2(const char* key, engine::Vec2& field);
+  void ReadColor(const char* key, engine::Color& field);
+  void ReadColors(const char* key, std::vector<engine::Color>& field);
   static std::string EnumExpectation(const char* const* names, int count);
 
   const nlohmann::json& _object;
@@ -142,6 +153,8 @@ class RecordWriter {
   /// The shortest decimal that reads back as the same float: 0.71f prints as 0.71.
   static double Value(float value);
   static engine::OrderedJson Value(const engine::Vec3& value);
+  static engine::OrderedJson Value(const engine::Vec2& value);
+  static std::string Value(const engine::Color& value);
   static engine::OrderedJson Value(const std::vector<float>& values);
 
   template <class T>
@@ -166,8 +179,9 @@ class RecordWriter {
 };
 
 // Strict conversions for remote JSON values, where a wrong kind rejects the whole value.
-// False (and `out` untouched) unless the value (every element) is a 32-bit integer / a
-// finite number.
-bool JsonToInt(const nlohmann::json& value, int& out);
-bool JsonToInts(const nlohmann::json& value, std::vector<int>& out);
-bool JsonToFloats(const nlohmann::json& value, std::vector<float>& out);
+// False (and `out` untouched) unless every element is a whole number from `lo` to `hi` /
+// a number from `lo` to `hi` (by default: any a float can hold).
+bool JsonToInts(const nlohmann::json& value, std::vector<int>& out, int lo = INT_MIN,
+                int hi = INT_MAX);
+bool JsonToFloats(const nlohmann::json& value, std::vector<float>& out, float lo = -FLT_MAX,
+                  float hi = FLT_MAX);

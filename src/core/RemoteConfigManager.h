@@ -4,8 +4,9 @@
 // leaves out keep the tuning asset's value, except six that fall back to fixed values.
 //
 // Bad remote JSON (a value that does not parse, an upgrade table whose count is negative or
-// larger than its arrays, store details missing an array) is logged with its key and the
-// tuning asset's value stays.
+// larger than its arrays, store details missing an array, a palette price list that does
+// not parse, holds a negative price other than -1 or prices fewer palettes than the tuning
+// asset's list) is logged with its key and the tuning asset's value stays.
 #include <optional>
 #include <string>
 #include <vector>

@@ -31,13 +31,15 @@ std::optional<StoreInformation> StoreInformation::FromJson(const std::string& js
   if (!prices || !multipliers || !rewarded) {
     return fail("needs all of \"storePrices\", \"storeMultipliers\" and \"storeRewardedNeeded\"");
   }
-  if (!JsonToInts(*prices, info.storePrices))
-    return fail("\"storePrices\" is not an array of integers");
-  if (!JsonToFloats(*multipliers, info.storeMultipliers)) {
-    return fail("\"storeMultipliers\" is not an array of numbers");
+  // A negative price would pay the player for the store.
+  if (!JsonToInts(*prices, info.storePrices, 0)) {
+    return fail("\"storePrices\" is not an array of whole numbers of 0 or more");
   }
-  if (!JsonToInts(*rewarded, info.storeRewardedNeeded)) {
-    return fail("\"storeRewardedNeeded\" is not an array of integers");
+  if (!JsonToFloats(*multipliers, info.storeMultipliers)) {
+    return fail("\"storeMultipliers\" is not an array of numbers a float can hold");
+  }
+  if (!JsonToInts(*rewarded, info.storeRewardedNeeded, 0)) {
+    return fail("\"storeRewardedNeeded\" is not an array of whole numbers of 0 or more");
   }
   if (info.storeMultipliers.size() != info.storePrices.size() ||
       info.storeRewardedNeeded.size() != info.storePrices.size()) {

@@ -15,8 +15,9 @@ struct StoreInformation {
                    std::vector<int> storeRewardedNeeded);
 
   /// Strict, since the three arrays replace the tuning asset's together: nothing unless the
-  /// text is an object holding all three arrays, of integers, numbers and integers, all of
-  /// one length (every store needs all three). `error` then says what is wrong.
+  /// text is an object holding all three arrays, of whole numbers of 0 or more, numbers and
+  /// whole numbers of 0 or more, all of one length (every store needs all three). `error`
+  /// then says what is wrong.
   static std::optional<StoreInformation> FromJson(const std::string& jsonString,
                                                   std::string* error);
 };

@@ -1,22 +1,18 @@
 #include "core/TuningFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/Log.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/json/JsonRecord.h"
 
 std::optional<nlohmann::json> ReadTuningFile(const std::filesystem::path& path,
                                              const std::string& context) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::Error(context + ": cannot read " + path.string());
+  std::string error;
+  const std::optional<std::string> text = engine::ReadFile(path, &error);
+  if (!text) {
+    engine::Log::Error(context + ": " + error);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  nlohmann::json value = engine::ParseJson(text.str(), &error);
+  nlohmann::json value = engine::ParseJson(*text, &error);
   if (!value.is_object()) {
     engine::Log::Error(context + ": " + path.string() + " is not a JSON object" +
                        (error.empty() ? "" : ": " + error));

@@ -3,9 +3,11 @@
 #include "candles/CandleTrackObjects.h"
 #include "candles/StationTrackObjects.h"
 #include "core/GameSettings.h"
+#include "core/publisher/CrashReporter.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/VNAdvertisementManager.h"
 #include "persistence/TrackObjectRegistry.h"
+#include "platform/FrameErrors.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -25,8 +27,9 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   RemoteConfig& remote = RemoteConfig::GetInstance();
   remote.Clear();
   if (!options.remoteConfigFile.empty()) {
-    if (!remote.LoadFromFile(options.remoteConfigFile)) {
-      *error = "cannot use the remote configuration " + options.remoteConfigFile.string();
+    std::string why;
+    if (!remote.LoadFromFile(options.remoteConfigFile, &why)) {
+      *error = "cannot use the remote configuration: " + why;
       return false;
     }
   } else {
@@ -38,6 +41,9 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   _content.settings = std::make_shared<GameSettings>(
       GameSettings::LoadFromFile(_assetDir / "tuning" / "game_settings.json"));
   _content.publisher = PublisherSettings::Load(_assetDir / "tuning" / "publisher.json");
+  _content.palettes = PaletteData::LoadFromFile(_assetDir / "tuning" / "palettes.json");
+  _content.popups = PopupAssets::LoadFromFile(_assetDir / "tuning" / "popups.json");
+  _content.oneSignal = OneSignalSettings::Load(_assetDir / "tuning" / "one_signal_settings.json");
   auto sequence = _assetDir / "levels" / "level_sequence.json";
   _content.levelSequenceFile = std::filesystem::exists(sequence) ? sequence.string() : "";
 
@@ -62,11 +68,17 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   return true;
 }
 
-void GameBoot::Start() {
+void GameBoot::Start(int firstScene) {
+  Prepare();
+  GameScenes::Register(_content);
+  engine::World::Current().LoadSceneNow(firstScene);
+}
+
+void GameBoot::Prepare() {
   engine::Random::Seed(_seed);
+  // An error a component throws in a frame is logged, reported, and the game plays on.
+  engine::FrameErrors::SetReporter(&CrashReporter::RecordException);
   VNAdvertisementManager& ads = VNAdvertisementManager::Instance();
   ads.Reset();
   if (_ads) ads.SetSimulation(*_ads);
-  GameScenes::Register(_content);
-  engine::World::Current().LoadSceneNow(GameScenes::kPreloadScene);
 }

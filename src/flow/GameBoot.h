@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "flow/GameScenes.h"
 #include "core/publisher/AdSimulation.h"
+#include "flow/GameScenes.h"
 
 struct BootOptions {
   std::filesystem::path assetDir;          // empty: the folder the game was built with
@@ -25,8 +25,11 @@ class GameBoot {
   /// when a file named by the caller cannot be used; the game's own files that are damaged
   /// only give log lines and fall back.
   bool Load(const BootOptions& options, std::string* error);
-  /// Registers the scenes in the current world and builds the preload scene.
-  void Start();
+  /// Registers the scenes in the current world and builds the first one: the preload scene,
+  /// or a demo scene (GameScenes::kSeasonPassScene).
+  void Start(int firstScene = GameScenes::kPreloadScene);
+  /// What Start does before the first scene: for a tool that opens a scene of its own.
+  void Prepare();
 
   GameContent& Content() { return _content; }
   const std::filesystem::path& AssetDir() const { return _assetDir; }

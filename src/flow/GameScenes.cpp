@@ -1,7 +1,5 @@
 #include "flow/GameScenes.h"
-#include "core/ControlNames.h"
 
-#include <fstream>
 #include <memory>
 
 #include "candles/CandleTrackObjects.h"
@@ -9,14 +7,17 @@
 #include "candles/RunScene.h"
 #include "candles/StartingChain.h"
 #include "candles/StationTrackObjects.h"
-#include "persistence/FinishLine.h"
+#include "core/ControlNames.h"
 #include "core/GameSettings.h"
-#include "flow/HighScoreManager.h"
 #include "core/RemoteConfigManager.h"
+#include "flow/HighScoreManager.h"
+#include "flow/SessionLevelEnd.h"
 #include "flow/SessionManager.h"
+#include "flow/SessionRewards.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/BusinessController.h"
+#include "levelend/CardSprites.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/LevelEndCards.h"
 #include "levelend/LevelEndWall.h"
@@ -24,13 +25,21 @@
 #include "levelend/MoneyTowerLook.h"
 #include "levelend/StoreStreet.h"
 #include "levelend/WinCanvasController.h"
+#include "liveops/AdminManager.h"
+#include "liveops/AdminPanel.h"
+#include "liveops/AdminSceneController.h"
 #include "liveops/AdvertisementManager.h"
+#include "liveops/BackgroundCanvas.h"
+#include "liveops/CrashylticsTestScript.h"
 #include "liveops/CustomEventManager.h"
 #include "liveops/DynamicResolutionManager.h"
+#include "liveops/OneSignalManager.h"
+#include "liveops/SceneBackdrop.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/RunnerLook.h"
 #include "movement/SwerveInputManager.h"
+#include "persistence/FinishLine.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveSystemManager.h"
@@ -38,25 +47,34 @@
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "progression/ItemManager.h"
-#include "progression/ShopUIController.h"
+#include "progression/ColorPaletteManager.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
+#include "seasonpass/BattlePassDemoScene.h"
+#include "ui/GameScreens.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/CurrencyUI.h"
 #include "ui/widgets/FeedbackManager.h"
 #include "ui/widgets/GameCameras.h"
-#include "ui/GameScreens.h"
+#include "ui/widgets/GameSprites.h"
+#include "ui/widgets/ItemSprites.h"
+#include "ui/PopupScreen.h"
+#include "ui/ShopScreen.h"
 #include "ui/widgets/LoadingScreen.h"
+#include "ui/widgets/PopupManager.h"
 #include "ui/widgets/SoundManager.h"
-#include "ui/UIManager.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -65,10 +83,9 @@ using engine::World;
 
 PublisherSettings PublisherSettings::Load(const std::string& path) {
   PublisherSettings settings;
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  nlohmann::json document = engine::ParseJson(text, &why);
+  const std::optional<std::string> text = engine::ReadFile(path, &why);
+  const nlohmann::json document = text ? engine::ParseJson(*text, &why) : nlohmann::json();
   if (!document.is_object()) {
     engine::Log::Error("publisher settings " + path + " unreadable; ads and attribution stay off" +
                        (why.empty() ? "" : ": " + why));
@@ -85,6 +102,13 @@ namespace {
 
 // The money tower's height at the top of the score wall (1,000 layers one unit apart).
 constexpr float kTowerStackHeight = 1000;
+// Scenery along the longest level and its store street.
+constexpr float kBackdropLength = 900;
+// The admin green screen: the camera's plain colour.
+const engine::Color kGreenScreen{0.0f, 0.69f, 0.25f, 1};
+// The render-quality measurement: frames per measurement and the frame rate to reach.
+constexpr float kBenchmarkFrames = 30;
+constexpr float kTargetFramerate = 40;
 
 GameObject& Child(const char* name, GameObject& parent) {
   return World::Current().CreateGameObject(name, &parent.transform());
@@ -116,6 +140,7 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   loader.levelSequenceFile = content.levelSequenceFile;
   loader.milestoneTokens = content.publisher.levelMilestoneTokens;
   loader.currentCandleMode = [] { return CustomEventManager::CurrentCandleMode(); };
+  loader._colorPalettePopupData = content.popups.colorPalettePopup;
 
   const LoadingScreen loading = BuildLoadingScreen(root);
   loader.loadingCanvas = *loading.screen;
@@ -139,7 +164,40 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
 struct Templates {
   Ref<GameObject> persistentRoot;
   Ref<GameObject> eventSystem;
+  Ref<GameObject> pushHook;
 };
+
+// Admin mode, the scenery it switches, render quality and the crash-report test.
+void BuildLiveOps(GameObject& canvas, GameSettings* settings,
+                  DynamicResolutionManager& resolution) {
+  World& world = World::Current();
+  const SceneBackdrop backdrop = BuildSceneBackdrop(kBackdropLength);
+  engine::Camera* camera = nullptr;
+  if (GameObject* main = world.FindGameObject("Main Camera")) {
+    camera = main->GetComponent<engine::Camera>();
+  }
+  if (camera) camera->backgroundColor = kGreenScreen;
+  AdminSceneController& display =
+      world.CreateGameObject("AdminSceneController").AddComponent<AdminSceneController>();
+  display._sceneBackground = backdrop.background;
+  display._camera = camera;
+  display._cameraBackground = backdrop.backgroundCanvas->gameObject();
+
+  AdminManager& admin = world.CreateGameObject("AdminManager").AddComponent<AdminManager>();
+  admin._gameSettings = settings;
+  AdminPanel::Build(canvas, admin);  // over every other screen
+
+  resolution.benchmarkFrames = kBenchmarkFrames;
+  resolution.targetFramerate = kTargetFramerate;
+  resolution.gameSettings = settings;
+  for (engine::VirtualCamera* rig : world.FindObjectsOfType<engine::VirtualCamera>()) {
+    resolution.cameras.emplace_back(rig);
+  }
+  resolution.backgroundCanvas = backdrop.backgroundCanvas;
+  resolution.sceneDecor = backdrop.decor;
+
+  world.CreateGameObject("CrashylticsTest").AddComponent<CrashylticsTestScript>();
+}
 
 void BuildGameScene(const GameContent& content, const Templates& templates) {
   World& world = World::Current();
@@ -163,20 +221,24 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   engine::SceneKit::AddBox(body, {0.9f, 2.0f, 0.9f}, engine::Color{0.25f, 0.45f, 0.95f, 1});
   BuildRunnerLook(runner);  // the worker pushing the chain, over the box (movement/)
 
-  GameObject& managers = world.CreateGameObject("Managers");
+  // The managers ride with the runner: the front stack measures the chain's reach from here.
+  GameObject& managers = world.CreateGameObject("Managers", &runner.transform());
   FrontStackMovementManager& frontStack = managers.AddComponent<FrontStackMovementManager>();
   PriceManager& price = managers.AddComponent<PriceManager>();
   UpgradeManager& upgrades = managers.AddComponent<UpgradeManager>();
   ItemManager& items = managers.AddComponent<ItemManager>();
+  ColorPaletteManager& palettes = managers.AddComponent<ColorPaletteManager>();
+  palettes._colorPaletteDataArray = content.palettes;
+  palettes._gameSettings = settings;
+  palettes._colorPalettePopupData = content.popups.colorPalettePopup;
   managers.AddComponent<CustomEventManager>();
   FeedbackManager& feedback = managers.AddComponent<FeedbackManager>();
   ConfettiHandler& confetti = managers.AddComponent<ConfettiHandler>();
   DynamicResolutionManager& resolution = managers.AddComponent<DynamicResolutionManager>();
-  HighScoreManager& highScore = managers.AddComponent<HighScoreManager>();
+  managers.AddComponent<HighScoreManager>();
   // Vibration and sound follow the player's switches (ui/).
   feedback.gameSettings = settings;
   world.CreateGameObject("AudioManager").AddComponent<SoundManager>().gameSettings = settings;
-  world.CreateGameObject("CameraTrackPoint").AddComponent<CameraTrackPoint>();
 
   GameObject& sessionObject = world.CreateGameObject("SessionManager");
   SessionManager& session = sessionObject.AddComponent<SessionManager>();
@@ -189,13 +251,13 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   StoreStreet stores = BuildStoreStreet(street, settings, session, price);
   BusinessController& business = *stores.business;
   BrandNamingRenderer& brand = *stores.brandSign;
-  // The score wall follows the street and stands behind the tower (street z 6), its foot
-  // level with the tower's start, so the raising camera sees the tower against it.
+  // The score wall closes the street behind the back stores and the tower (street z 9),
+  // its foot level with the tower's start, so the raising camera sees the tower against it.
   GameObject& wallObject = Child("LevelEndWall", street);
-  wallObject.transform().SetLocalPosition({0, 0, 9.5f});
+  wallObject.transform().SetLocalPosition({0, 0, 11.5f});
   LevelEndWall& wall = BuildLevelEndWall(wallObject, settings);
   GameObject& tower = Child("MoneyTower", street);
-  tower.transform().SetLocalPosition({0, 0, 6});
+  tower.transform().SetLocalPosition({0, 0, 9});
   engine::SceneKit::AddBox(tower, {2, 1, 2}, engine::Color{0.35f, 0.75f, 0.35f, 1});
   // A stack of notes under the top block, long enough for the highest rise; it starts
   // below the street's floor, so only the risen part shows.
@@ -207,10 +269,10 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   GameObject& countObject = Child("Count", tower);
   countObject.transform().SetLocalPosition({0, 1.4f, -1.1f});  // just over the top block
   engine::Text3D& towerCount = countObject.AddComponent<engine::Text3D>();
-  towerCount.fontSize = 14;
+  towerCount.fontSize = 10;
 
   // The camera rig: the real camera and the virtual cameras of the run and the level end.
-  GameCameras cameras = BuildGameCameras(runner, street, tower, *wall.highScoreIndicator);
+  GameCameras cameras = BuildGameCameras(runner, street, tower, *wall.highScoreIndicator, settings);
   MovementCamera& movementCamera = *cameras.movementCamera;
   CameraRaiser& raiser = *cameras.raiser;
 
@@ -240,7 +302,11 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   businessUI.SetActive(false);
   ui.businessUI = businessUI;
   DressGameScreens(canvas, ui);  // layout, pictures and texts of the screens (ui/)
-  if (ShopUIController* shop = ui.Shop()) shop->session = session;
+  BuildShopScreens(canvas, ui, {settings, items, palettes, session});
+  palettes.showShop = [screens = Ref<UIManager>(ui)] {
+    if (UIManager* coordinator = screens.Get()) coordinator->ShowShop();
+  };
+  BuildPopupPanel(canvas)._popupDataArray = content.popups.popups;
   ui.upgradeButtonsUIController = BuildUpgradeButtons(menu, upgrades);
   upgrades.upgradeUI = ui.upgradeButtonsUIController;
   BrandingCanvasController& branding = BuildBrandingPopup(canvas, session, brand);
@@ -260,19 +326,15 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   if (CurrencyUI* currency = ui.currencyUI.Get())
     cards.win->totalScoreText = currency->currencyText;
 
-  session.confettiHandler = confetti;
+  SessionLevelEnd& levelEnd = session.levelEnd;
+  SessionRewards& rewards = session.rewards;
   session.playerMovementController = movement;
   session.movementCamera = movementCamera;
   session.raiserCamera = raiser;
   session.uiManager = ui;
   session.persistentManagerRootPrefab = templates.persistentRoot;
   session.eventSystemPrefab = templates.eventSystem;
-  session.highScoreManager = highScore;
   session.gameSettings = settings;
-  session.frontStackMovementManager = frontStack;
-  session.priceManager = price;
-  session.moneyTower = tower;
-  session.moneyTowerMoneyCount = towerCount;
   session.levelEndWall = wall;
   session.levelEndBusiness = business;
   session.brandNamingRenderer = brand;
@@ -281,6 +343,30 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   session.dynamicResolutionManager = resolution;
   session.itemManager = items;
   session._startGameButton = startButton;
+
+  levelEnd.gameSettings = settings;
+  levelEnd.playerMovementController = movement;
+  levelEnd.frontStackMovementManager = frontStack;
+  levelEnd.priceManager = price;
+  levelEnd.raiserCamera = raiser;
+  levelEnd.confettiHandler = confetti;
+  levelEnd.feedbackManager = feedback;
+  levelEnd.uiManager = ui;
+  levelEnd.itemManager = items;
+  levelEnd.levelEndBusiness = business;
+  levelEnd.levelEndWall = wall;
+  levelEnd.moneyTower = tower;
+  levelEnd.moneyTowerMoneyCount = towerCount;
+
+  rewards.gameSettings = settings;
+  rewards.priceManager = price;
+  rewards.uiManager = ui;
+  rewards.itemManager = items;
+  rewards.upgradeManager = upgrades;
+  rewards.levelEndBusiness = business;
+  rewards.brandNamingRenderer = brand;
+  BuildLiveOps(canvas, settings, resolution);
+  if (content.extendGameScene) content.extendGameScene();
 }
 
 }  // namespace
@@ -299,10 +385,25 @@ void GameScenes::Register(const GameContent& content) {
   GameObject& eventSystem = world.CreateTemplate("EventSystem");
   eventSystem.AddComponent<engine::EventSystem>();
   templates.eventSystem = eventSystem;
+  GameObject& pushHook = world.CreateTemplate("OneSignalManager");
+  pushHook.AddComponent<OneSignalManager>().settings = content.oneSignal;
+  templates.pushHook = pushHook;
 
-  world.scenes().Register(kPreloadScene, "Preload",
-                          [templates] { World::Current().Instantiate(*templates.persistentRoot); });
+  world.scenes().Register(kPreloadScene, "Preload", [templates] {
+    World& current = World::Current();
+    current.Instantiate(*templates.persistentRoot);
+    // The push hook lives for the process: one is enough.
+    if (!current.FindObjectOfType<OneSignalManager>()) current.Instantiate(*templates.pushHook);
+  });
   const GameContent* shared = &content;
   world.scenes().Register(kGameScene, "Game",
                           [shared, templates] { BuildGameScene(*shared, templates); });
+  // The pass draws its rewards with the game's own pictures.
+  world.scenes().Register(kSeasonPassScene, "SeasonPass", [] {
+    BuildBattlePassDemoScene({&GameSprites::Coin, &GameSprites::Crystal,
+                              &GameSprites::CandleSilhouette,
+                              [] { return GameSprites::ItemPicture("shop_glitter_gold"); },
+                              [] { return GameSprites::ItemPicture("shop_glitter_silver_stars"); },
+                              [] { return GameSprites::ItemPicture("shop_glitter_rainbow"); }});
+  });
 }

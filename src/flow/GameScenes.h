@@ -1,10 +1,14 @@
 #pragma once
 // The game's two scenes, built by code: the preload scene (persistent root, level loader,
 // advertising) and the game scene rebuilt for every level attempt.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/PaletteData.h"
+#include "core/PopupData.h"
+#include "liveops/OneSignalSettings.h"
 #include "persistence/LevelTemplateData.h"
 
 class GameSettings;
@@ -24,13 +28,21 @@ struct GameContent {
   std::vector<LevelTemplateData> levels;
   PublisherSettings publisher;
   std::string levelSequenceFile;
+  std::vector<PaletteData> palettes;  // by palette ID
+  PopupAssets popups;
+  OneSignalSettings oneSignal;
+  /// Runs at the end of every game scene build: a tool's own additions (the level editor's
+  /// way back from a test play). Usually empty.
+  std::function<void()> extendGameScene;
 };
 
 class GameScenes {
  public:
   static constexpr int kPreloadScene = 0;
   static constexpr int kGameScene = 2;
+  /// The season pass's demo scene, the one place the game drives the pass.
+  static constexpr int kSeasonPassScene = 3;
 
-  /// Builds the level templates and registers both scenes. `content` must outlive the world.
+  /// Builds the level templates and registers the scenes. `content` must outlive the world.
   static void Register(const GameContent& content);
 };

@@ -1,14 +1,16 @@
 // The level end of the session: from the finish line through the store street, the money
 // tower and the save, to the level-complete card.
+#include "flow/SessionLevelEnd.h"
+
 #include <cmath>
 #include <optional>
 
 #include "candles/PriceManager.h"
 #include "core/GameSettings.h"
-#include "flow/HighScoreManager.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "flow/HighScoreManager.h"
+#include "flow/SessionManager.h"
 #include "levelend/BusinessController.h"
 #include "levelend/LevelEndWall.h"
 #include "liveops/AdvertisementManager.h"
@@ -22,10 +24,10 @@
 #include "platform/render/Text3D.h"
 #include "platform/tween/Tweens.h"
 #include "progression/ItemManager.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/FeedbackManager.h"
 #include "ui/widgets/SoundManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -36,14 +38,22 @@ bool InRange(const List& list, int index) {
 
 }  // namespace
 
-void SessionManager::BusinessPassed() {
-  if (_feedbackManager) _feedbackManager->PlayHaptic(HapticTypes::Success);
+SaveData& SessionLevelEnd::Data() const { return *session->_saveData; }
+void SessionLevelEnd::SaveRecord() { session->SaveRecord(); }
+AdvertisementManager* SessionLevelEnd::Ads() const { return session->_advertisementManager.Get(); }
+
+void SessionLevelEnd::OnLevelCompleted() {
+  if (SessionManager* owner = session.Get()) owner->StartCoroutine(LevelCompletedRoutine());
+}
+
+void SessionLevelEnd::BusinessPassed() {
+  if (feedbackManager) feedbackManager->PlayHaptic(HapticTypes::Success);
   SoundManager::Play("Sell");
   _businessPassed = true;
   if (levelEndBusiness) levelEndBusiness->DisableButtons();
 }
 
-engine::Routine SessionManager::LevelCompletedRoutine() {
+engine::Routine SessionLevelEnd::LevelCompletedRoutine() {
   const GameSettings& settings = *gameSettings;
   if (playerMovementController) {
     playerMovementController->StopSplineFollow();
@@ -59,7 +69,7 @@ engine::Routine SessionManager::LevelCompletedRoutine() {
   co_await engine::WaitUntil{[this] { return _businessPassed; }};
   if (uiManager) uiManager->CloseBusinessUI();
 
-  if (!_saveData->storesBought.empty()) {
+  if (!Data().storesBought.empty()) {
     if (levelEndBusiness && frontStackMovementManager) {
       frontStackMovementManager->TweenCandles(
           levelEndBusiness->GetCandlePoints(frontStackMovementManager->GetStackableCount()));
@@ -71,12 +81,12 @@ engine::Routine SessionManager::LevelCompletedRoutine() {
   if (raiserCamera) raiserCamera->SwitchToRaisingCamera();
   co_await engine::WaitForSeconds{settings.levelEndMoneyFirstDropWaitDuration};
 
-  const int firstScore = _saveData->coin;
+  const int firstScore = Data().coin;
   const float price =
-      priceManager ? priceManager->GetPrice(_saveData->storesBought, settings.storeMultipliers) : 0;
+      priceManager ? priceManager->GetPrice(Data().storesBought, settings.storeMultipliers) : 0;
   const int newScore = engine::TruncateToInt(price);
-  Kestrine::LevelCompleted(_saveData->levelNumber, Params::New().Set("score", newScore));
-  const bool isHighScore = HighScoreManager::CheckHighScore(newScore, _saveData->playerHighScore);
+  Kestrine::LevelCompleted(Data().levelNumber, Params::New().Set("score", newScore));
+  const bool isHighScore = HighScoreManager::CheckHighScore(newScore, Data().playerHighScore);
   const float ySplit = levelEndWall ? levelEndWall->GetYSplit() : 0;
   const float totalHeight = std::max(0.0f, settings.heightPerScore * newScore - ySplit);
   const engine::Vec3 towerStart = moneyTower ? moneyTower->transform().Position() : engine::Vec3(0);
@@ -99,14 +109,14 @@ engine::Routine SessionManager::LevelCompletedRoutine() {
                     if (wall) wall->PlaceHighScoreIndicator(raisedHeight);
                   })
       .SetEase(engine::Ease::OutQuart)
-      .SetLink(*this)
+      .SetLink(*session)
       .OnComplete([wall, isHighScore] {
         if (isHighScore && wall) wall->ColorLastActiveLayer();
       });
   co_await engine::WaitForSeconds{settings.levelEndRaiseDuration};
 
   if (isHighScore) {
-    _saveData->playerHighScore = newScore;
+    Data().playerHighScore = newScore;
     if (confettiHandler) confettiHandler->PopConfetti();
     co_await engine::WaitForSeconds{settings.levelEndConfettiWaitDuration};
   } else {
@@ -114,38 +124,39 @@ engine::Routine SessionManager::LevelCompletedRoutine() {
     co_await engine::WaitForSeconds{settings.levelEndHighScoreWaitDuration};
   }
 
-  _saveData->coin = engine::SaturatingAdd(firstScore, newScore);
-  _saveData->levelNumber += 1;
+  Data().coin = engine::SaturatingAdd(firstScore, newScore);
+  Data().levelNumber += 1;
   SaveRecord();
 
-  if (settings.interstitialTriggerOnLevelEnd && _advertisementManager &&
-      _advertisementManager->IsInterstitialReady(_saveData->levelNumber - 1)) {
-    StartCoroutine(InterstitialRoutine(newScore, firstScore, isHighScore));
+  AdvertisementManager* ads = Ads();
+  if (settings.interstitialTriggerOnLevelEnd && ads &&
+      ads->IsInterstitialReady(Data().levelNumber - 1)) {
+    session->StartCoroutine(InterstitialRoutine(newScore, firstScore, isHighScore));
     co_return;
   }
   ShowLevelEndCard(newScore, firstScore, isHighScore);
 }
 
-engine::Routine SessionManager::InterstitialRoutine(int newScore, int firstScore,
-                                                    bool isHighScore) {
+engine::Routine SessionLevelEnd::InterstitialRoutine(int newScore, int firstScore,
+                                                     bool isHighScore) {
   // Shared with the service's callbacks, which may outlive this scene.
   auto adOpened = std::make_shared<bool>(false);
-  engine::Ref<SessionManager> self(this);
+  engine::Ref<SessionManager> owner = session;
   VNAdvertisementManager& service = VNAdvertisementManager::Instance();
   service.onInterstitialAdOpenedEvent = [adOpened] { *adOpened = true; };
-  service.onInterstitialAdClosedEvent = [self, newScore, firstScore, isHighScore] {
-    if (SessionManager* session = self.Get()) {
-      session->ShowLevelEndCard(newScore, firstScore, isHighScore);
+  service.onInterstitialAdClosedEvent = [owner, newScore, firstScore, isHighScore] {
+    if (SessionManager* live = owner.Get()) {
+      live->levelEnd.ShowLevelEndCard(newScore, firstScore, isHighScore);
     }
   };
-  if (_advertisementManager) _advertisementManager->ShowInterstitial(_saveData->levelNumber - 1);
+  if (AdvertisementManager* ads = Ads()) ads->ShowInterstitial(Data().levelNumber - 1);
   co_await engine::WaitForSeconds{3.0f};
   if (!*adOpened) ShowLevelEndCard(newScore, firstScore, isHighScore);
 }
 
-void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
+void SessionLevelEnd::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
   _levelEndCardShown = true;
-  const int offerLevel = GetCurrentLevel(true, CustomEventManager::CurrentCandleMode());
+  const int offerLevel = session->GetCurrentLevel(true, CustomEventManager::CurrentCandleMode());
   float fillAmount = 0;
   float lastFillAmount = 0;
   float glitterFillAmount = 0;
@@ -183,17 +194,19 @@ void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighS
   if (candleOffer) {
     engine::PlayerPrefs::SetInt("Last_Collected_Candle_Index", candleOffer->unlockIndex);
     const Items::CandleItem& candle = settings.candleItems[size_t(candleOffer->unlockIndex)];
-    const bool newWick = _wickCollected && _saveData->chosenWickIndex != _collectedWickIndex &&
-                         InRange(settings.wickMeshes, _collectedWickIndex);
+    const bool wickCollected = session->rewards.IsWickCollected();
+    const int collectedWickIndex = session->rewards.CollectedWickIndex();
+    const bool newWick = wickCollected && Data().chosenWickIndex != collectedWickIndex &&
+                         InRange(settings.wickMeshes, collectedWickIndex);
     args.renderedMesh =
-        newWick ? settings.wickMeshes[size_t(_collectedWickIndex)] : candle.candleMesh;
+        newWick ? settings.wickMeshes[size_t(collectedWickIndex)] : candle.candleMesh;
     args.rarityImage = candle.rarityImage;
     args.lastFillAmount = lastFillAmount;
     args.fillAmount = fillAmount;
     args.candleOfferClaimable = isFull(fillAmount);
     args.wickClaimable = newWick;
     if (uiManager) uiManager->ShowWinCanvas(args);
-    if (newWick) engine::PlayerPrefs::SetInt("Last_Collected_Wick_Index", _collectedWickIndex);
+    if (newWick) engine::PlayerPrefs::SetInt("Last_Collected_Wick_Index", collectedWickIndex);
     return;
   }
   if (uiManager) uiManager->ShowWinCanvas(args);

@@ -1,7 +1,6 @@
 #include "flow/SessionManager.h"
 
 #include "core/EventManager.h"
-#include "persistence/FinishLine.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/RemoteConfig.h"
@@ -14,6 +13,7 @@
 #include "liveops/DynamicResolutionManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
+#include "persistence/FinishLine.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"
@@ -22,12 +22,13 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/text/FontFamily.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/FeedbackManager.h"
-#include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
 using engine::World;
@@ -36,6 +37,8 @@ using engine::World;
 
 void SessionManager::Awake() {
   Singleton<SessionManager>::Awake();
+  levelEnd.session = engine::Ref<SessionManager>(this);
+  rewards.session = engine::Ref<SessionManager>(this);
   _sessionData = SessionData{};
   World& world = World::Current();
 
@@ -88,10 +91,10 @@ void SessionManager::Start() {
 void SessionManager::OnEnable() {
   EventManager::SessionLost.Add(this, &SessionManager::OnSessionLost);
   EventManager::CoinCollected.Add(this, &SessionManager::OnCoinCollected);
-  EventManager::LevelCompleted.Add(this, &SessionManager::OnLevelCompleted);
   EventManager::NextClicked.Add(this, &SessionManager::OnNextClicked);
   EventManager::RetryClicked.Add(this, &SessionManager::OnRetryClicked);
   EventManager::UpgradePurchased.Add(this, &SessionManager::OnUpgradePurchased);
+  EventManager::LevelCompleted.Add(this, &SessionManager::OnLevelCompleted);
   EventManager::WickCollected.Add(this, &SessionManager::WickCollected);
   VNAdvertisementManager::OnBannerFullScreenOpenedEvent.Add(this, &SessionManager::PauseGame);
   VNAdvertisementManager::OnBannerFullScreenDismissedEvent.Add(this, &SessionManager::ResumeGame);
@@ -100,10 +103,10 @@ void SessionManager::OnEnable() {
 void SessionManager::OnDisable() {
   EventManager::SessionLost.Remove(this, &SessionManager::OnSessionLost);
   EventManager::CoinCollected.Remove(this, &SessionManager::OnCoinCollected);
-  EventManager::LevelCompleted.Remove(this, &SessionManager::OnLevelCompleted);
   EventManager::NextClicked.Remove(this, &SessionManager::OnNextClicked);
   EventManager::RetryClicked.Remove(this, &SessionManager::OnRetryClicked);
   EventManager::UpgradePurchased.Remove(this, &SessionManager::OnUpgradePurchased);
+  EventManager::LevelCompleted.Remove(this, &SessionManager::OnLevelCompleted);
   EventManager::WickCollected.Remove(this, &SessionManager::WickCollected);
   VNAdvertisementManager::OnBannerFullScreenOpenedEvent.Remove(this, &SessionManager::PauseGame);
   VNAdvertisementManager::OnBannerFullScreenDismissedEvent.Remove(this,
@@ -127,7 +130,6 @@ void SessionManager::InitializeSession() {
   }
   _isWaitingForStartInput = true;
   if (levelEndBusiness) levelEndBusiness->RefreshStoreState();
-  _feedbackManager = World::Current().FindObjectOfType<FeedbackManager>();
 
   if (!data.brandName.empty()) {
     if (brandNamingRenderer) brandNamingRenderer->SetText(data.brandName, data.brandFontIndex);
@@ -186,8 +188,8 @@ int SessionManager::GetCurrentLevel(bool forOffer, Items::CandleTypes candleType
   const int level = _saveData ? _saveData->levelNumber : 1;
   if (!forOffer) return level;
   const std::string key = "Level_Played_" + Items::Name(candleType);
-  const int value =
-      PlayerPrefs::GetInt(key, candleType == Items::CandleTypes::CORE_LOOP ? level : 1);
+  const int value = PlayerPrefs::GetInt(
+      key, candleType == Items::CandleTypes::CORE_LOOP ? level : 1, 0, GameSettings::kMaxCounter);
   PlayerPrefs::SetInt(key, value);
   return value;
 }
@@ -197,7 +199,16 @@ int SessionManager::GetLastLevel(bool forOffer) const {
   if (!forOffer) return level - 1;
   const Items::CandleTypes mode = CustomEventManager::CurrentCandleMode();
   return PlayerPrefs::GetInt("Level_Played_" + Items::Name(mode),
-                             mode == Items::CandleTypes::CORE_LOOP ? level - 1 : 1);
+                             mode == Items::CandleTypes::CORE_LOOP ? level - 1 : 1, 0,
+                             GameSettings::kMaxCounter);
+}
+
+void SessionManager::SetCoin(int coinAmount) {
+  _sessionData.CoinsCollected = coinAmount;  // coins picked up later count on from here
+  if (uiManager) uiManager->SetCoin(coinAmount);
+  if (upgradeManager && _saveData) {
+    upgradeManager->SetUpgradeData(_saveData->firstStackLevel, _saveData->bonusLevel, coinAmount);
+  }
 }
 
 int SessionManager::GetMoney() const { return _saveData ? _saveData->coin : 0; }
@@ -219,7 +230,7 @@ void SessionManager::SetSettingsSave(bool isVibrationEnabled, bool isSoundEnable
 
 void SessionManager::OnCoinCollected(int collectedCoin) {
   // Only what is shown changes; the level end recomputes the money from the record.
-  _sessionData.CoinsCollected += collectedCoin;
+  _sessionData.CoinsCollected = engine::SaturatingAdd(_sessionData.CoinsCollected, collectedCoin);
   if (uiManager) uiManager->SetCoin(_sessionData.CoinsCollected);
 }
 
@@ -244,6 +255,8 @@ void SessionManager::OnSessionLost() {
   Kestrine::LevelFailed(_saveData->levelNumber);
 }
 
+void SessionManager::OnLevelCompleted() { levelEnd.OnLevelCompleted(); }
+
 void SessionManager::OnRetryClicked() {
   if (_persistentManagerRoot && _persistentManagerRoot->GetLevelLoader()) {
     _persistentManagerRoot->GetLevelLoader()->ReloadLevel();
@@ -259,4 +272,71 @@ void SessionManager::OnNextClicked() {
   }
 }
 
-void SessionManager::OnLevelCompleted() { StartCoroutine(LevelCompletedRoutine()); }
+SaveData& SessionManager::ReReadRecord() {
+  if (_persistentManagerRoot) {
+    if (const auto& live = _persistentManagerRoot->GetSaveSystem().SharedData()) _saveData = live;
+  }
+  return *_saveData;
+}
+
+// ---- stores and brand, as the street and the naming popup see them --------------------
+
+void SessionManager::BuyStore(int storeIndex, int price) {
+  SaveData& data = ReReadRecord();
+  data.coin -= price;
+  if (uiManager) uiManager->SetCoin(data.coin);
+  data.storesBought.push_back(storeIndex);
+  SaveRecord();
+  Kestrine::Event("business_area_opened", storeIndex);
+}
+
+std::vector<int> SessionManager::GetBoughtStores() const { return _saveData->storesBought; }
+std::vector<int> SessionManager::GetWatchedBusinessRewardeds() const {
+  return _saveData->rewardedWatchedForStore;
+}
+
+std::string SessionManager::GetBrandName() const { return _saveData->brandName; }
+int SessionManager::GetBrandFontIndex() const { return _saveData->brandFontIndex; }
+std::shared_ptr<engine::FontFamily> SessionManager::GetBrandFont() const {
+  return brandNamingRenderer ? brandNamingRenderer->GetFont(_saveData->brandFontIndex) : nullptr;
+}
+
+// ---- small-business preview ----------------------------------------------------------
+
+void SessionManager::ShowSmallBusinessMenu() {
+  if (raiserCamera) raiserCamera->SwitchToBusinessCamera();
+  if (levelEndBusiness) {
+    levelEndBusiness->RefreshStoreState();
+    levelEndBusiness->EnableButtons();
+  }
+  Kestrine::Event("career_pressed", GetLastLevel(false));
+}
+
+void SessionManager::HideSmallBusinessMenu() {
+  if (raiserCamera) raiserCamera->SwitchToGameCamera();
+  if (levelEndBusiness) levelEndBusiness->DisableButtons();
+}
+
+// ---- the level end and the rewarded bonuses, handed on ---------------------------------
+
+void SessionManager::BusinessPassed() { levelEnd.BusinessPassed(); }
+void SessionManager::ShowLevelEndCard(int newScore, int firstScore, bool isHighScore) {
+  levelEnd.ShowLevelEndCard(newScore, firstScore, isHighScore);
+}
+bool SessionManager::LevelEndCardShown() const { return levelEnd.LevelEndCardShown(); }
+void SessionManager::OnMultiplierRewardedClicked() { rewards.OnMultiplierRewardedClicked(); }
+void SessionManager::OnBusinessRewardedClicked(int storeIndex) {
+  rewards.OnBusinessRewardedClicked(storeIndex);
+}
+void SessionManager::OnBonusUpgradeRewardedClicked() { rewards.OnBonusUpgradeRewardedClicked(); }
+void SessionManager::OnStackUpgradeRewardedClicked() { rewards.OnStackUpgradeRewardedClicked(); }
+void SessionManager::OnOfferRewardedClicked() { rewards.OnOfferRewardedClicked(); }
+void SessionManager::OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type) {
+  rewards.OnItemRewardedClicked(levelEnd, index, type);
+}
+void SessionManager::SaveBranding(const std::string& inputFieldText, int fontIndex) {
+  rewards.SaveBranding(inputFieldText, fontIndex);
+}
+void SessionManager::WickCollected(int wickIndex) { rewards.WickCollected(wickIndex); }
+bool SessionManager::IsWickCollected() const { return rewards.IsWickCollected(); }
+int SessionManager::CollectedWickIndex() const { return rewards.CollectedWickIndex(); }

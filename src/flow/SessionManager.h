@@ -1,38 +1,38 @@
 #pragma once
 // The spine of a level attempt: places the level, waits for the first press, runs, reacts
-// to a lost chain, and at the finish runs the level end up to the level-complete card.
+// to a lost chain, and keeps the save record the attempt plays on. At the finish its level
+// end (SessionLevelEnd) runs up to the level-complete card; its rewarded bonuses
+// (SessionRewards) pay for finished videos. The session owns both; the operations other
+// screens call keep their place here and are handed to them.
 // A new one is created with every game scene; the record and the preferences carry over.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "flow/SessionData.h"
-#include "levelend/LevelEndSession.h"
-#include "progression/ProgressionSession.h"
-#include "ui/ScreenSession.h"
+#include "core/Items.h"
 #include "core/Singleton.h"
 #include "core/publisher/VNRewardedAdResult.h"
+#include "flow/SessionData.h"
+#include "flow/SessionLevelEnd.h"
+#include "flow/SessionRewards.h"
+#include "levelend/LevelEndSession.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
-#include "core/Items.h"
+#include "progression/ProgressionSession.h"
+#include "ui/ScreenSession.h"
 
 class AdvertisementManager;
 class BrandNamingRenderer;
 class BusinessController;
 class CameraRaiser;
-class ConfettiHandler;
 class DynamicResolutionManager;
-class FeedbackManager;
-class FrontStackMovementManager;
 class GameSettings;
-class HighScoreManager;
 class ItemManager;
 class LevelEndWall;
 class MovementCamera;
 class PersistentManagerRoot;
 class PlayerMovementController;
-class PriceManager;
 class SwerveInputManager;
 class UIManager;
 class UpgradeManager;
@@ -51,19 +51,13 @@ class SessionManager : public Singleton<SessionManager>,
 
  public:
   engine::Ref<engine::GameObject> currentLevelObject;
-  engine::Ref<ConfettiHandler> confettiHandler;
   engine::Ref<PlayerMovementController> playerMovementController;
   engine::Ref<MovementCamera> movementCamera;
   engine::Ref<CameraRaiser> raiserCamera;
   engine::Ref<UIManager> uiManager;
   engine::Ref<engine::GameObject> persistentManagerRootPrefab;
   engine::Ref<engine::GameObject> eventSystemPrefab;
-  engine::Ref<HighScoreManager> highScoreManager;
   GameSettings* gameSettings = nullptr;  // the process-wide tuning asset
-  engine::Ref<FrontStackMovementManager> frontStackMovementManager;
-  engine::Ref<PriceManager> priceManager;
-  engine::Ref<engine::GameObject> moneyTower;
-  engine::Ref<engine::Text3D> moneyTowerMoneyCount;
   engine::Ref<LevelEndWall> levelEndWall;
   engine::Ref<BusinessController> levelEndBusiness;
   engine::Ref<BrandNamingRenderer> brandNamingRenderer;
@@ -72,6 +66,8 @@ class SessionManager : public Singleton<SessionManager>,
   engine::Ref<DynamicResolutionManager> dynamicResolutionManager;
   engine::Ref<ItemManager> itemManager;
   engine::Ref<engine::GameObject> _startGameButton;
+  SessionLevelEnd levelEnd;
+  SessionRewards rewards;
 
   void Awake() override;
   void Start() override;
@@ -98,10 +94,11 @@ class SessionManager : public Singleton<SessionManager>,
   void OnBonusUpgradeRewardedClicked() override;
   void OnStackUpgradeRewardedClicked() override;
   void OnOfferRewardedClicked() override;
-  void OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type);
+  void OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type) override;
+  /// Shows money the shop spent on the heads-up panel and the upgrade buttons.
+  void SetCoin(int coinAmount) override;
   void SaveBranding(const std::string& inputFieldText, int fontIndex) override;
-  /// A wick pickup was reached: the card may offer that wick. Kept for this attempt only;
-  /// the record changes when the wick is claimed.
+  /// A wick pickup was reached: the card may offer that wick (kept for this attempt only).
   void WickCollected(int wickIndex);
 
   // Stores and brand, as the street and the naming popup see them.
@@ -113,12 +110,12 @@ class SessionManager : public Singleton<SessionManager>,
   int GetBrandFontIndex() const override;
   void ShowSmallBusinessMenu() override;
   void HideSmallBusinessMenu() override;
-  bool IsWickCollected() const { return _wickCollected; }
-  int CollectedWickIndex() const { return _collectedWickIndex; }
+  bool IsWickCollected() const;
+  int CollectedWickIndex() const;
 
   // Readable state, for the headless runner and tests.
   bool IsWaitingForStartInput() const { return _isWaitingForStartInput; }
-  bool LevelEndCardShown() const { return _levelEndCardShown; }
+  bool LevelEndCardShown() const;
   bool SessionLostShown() const { return _sessionLost; }
   const SessionData& GetSessionData() const { return _sessionData; }
   /// The save record this session plays on (the live one of the persistent root).
@@ -131,43 +128,21 @@ class SessionManager : public Singleton<SessionManager>,
 
   void OnSessionLost();
   void OnCoinCollected(int collectedCoin);
-  void OnLevelCompleted();
   void OnNextClicked();
   void OnRetryClicked();
   void OnUpgradePurchased(int cost);
+  void OnLevelCompleted();
   /// Points `_saveData` at the live record again, in case a reset replaced it.
   SaveData& ReReadRecord();
-
-  void OnMultiplierRewardedFinished(VNRewardedAdResult result);
-  void OnBusinessRewardedFinished(VNRewardedAdResult result);
-  void OnBonusUpgradeRewardedFinished(VNRewardedAdResult result);
-  void OnStackUpgradeRewardedFinished(VNRewardedAdResult result);
-  void OnOfferRewardedFinished(VNRewardedAdResult result);
-  void OnItemRewardedFinished(VNRewardedAdResult result);
-  void OnBrandRewardedFinished(VNRewardedAdResult result);
-  /// Shows a rewarded video whose result reaches `handler` only while this session lives.
-  void ShowRewarded(void (SessionManager::*handler)(VNRewardedAdResult));
-
-  engine::Routine LevelCompletedRoutine();
-  engine::Routine InterstitialRoutine(int newScore, int firstScore, bool isHighScore);
 
   engine::Ref<AdvertisementManager> _advertisementManager;
   engine::Ref<PersistentManagerRoot> _persistentManagerRoot;
   std::shared_ptr<SaveData> _saveData;
   SessionData _sessionData;
   bool _isWaitingForStartInput = false;
-  int _multiplier = 2;
-  bool _businessPassed = false;
-  engine::Ref<FeedbackManager> _feedbackManager;
-  bool _levelEndCardShown = false;
   bool _sessionLost = false;
-  bool _wickCollected = false;
-  int _collectedWickIndex = 0;
-  // The last click of each reward, kept until its video's result arrives.
-  int _rewardedStoreIndex = 0;
-  int _lastClickedOfferEndLevel = 0;
-  int _lastItemIndex = 0;
-  Enums::ItemTypes _lastItemType = Enums::ItemTypes::Glitter;
-  std::string _brandingInputFieldText;
-  int _brandingFontIndex = 0;
+
+  // The level end and the rewards share the record, the advertising and the level calls.
+  friend class SessionLevelEnd;
+  friend class SessionRewards;
 };

@@ -1,9 +1,11 @@
-// The session's rewarded videos and what each pays, plus the store and brand bookkeeping
-// that the street and the naming popup call.
+// The rewarded bonuses of a level attempt: each click shows a video, and only a finished
+// video pays.
+#include "flow/SessionRewards.h"
+
 #include "candles/PriceManager.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
+#include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
 #include "liveops/AdvertisementManager.h"
@@ -14,11 +16,11 @@
 #include "platform/Math.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/text/FontFamily.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
-#include "ui/widgets/CameraRig.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/CameraRig.h"
 
 using engine::PlayerPrefs;
 using Items::CandleTypes;
@@ -36,60 +38,65 @@ bool IsKnown(VNRewardedAdResult result) {
 
 }  // namespace
 
-SaveData& SessionManager::ReReadRecord() {
-  if (_persistentManagerRoot) {
-    if (const auto& live = _persistentManagerRoot->GetSaveSystem().SharedData()) _saveData = live;
-  }
-  return *_saveData;
+SaveData& SessionRewards::Data() const { return *session->_saveData; }
+SaveData& SessionRewards::ReReadRecord() { return session->ReReadRecord(); }
+void SessionRewards::SaveRecord() { session->SaveRecord(); }
+int SessionRewards::GetLastLevel(bool forOffer) const { return session->GetLastLevel(forOffer); }
+int SessionRewards::GetCurrentLevel(bool forOffer, Items::CandleTypes mode) const {
+  return session->GetCurrentLevel(forOffer, mode);
 }
+void SessionRewards::SetLastAdTime() {
+  if (AdvertisementManager* ads = session->_advertisementManager.Get()) ads->SetLastAdTime();
+}
+void SessionRewards::OnNextClicked() { session->OnNextClicked(); }
 
-void SessionManager::ShowRewarded(void (SessionManager::*handler)(VNRewardedAdResult)) {
-  if (!_advertisementManager) return;
+void SessionRewards::ShowRewarded(void (SessionRewards::*handler)(VNRewardedAdResult)) {
+  AdvertisementManager* ads = session ? session->_advertisementManager.Get() : nullptr;
+  if (!ads) return;
   // The video may end after this scene is gone; the result then has no one to pay.
-  engine::Ref<SessionManager> self(this);
-  _advertisementManager->ShowRewarded([self, handler](VNRewardedAdResult result) {
-    if (SessionManager* session = self.Get()) (session->*handler)(result);
+  engine::Ref<SessionManager> owner = session;
+  ads->ShowRewarded([owner, handler](VNRewardedAdResult result) {
+    if (SessionManager* live = owner.Get()) (live->rewards.*handler)(result);
   });
 }
 
 // ---- earnings multiplier -------------------------------------------------------------
 
-void SessionManager::OnMultiplierRewardedClicked() {
+void SessionRewards::OnMultiplierRewardedClicked() {
   _multiplier = uiManager ? uiManager->GetMultiplier() : 2;
   engine::Log::Debug("multiplier " + std::to_string(_multiplier));
   const float rawScore =
-      priceManager ? priceManager->GetPrice(_saveData->storesBought, gameSettings->storeMultipliers)
+      priceManager ? priceManager->GetPrice(Data().storesBought, gameSettings->storeMultipliers)
                    : 0;
   Kestrine::Event("rw_multiplier_claim_pressed", GetLastLevel(false),
                   Params::New().Set("multiplier", _multiplier).Set("raw_score", double(rawScore)));
-  ShowRewarded(&SessionManager::OnMultiplierRewardedFinished);
+  ShowRewarded(&SessionRewards::OnMultiplierRewardedFinished);
 }
 
-void SessionManager::OnMultiplierRewardedFinished(VNRewardedAdResult result) {
+void SessionRewards::OnMultiplierRewardedFinished(VNRewardedAdResult result) {
   if (!IsKnown(result)) return;
   if (result == VNRewardedAdResult::Finished) {
-    const double price = priceManager ? priceManager->GetPrice(_saveData->storesBought,
-                                                               gameSettings->storeMultipliers)
-                                      : 0;
-    _saveData->coin =
-        engine::SaturatingAdd(_saveData->coin, engine::RoundToInt(price * _multiplier));
+    const double price =
+        priceManager ? priceManager->GetPrice(Data().storesBought, gameSettings->storeMultipliers)
+                     : 0;
+    Data().coin = engine::SaturatingAdd(Data().coin, engine::RoundToInt(price * _multiplier));
     SaveRecord();
     Kestrine::Event("rw_multiplier_claim_success", GetLastLevel(false));
-    if (_advertisementManager) _advertisementManager->SetLastAdTime();
+    SetLastAdTime();
   }
   OnNextClicked();  // the next level comes whatever the video did
 }
 
 // ---- store progress ------------------------------------------------------------------
 
-void SessionManager::OnBusinessRewardedClicked(int storeIndex) {
+void SessionRewards::OnBusinessRewardedClicked(int storeIndex) {
   _rewardedStoreIndex = storeIndex;
   Kestrine::Event("rw_business_pressed", GetLastLevel(false),
                   Params::New().Set("store_index", storeIndex));
-  ShowRewarded(&SessionManager::OnBusinessRewardedFinished);
+  ShowRewarded(&SessionRewards::OnBusinessRewardedFinished);
 }
 
-void SessionManager::OnBusinessRewardedFinished(VNRewardedAdResult result) {
+void SessionRewards::OnBusinessRewardedFinished(VNRewardedAdResult result) {
   switch (result) {
     case VNRewardedAdResult::Failed:
       Kestrine::Event("rw_business_failed", _rewardedStoreIndex);
@@ -118,61 +125,47 @@ void SessionManager::OnBusinessRewardedFinished(VNRewardedAdResult result) {
     if (levelEndBusiness) levelEndBusiness->BuyStore(i, 0);
   }
   Kestrine::Event("rw_business_success", i);
-  if (_advertisementManager) _advertisementManager->SetLastAdTime();
+  SetLastAdTime();
   if (levelEndBusiness) levelEndBusiness->RefreshStoreState();
-}
-
-void SessionManager::BuyStore(int storeIndex, int price) {
-  SaveData& data = ReReadRecord();
-  data.coin -= price;
-  if (uiManager) uiManager->SetCoin(data.coin);
-  data.storesBought.push_back(storeIndex);
-  SaveRecord();
-  Kestrine::Event("business_area_opened", storeIndex);
-}
-
-std::vector<int> SessionManager::GetBoughtStores() const { return _saveData->storesBought; }
-std::vector<int> SessionManager::GetWatchedBusinessRewardeds() const {
-  return _saveData->rewardedWatchedForStore;
 }
 
 // ---- upgrades ------------------------------------------------------------------------
 
-void SessionManager::OnBonusUpgradeRewardedClicked() {
-  ShowRewarded(&SessionManager::OnBonusUpgradeRewardedFinished);
+void SessionRewards::OnBonusUpgradeRewardedClicked() {
+  ShowRewarded(&SessionRewards::OnBonusUpgradeRewardedFinished);
 }
 
-void SessionManager::OnStackUpgradeRewardedClicked() {
-  ShowRewarded(&SessionManager::OnStackUpgradeRewardedFinished);
+void SessionRewards::OnStackUpgradeRewardedClicked() {
+  ShowRewarded(&SessionRewards::OnStackUpgradeRewardedFinished);
 }
 
-void SessionManager::OnBonusUpgradeRewardedFinished(VNRewardedAdResult result) {
+void SessionRewards::OnBonusUpgradeRewardedFinished(VNRewardedAdResult result) {
   if (result != VNRewardedAdResult::Finished) return;
   Kestrine::Event("rw_incremental_cash_success", GetCurrentLevel(false, CandleTypes::CORE_LOOP));
   if (upgradeManager) upgradeManager->EarnBonusUpgrade(0);
-  if (_advertisementManager) _advertisementManager->SetLastAdTime();
+  SetLastAdTime();
 }
 
-void SessionManager::OnStackUpgradeRewardedFinished(VNRewardedAdResult result) {
+void SessionRewards::OnStackUpgradeRewardedFinished(VNRewardedAdResult result) {
   if (result != VNRewardedAdResult::Finished) return;
   Kestrine::Event("rw_incremental_candle_success", GetCurrentLevel(false, CandleTypes::CORE_LOOP));
   if (upgradeManager) upgradeManager->EarnStackUpgrade(0);
-  if (_advertisementManager) _advertisementManager->SetLastAdTime();
+  SetLastAdTime();
 }
 
 // ---- level-end offer or wick ---------------------------------------------------------
 
-void SessionManager::OnOfferRewardedClicked() {
+void SessionRewards::OnOfferRewardedClicked() {
   std::optional<ItemOffer> offer =
       itemManager ? itemManager->GetCurrentOffer(GetLastLevel(true)) : std::nullopt;
   if (offer && offer->unlockType == Enums::ItemTypes::CandleMesh) {
     Kestrine::Event("candle_offer_rw_started", GetCurrentLevel(false, CandleTypes::CORE_LOOP),
                     Params::New().Set("candle id:", offer->unlockIndex));
   }
-  ShowRewarded(&SessionManager::OnOfferRewardedFinished);
+  ShowRewarded(&SessionRewards::OnOfferRewardedFinished);
 }
 
-void SessionManager::OnOfferRewardedFinished(VNRewardedAdResult result) {
+void SessionRewards::OnOfferRewardedFinished(VNRewardedAdResult result) {
   if (!IsKnown(result)) return;
   std::optional<ItemOffer> offer =
       itemManager ? itemManager->GetCurrentOffer(GetLastLevel(true)) : std::nullopt;
@@ -195,17 +188,18 @@ void SessionManager::OnOfferRewardedFinished(VNRewardedAdResult result) {
     Kestrine::Event("rw_offer_wick_success", _collectedWickIndex);
     SaveData& data = ReReadRecord();
     data.chosenWickIndex = _collectedWickIndex;
-    const int target = PlayerPrefs::GetInt("Target_Wick_Index", 0) + 1;
+    const int target =
+        PlayerPrefs::GetInt("Target_Wick_Index", 0, -1, GameSettings::kMaxCounter) + 1;
     const int wickCount = gameSettings ? int(gameSettings->wickMeshes.size()) : 0;
     // Once the last wick is handed out no more are placed on the track.
     PlayerPrefs::SetInt("Target_Wick_Index", target >= wickCount - 1 ? -1 : target);
     SaveRecord();
   }
-  if (_advertisementManager) _advertisementManager->SetLastAdTime();
+  SetLastAdTime();
   if (uiManager) uiManager->HideRewardedUI();
 }
 
-void SessionManager::WickCollected(int wickIndex) {
+void SessionRewards::WickCollected(int wickIndex) {
   _wickCollected = true;
   _collectedWickIndex = wickIndex;
   if (itemManager) itemManager->SetCurrentWick(wickIndex);
@@ -213,17 +207,17 @@ void SessionManager::WickCollected(int wickIndex) {
 
 // ---- shop item -----------------------------------------------------------------------
 
-void SessionManager::OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type) {
+void SessionRewards::OnItemRewardedClicked(int levelEnd, int index, Enums::ItemTypes type) {
   _lastClickedOfferEndLevel = levelEnd;
   _lastItemType = type;
   _lastItemIndex = index;
   Kestrine::Event("rw_shop_item_started", levelEnd);
   Kestrine::Event("rw_shop_item_started_with_id", GetCurrentLevel(false, CandleTypes::CORE_LOOP),
                   Params::New().Set("type", ItemTypeName(type)).Set("id", index));
-  ShowRewarded(&SessionManager::OnItemRewardedFinished);
+  ShowRewarded(&SessionRewards::OnItemRewardedFinished);
 }
 
-void SessionManager::OnItemRewardedFinished(VNRewardedAdResult result) {
+void SessionRewards::OnItemRewardedFinished(VNRewardedAdResult result) {
   switch (result) {
     case VNRewardedAdResult::Failed:
       Kestrine::Event("rw_shop_item_failed", _lastClickedOfferEndLevel);
@@ -241,22 +235,22 @@ void SessionManager::OnItemRewardedFinished(VNRewardedAdResult result) {
                   Params::New().Set("type", ItemTypeName(_lastItemType)).Set("id", _lastItemIndex));
   if (itemManager) itemManager->ClaimItemByOfferEndLevel(_lastClickedOfferEndLevel);
   if (uiManager) uiManager->RefreshShop();
-  if (_advertisementManager) _advertisementManager->SetLastAdTime();
+  SetLastAdTime();
 }
 
 // ---- brand ---------------------------------------------------------------------------
 
-void SessionManager::SaveBranding(const std::string& inputFieldText, int fontIndex) {
+void SessionRewards::SaveBranding(const std::string& inputFieldText, int fontIndex) {
   // The name is typed by the player: keep it well-formed and within what the sign shows.
   const std::string clean = engine::Utf8::Sanitize(inputFieldText);
   _brandingInputFieldText =
       std::string(engine::Utf8::FirstCodePoints(clean, BrandNamingRenderer::kMaxBrandNameLength));
   _brandingFontIndex = fontIndex;
   Kestrine::Event("brand_name_rw_started", GetCurrentLevel(false, CandleTypes::CORE_LOOP));
-  ShowRewarded(&SessionManager::OnBrandRewardedFinished);
+  ShowRewarded(&SessionRewards::OnBrandRewardedFinished);
 }
 
-void SessionManager::OnBrandRewardedFinished(VNRewardedAdResult result) {
+void SessionRewards::OnBrandRewardedFinished(VNRewardedAdResult result) {
   const int level = GetCurrentLevel(false, CandleTypes::CORE_LOOP);
   switch (result) {
     case VNRewardedAdResult::Failed:
@@ -277,27 +271,5 @@ void SessionManager::OnBrandRewardedFinished(VNRewardedAdResult result) {
   SaveRecord();
   if (brandNamingRenderer) brandNamingRenderer->SetText(data.brandName, data.brandFontIndex);
   if (uiManager) uiManager->HideBrandingPopUp();
-  if (_advertisementManager) _advertisementManager->SetLastAdTime();
-}
-
-std::string SessionManager::GetBrandName() const { return _saveData->brandName; }
-int SessionManager::GetBrandFontIndex() const { return _saveData->brandFontIndex; }
-std::shared_ptr<engine::FontFamily> SessionManager::GetBrandFont() const {
-  return brandNamingRenderer ? brandNamingRenderer->GetFont(_saveData->brandFontIndex) : nullptr;
-}
-
-// ---- small-business preview ----------------------------------------------------------
-
-void SessionManager::ShowSmallBusinessMenu() {
-  if (raiserCamera) raiserCamera->SwitchToBusinessCamera();
-  if (levelEndBusiness) {
-    levelEndBusiness->RefreshStoreState();
-    levelEndBusiness->EnableButtons();
-  }
-  Kestrine::Event("career_pressed", GetLastLevel(false));
-}
-
-void SessionManager::HideSmallBusinessMenu() {
-  if (raiserCamera) raiserCamera->SwitchToGameCamera();
-  if (levelEndBusiness) levelEndBusiness->DisableButtons();
+  SetLastAdTime();
 }

@@ -7,8 +7,8 @@
 #include "platform/Log.h"
 #include "platform/text/FontFace.h"
 #include "platform/text/FontFamily.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/FamilyFont.h"
-#include "platform/ui/Utf8.h"
 
 namespace BrandFonts {
 namespace {

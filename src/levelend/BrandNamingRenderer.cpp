@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/render/Text3D.h"
 #include "platform/text/FontFamily.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 void BrandNamingRenderer::Start() { Show(); }
 

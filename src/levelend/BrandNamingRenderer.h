@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/SaveData.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -19,9 +20,8 @@ class BrandNamingRenderer : public engine::Component {
   ENGINE_COMPONENT(BrandNamingRenderer)
 
  public:
-  /// Longest brand name kept, in characters (code points): the sign and the stores' fronts
-  /// fit this many.
-  static constexpr size_t kMaxBrandNameLength = 16;
+  /// Longest brand name kept, in characters (code points), as the save record keeps it.
+  static constexpr size_t kMaxBrandNameLength = SaveData::kMaxBrandNameLength;
 
   engine::Ref<engine::Text3D> signText;
   /// The brand fonts, by font index (the popup offers the same list).

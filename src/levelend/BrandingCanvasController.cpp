@@ -1,5 +1,6 @@
 #include "levelend/BrandingCanvasController.h"
 
+#include "levelend/BrandFontChoice.h"
 #include "platform/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -11,6 +12,18 @@ void BrandingCanvasController::FontChanged(int index) {
   }
   ShowFont(index);
   _chosenFontIndex = index;
+  MarkChosenFont();
+}
+
+void BrandingCanvasController::OnEnable() { MarkChosenFont(); }
+
+void BrandingCanvasController::MarkChosenFont() {
+  // The mark follows what saving keeps, which is the font last picked here.
+  for (const engine::Ref<BrandFontChoice>& ref : fontChoices) {
+    if (BrandFontChoice* choice = ref.Get()) {
+      choice->ShowChosen(choice->fontIndex == _chosenFontIndex);
+    }
+  }
 }
 
 void BrandingCanvasController::SaveText() {

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+class BrandFontChoice;
 class BrandNamingRenderer;
 
 namespace engine {
@@ -26,6 +27,8 @@ class BrandingCanvasController : public engine::Component {
   engine::InterfaceRef<BrandingPopupHost> host;  // closes the popup; else it hides itself
   /// The fonts offered, by font index: the sign's fonts, as UI fonts.
   std::vector<std::shared_ptr<engine::UIFont>> fonts;
+  /// The font buttons, by font index: the picked one shows it.
+  std::vector<engine::Ref<BrandFontChoice>> fontChoices;
 
   /// The player picked a font: the field shows it, and saving keeps it.
   void FontChanged(int index);
@@ -40,8 +43,11 @@ class BrandingCanvasController : public engine::Component {
 
   int ChosenFontIndex() const { return _chosenFontIndex; }
 
+  void OnEnable() override;
+
  private:
   void ShowFont(int index);
+  void MarkChosenFont();
 
   int _chosenFontIndex = 0;
 };

@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ProceduralSprites.h"
+#include "platform/ui/RectMask2D.h"
+#include "ui/widgets/ScaleToFit.h"
 #include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
@@ -52,7 +54,8 @@ engine::RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 size, Vec2 po
 
 }  // namespace
 
-BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine::InterfaceRef<LevelEndSession> session,
+BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas,
+                                             engine::InterfaceRef<LevelEndSession> session,
                                              BrandNamingRenderer& brandSign) {
   GameObject& popup = Node("BrandingCanvas", canvas);
   RectOf(popup).Stretch();
@@ -65,6 +68,7 @@ BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine:
   GameObject& card = Node("Card", popup);
   Place(card, {0.5f, 0.5f}, {940, 1000}, {0, 60}, {0.5f, 0.5f});
   Panel(card, kCard, true);
+  card.AddComponent<ScaleToFit>(Vec2(40, 60));  // the close button stands over its corner
 
   GameObject& title = Node("Title", card);
   Place(title, {0.5f, 1}, {700, 130}, {0, -50}, {0.5f, 1});
@@ -80,9 +84,12 @@ BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine:
   GameObject& fieldObject = Node(ControlNames::kBrandInputField, card);
   Place(fieldObject, {0.5f, 1}, {820, 150}, {0, -230}, {0.5f, 1});
   Panel(fieldObject, kWhite, true);
+  fieldObject.AddComponent<engine::RectMask2D>();  // a long name scrolls inside the field
   engine::Text& typed = Label(fieldObject, "Text", "", 68, kInk);
   RectOf(typed.gameObject()).Stretch({30, 0}, {30, 0});
   typed.wrap = false;
+  typed.shrinkToFit = true;  // a long name draws smaller first, then scrolls
+  typed.minFontSize = 48;
   engine::Text& hint = Label(fieldObject, "Placeholder", "Type your brand", 60,
                              Color{kInk.r, kInk.g, kInk.b, 0.35f});
   RectOf(hint.gameObject()).Stretch({30, 0}, {30, 0});
@@ -108,12 +115,16 @@ BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine:
     GameObject& button = Node((ControlNames::kBrandFontButton + std::to_string(i)).c_str(), card);
     const float x = -rowWidth / 2 + kFontWidth / 2 + float(i) * (kFontWidth + kGap);
     Place(button, {0.5f, 1}, {kFontWidth, 150}, {x, -500}, {0.5f, 1});
-    Panel(button, kPurple, true);
+    engine::Image& face = Panel(button, kPurple, true);
     engine::Text& caption = Label(button, "Caption", "Brand", 50, kWhite);
     caption.font = BrandFonts::UIFont(i);
     BrandFontChoice& choice = button.AddComponent<BrandFontChoice>();
     choice.popup = controller;
     choice.fontIndex = i;
+    choice.face = face;
+    choice.caption = caption;
+    choice.ShowChosen(i == controller.ChosenFontIndex());
+    controller.fontChoices.emplace_back(choice);
     button.AddComponent<engine::Button>().AddListener(choice, &BrandFontChoice::Choose);
   }
 

@@ -163,8 +163,7 @@ void BusinessController::WatchAdForStore(int index) {
 
 std::vector<engine::Vec3> BusinessController::GetCandlePoints(int count) const {
   std::vector<engine::Vec3> points(size_t(std::max(count, 0)), engine::Vec3(0));
-  const std::vector<int> bought =
-      session ? session->GetBoughtStores() : std::vector<int>{};
+  const std::vector<int> bought = session ? session->GetBoughtStores() : std::vector<int>{};
   if (bought.empty() || points.empty()) return points;
   const int n = int(bought.size());
   const int perStore = (count + n - 1) / n;

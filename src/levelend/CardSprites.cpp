@@ -15,34 +15,6 @@ namespace {
 
 constexpr float kDegrees = 3.14159265f / 180;
 
-Vec2 Rotate(const Vec2& v, float degrees) {
-  const float c = std::cos(degrees * kDegrees);
-  const float s = std::sin(degrees * kDegrees);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-// A triangle with corners `radius` from its centre, one pointing at `towardsDegrees` (0:
-// right, 90: up). A three-point star with inner ratio 2 is a triangle whose corners are its
-// inner points, the lowest pointing down.
-float Triangle(const Vec2& p, const Vec2& centre, float radius, float towardsDegrees) {
-  const Vec2 q = centre + Rotate(p - centre, 270 - towardsDegrees);
-  return Sdf::Star(q, centre, radius / 2, 3, 2.0f);
-}
-
-float SmoothMin(float a, float b, float k) {
-  const float h = engine::Clamp01(0.5f + 0.5f * (b - a) / k);
-  return b + (a - b) * h - k * h * (1 - h);
-}
-
-Color Hue(float turns) {
-  const float h = (turns - std::floor(turns)) * 6;
-  auto channel = [&](float offset) {
-    const float k = std::fmod(offset + h, 6.0f);
-    return 1 - std::max(0.0f, std::min({k, 4 - k, 1.0f}));
-  };
-  return {channel(5), channel(3), channel(1), 1};
-}
-
 struct Badge {
   const char* name;
   Color rim;
@@ -74,52 +46,6 @@ std::shared_ptr<engine::Sprite> DrawBadge(const Badge& badge) {
   });
 }
 
-enum class Sparkles { None, Dots, Stars };
-
-struct Glitter {
-  const char* name;
-  Color base;
-  bool rainbow;
-  Sparkles sparkles;
-};
-
-const Glitter kGlitters[] = {
-    {"shop_glitter_none", {0.92f, 0.9f, 0.86f, 1}, false, Sparkles::None},
-    {"shop_glitter_gold", {1.0f, 0.76f, 0.22f, 1}, false, Sparkles::Dots},
-    {"shop_glitter_silver_stars", {0.78f, 0.83f, 0.93f, 1}, false, Sparkles::Stars},
-    {"shop_glitter_rainbow", {1, 1, 1, 1}, true, Sparkles::Dots},
-};
-
-std::shared_ptr<engine::Sprite> DrawGlitter(const Glitter& glitter) {
-  return engine::ProceduralSprites::Make(glitter.name, 160, 160, [glitter](const Vec2& p) {
-    const Vec2 c(80, 80);
-    const Vec2 d = p - c;
-    const float r = glm::length(d);
-    Color base = glitter.base;
-    if (glitter.rainbow) base = Hue(std::atan2(d.y, d.x) / (2 * 3.14159265f));
-    // Darker towards the rim, so the disc reads as a heap.
-    const float shade = 1.0f - 0.35f * engine::Clamp01(r / 70);
-    Color out{0, 0, 0, 0};
-    out = Sdf::Over(out, Color{base.r * 0.6f, base.g * 0.6f, base.b * 0.6f, 1},
-                    Sdf::Coverage(Sdf::Circle(p, c, 72)));
-    out = Sdf::Over(out, Color{base.r * shade, base.g * shade, base.b * shade, 1},
-                    Sdf::Coverage(Sdf::Circle(p, c, 66)));
-    if (glitter.sparkles == Sparkles::None) return out;
-    // Sparkles on a fixed scatter: the same picture every run.
-    for (int i = 0; i < 14; ++i) {
-      const float a = float(i) * 2.39996f;  // golden angle
-      const float rr = 12 + 50 * std::sqrt(float(i) / 14);
-      const Vec2 at = c + Vec2(std::cos(a), std::sin(a)) * rr;
-      const float size = 6 + float((i * 7) % 5) * 1.6f;
-      const float sparkle = glitter.sparkles == Sparkles::Stars
-                                ? Sdf::Star(p, at, size * 1.3f, 5, 0.45f)
-                                : Sdf::Star(p, at, size, 4, 0.3f);
-      out = Sdf::Over(out, Color{1, 1, 1, 0.95f}, Sdf::Coverage(sparkle));
-    }
-    return out;
-  });
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> GameSprites::CandleSilhouette() {
@@ -127,8 +53,8 @@ std::shared_ptr<engine::Sprite> GameSprites::CandleSilhouette() {
       engine::ProceduralSprites::Make("CandleSilhouette", 128, 224, [](const Vec2& p) {
         const float body = Sdf::RoundedBox(p, {64, 78}, {42, 74}, 12);
         const float wick = Sdf::Capsule(p, {64, 150}, {64, 170}, 3.5f);
-        const float flame =
-            SmoothMin(Sdf::Circle(p, {64, 186}, 14), Sdf::Capsule(p, {64, 190}, {64, 216}, 3), 9);
+        const float flame = Sdf::SmoothMin(Sdf::Circle(p, {64, 186}, 14),
+                                           Sdf::Capsule(p, {64, 190}, {64, 216}, 3), 9);
         return Color{1, 1, 1, Sdf::Coverage(std::min({body, wick, flame}))};
       });
   return sprite;
@@ -136,7 +62,7 @@ std::shared_ptr<engine::Sprite> GameSprites::CandleSilhouette() {
 
 std::shared_ptr<engine::Sprite> GameSprites::Pointer() {
   static const auto sprite = engine::ProceduralSprites::Make("Pointer", 64, 80, [](const Vec2& p) {
-    const float shape = Triangle(p, {32, 46}, 33, -90) - 2;  // slightly rounded corners
+    const float shape = Sdf::Triangle(p, {32, 46}, 33, -90) - 2;  // slightly rounded corners
     Color out{0, 0, 0, 0};
     out = Sdf::Over(out, Color{0.16f, 0.12f, 0.22f, 1}, Sdf::Coverage(shape));
     out = Sdf::Over(out, Color{1, 1, 1, 1}, Sdf::Coverage(shape + 3.5f));
@@ -150,7 +76,7 @@ std::shared_ptr<engine::Sprite> GameSprites::VideoIcon() {
       engine::ProceduralSprites::Make("VideoIcon", 96, 96, [](const Vec2& p) {
         const Vec2 c(48, 48);
         const float ring = std::abs(Sdf::Circle(p, c, 40)) - 5;
-        const float play = Triangle(p, c + Vec2(5, 0), 25, 0);
+        const float play = Sdf::Triangle(p, c + Vec2(5, 0), 25, 0);
         return Color{1, 1, 1, Sdf::Coverage(std::min(ring, play))};
       });
   return sprite;
@@ -166,7 +92,7 @@ std::shared_ptr<engine::Sprite> GameSprites::RetryIcon() {
         const bool inGap = angle > -5 && angle < 55;
         const float ring = inGap ? 1e3f : std::abs(glm::length(d) - 40) - 9;
         const Vec2 end = c + Vec2(std::cos(55 * kDegrees), std::sin(55 * kDegrees)) * 40.0f;
-        const float head = Triangle(p, end + Vec2(6, -4), 22, -35);
+        const float head = Sdf::Triangle(p, end + Vec2(6, -4), 22, -35);
         return Color{1, 1, 1, Sdf::Coverage(std::min(ring, head))};
       });
   return sprite;
@@ -198,21 +124,5 @@ std::shared_ptr<engine::Sprite> GameSprites::RarityBadge(const std::string& name
   if (!known) engine::Log::Warning("rarity badge '" + name + "' does not exist; using common");
   std::shared_ptr<engine::Sprite>& slot = drawn[badge->name];
   if (!slot) slot = DrawBadge(*badge);
-  return slot;
-}
-
-std::shared_ptr<engine::Sprite> GameSprites::ItemPicture(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<engine::Sprite>> drawn;
-  const Glitter* glitter = &kGlitters[0];
-  bool known = false;
-  for (const Glitter& g : kGlitters) {
-    if (name == g.name) {
-      glitter = &g;
-      known = true;
-    }
-  }
-  if (!known) engine::Log::Warning("item picture '" + name + "' does not exist; using a plain one");
-  std::shared_ptr<engine::Sprite>& slot = drawn[glitter->name];
-  if (!slot) slot = DrawGlitter(*glitter);
   return slot;
 }

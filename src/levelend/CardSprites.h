@@ -20,7 +20,4 @@ std::shared_ptr<engine::Sprite> Rays();
 /// A rarity badge by sprite name ("rarity_common", "rarity_rare", "rarity_epic"); unknown
 /// names are logged and give the common badge.
 std::shared_ptr<engine::Sprite> RarityBadge(const std::string& name);
-/// A shop picture by sprite name ("shop_glitter_gold", ...); unknown names are logged and
-/// give a plain sparkle.
-std::shared_ptr<engine::Sprite> ItemPicture(const std::string& name);
 }  // namespace GameSprites

@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "progression/RenderTextureController.h"
 #include "ui/widgets/GameSprites.h"
+#include "ui/widgets/ScaleToFit.h"
 #include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
@@ -25,7 +26,10 @@ namespace {
 
 const Color kGold{1.0f, 0.8f, 0.25f, 1};
 const Color kSilhouette{0.84f, 0.8f, 0.76f, 1};
-const Color kPlainButton{0, 0, 0, 0.35f};
+// TAKE: the plain way on, a light face that reads as a button beside the green video one.
+const Color kTakeFace{1.0f, 0.97f, 0.92f, 1};
+// Dark enough that the wall and the street behind the card stay out of its way.
+const Color kCardShade{0.05f, 0.03f, 0.1f, 0.62f};
 // Far below the level, out of every other camera's view.
 const engine::Vec3 kPreviewPlace{0, -5000, 0};
 constexpr int kPreviewPixels = 512;
@@ -46,11 +50,27 @@ Text& TextAt(const char* name, GameObject& parent, const std::string& text, floa
   return label;
 }
 
-// A full-size picture that keeps presses from reaching whatever is below.
-void Cover(const char* name, GameObject& parent, Color color) {
+// The cards are laid out in a box of this size, scaled down to fit a screen of another shape
+// with room left below for the ad banner.
+const Vec2 kCardBox{1080, 1500};
+const Vec2 kCardBoxMargin{0, 90};
+// Larger than any screen around a box scaled down to fit it.
+const Vec2 kCoverSize{8000, 8000};
+
+// A box for a card's content, centred on the screen and scaled to fit it.
+engine::RectTransform& CardBox(GameObject& card) {
+  engine::RectTransform& box = RectOf(card).Anchor({0.5f, 0.5f}, kCardBox);
+  card.AddComponent<ScaleToFit>(kCardBoxMargin);
+  return box;
+}
+
+// A picture over the whole screen, whatever the box it hangs in, that keeps presses from
+// reaching whatever is below.
+GameObject& Cover(const char* name, GameObject& parent, Color color) {
   GameObject& cover = Node(name, parent);
-  RectOf(cover).Stretch();
+  RectOf(cover).Anchor({0.5f, 0.5f}, kCoverSize);
   Picture(cover, nullptr, color, true);
+  return cover;
 }
 
 template <class T>
@@ -140,7 +160,7 @@ void EarningsPanel(GameObject& card, WinCanvasController& win) {
 
 void RewardedOffer(GameObject& card, WinCanvasController& win) {
   GameObject& offer = Node("RewardedOffer", card);
-  RectOf(offer).Stretch();
+  RectOf(offer).Stretch();  // the card's box
   offer.AddComponent<engine::CanvasGroup>();
   Cover("Shade", offer, Color{0, 0, 0, 0.5f});
   GameObject& panel = Place("Panel", offer, {0, 0}, {960, 1180});
@@ -168,8 +188,8 @@ void RewardedOffer(GameObject& card, WinCanvasController& win) {
   VideoCaption(claim, "<b>CLAIM</b>", 620);
   Breathe(claim, 1.05f, 0.6f);
   GameObject& decline =
-      PressButton(ControlNames::kOfferDeclineButton, panel, {0, -490}, {460, 100}, Color{0, 0, 0, 0},
-                  win, &WinCanvasController::HideRewardedOfferUI);
+      PressButton(ControlNames::kOfferDeclineButton, panel, {0, -490}, {460, 100},
+                  Color{0, 0, 0, 0}, win, &WinCanvasController::HideRewardedOfferUI);
   Label(decline, "Caption", "NO, THANKS", 56, Color{0.45f, 0.4f, 0.5f, 1});
   decline.SetActive(false);
   win.rewardedLoseItButton = decline;
@@ -180,7 +200,7 @@ void RewardedOffer(GameObject& card, WinCanvasController& win) {
 WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
   GameObject& card = Node("WinCanvas", canvas);
   card.SetActive(false);  // wakes when first shown, with every field set
-  RectOf(card).Stretch();
+  CardBox(card);
   WinCanvasController& win = card.AddComponent<WinCanvasController>();
   win.gameSettings = settings;
   win.winCanvasGroup = card.AddComponent<engine::CanvasGroup>();
@@ -192,7 +212,7 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
   win.crystalEndToFadeOutTime = 0.15f;
   win.totalScoreLerpDuration = 1.2f;
 
-  Cover("Shade", card, Color{0, 0, 0, 0.35f});
+  Cover("Shade", card, kCardShade);
   Text& title = TextAt("Title", card, "<b>LEVEL COMPLETE!</b>", 100, kWhite, {0, 560}, {1040, 140});
   title.wrap = false;
   const float starX[] = {-160, 0, 160};
@@ -208,16 +228,16 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
 
   EarningsPanel(card, win);
   OfferBar(card, win);
-  GameObject& take = PressButton(ControlNames::kNextButton, card, {0, -680}, {560, 130}, kPlainButton,
+  GameObject& take = PressButton(ControlNames::kNextButton, card, {0, -680}, {560, 130}, kTakeFace,
                                  win, &WinCanvasController::OnNextClicked);
-  win.loseItText = Label(take, "Caption", "TAKE 0", 64, kWhite);
+  Text& takeCaption = Label(take, "Caption", "TAKE 0", 64, kInk);
+  takeCaption.wrap = false;
+  win.loseItText = takeCaption;
   take.SetActive(false);
   win.loseItButton = take;
 
   RewardedOffer(card, win);
-  GameObject& blocker = Node("Blocker", card);
-  RectOf(blocker).Stretch();
-  Picture(blocker, nullptr, Color{0, 0, 0, 0}, true);
+  GameObject& blocker = Cover("Blocker", card, Color{0, 0, 0, 0});
   blocker.SetActive(false);
   win.blocker = blocker;
   return win;
@@ -226,7 +246,7 @@ WinCanvasController& BuildWinCard(GameObject& canvas, GameSettings* settings) {
 FailCanvasController& BuildFailCard(GameObject& canvas) {
   GameObject& card = Node("FailCanvas", canvas);
   card.SetActive(false);
-  RectOf(card).Stretch();
+  CardBox(card);
   FailCanvasController& fail = card.AddComponent<FailCanvasController>();
   fail.failCanvasGroup = card.AddComponent<engine::CanvasGroup>();
   Cover("Shade", card, kShade);

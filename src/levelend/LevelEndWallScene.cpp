@@ -25,8 +25,12 @@ constexpr int kScoreStep = 10;
 constexpr float kLayerWidth = 10.0f;
 constexpr float kLayerDepth = 1.0f;
 constexpr float kLayerGap = 0.06f;  // of the spacing: a seam between neighbouring blocks
-constexpr float kTextInset = 0.6f;  // from the block's side edges
 constexpr float kTextZ = -kLayerDepth * 0.5f - 0.02f;  // just before the face
+// The score and, under it, the title end just left of the money tower, where the raising
+// camera looks: clear of the heads-up money panel over the top right of the screen.
+constexpr float kBesideTower = 1.4f;  // from the wall's middle
+constexpr float kScoreY = kSplitY * 0.62f;
+constexpr float kTitleY = kSplitY * 0.22f;
 const engine::Color kTextColor{0.2f, 0.17f, 0.15f, 1};
 
 std::shared_ptr<engine::Material> WallLook(const char* name, float state, const engine::Color& c) {
@@ -46,10 +50,10 @@ std::shared_ptr<engine::Mesh> LayerBlock() {
   return mesh;
 }
 
-engine::Text3D& AddText(GameObject& layer, const char* name, float x,
+engine::Text3D& AddText(GameObject& layer, const char* name, float x, float y,
                         engine::TextAlignment alignment, float size) {
   GameObject& object = engine::World::Current().CreateGameObject(name, &layer.transform());
-  object.transform().SetLocalPosition({x, kSplitY * 0.5f, kTextZ});
+  object.transform().SetLocalPosition({x, y, kTextZ});
   engine::Text3D& text = object.AddComponent<engine::Text3D>();
   text.alignment = alignment;
   text.fontSize = size;
@@ -68,15 +72,17 @@ GameObject& BuildLayerTemplate() {
   script.greyMaterial = grey;
   script.coloredMaterial = WallLook("WallColored", 1, {0.98f, 0.55f, 0.32f, 1});
   script.goldMaterial = WallLook("WallGold", 2, {1, 0.8f, 0.3f, 1});
-  const float edge = kLayerWidth * 0.5f - kTextInset;
-  script.titleTextField = AddText(layer, "Title", -edge, engine::TextAlignment::Left, 4);
-  script.scoreTextField = AddText(layer, "Score", edge, engine::TextAlignment::Right, 5);
+  script.titleTextField =
+      AddText(layer, "Title", -kBesideTower, kTitleY, engine::TextAlignment::Right, 3);
+  script.scoreTextField =
+      AddText(layer, "Score", -kBesideTower, kScoreY, engine::TextAlignment::Right, 5);
   script.textCharacterSpacing = 3;
   return layer;
 }
 
-// A gold rail across the wall with a "BEST" tag on its left end. It stands proud of the
-// face, so a layer leaning out when the tower reaches it does not hide it.
+// A gold rail across the wall with a "BEST" tag right of the tower, across from the scores.
+// It stands proud of the face, so a layer leaning out when the tower reaches it does not
+// hide it.
 GameObject& BuildMarker(GameObject& wallObject, const LevelEndWallLayer& layerLook) {
   engine::World& world = engine::World::Current();
   GameObject& marker = world.CreateGameObject("HighScoreIndicator", &wallObject.transform());
@@ -89,8 +95,7 @@ GameObject& BuildMarker(GameObject& wallObject, const LevelEndWallLayer& layerLo
       engine::MeshBuilder::Box({kLayerWidth + 0.4f, 0.14f, kRailDepth}));
   rail.AddComponent<engine::MeshRenderer>().SetSharedMaterial(layerLook.goldMaterial);
   GameObject& tag = world.CreateGameObject("Best", &marker.transform());
-  tag.transform().SetLocalPosition(
-      {-kLayerWidth * 0.5f + kTextInset, 0.3f, railZ - kRailDepth * 0.5f - 0.02f});
+  tag.transform().SetLocalPosition({kBesideTower, 0.3f, railZ - kRailDepth * 0.5f - 0.02f});
   engine::Text3D& text = tag.AddComponent<engine::Text3D>("<b>BEST</b>");
   text.alignment = engine::TextAlignment::Left;
   text.fontSize = 4;

@@ -16,4 +16,5 @@ class PreviewImage final : public engine::Graphic {
   std::shared_ptr<engine::RenderTexture> texture;
 
   void Populate(const engine::UINode& node, int clip, engine::UIDrawList& out) const override;
+  std::string PictureName() const override { return texture ? texture->Name() : std::string(); }
 };

@@ -29,8 +29,9 @@ using engine::Vec3;
 namespace {
 
 // The business camera looks down the street from above its front (ui/GameCameras.cpp): the
-// cheaper stores stand close on either side, the dearer ones further back, and the middle
-// stays open for the money tower and the raising camera's view of it.
+// cheaper stores stand close on either side, the dearer ones further back and wider apart,
+// so the front row hides neither them nor the money tower standing between them; the score
+// wall closes the street behind them all (flow/GameScenes.cpp).
 struct Plot {
   Vec3 position;
   float yaw;    // degrees; fronts turn a little towards the camera in the middle
@@ -40,8 +41,8 @@ constexpr int kStoreCount = 4;
 const Plot kPlots[kStoreCount] = {
     {{-3.0f, 0, 1.5f}, -12, 1.0f},
     {{3.0f, 0, 1.5f}, 12, 1.0f},
-    {{-4.2f, 0, 10.5f}, -10, 1.25f},
-    {{4.2f, 0, 10.5f}, 10, 1.25f},
+    {{-4.2f, 0, 7.0f}, -10, 1.25f},
+    {{4.2f, 0, 7.0f}, 10, 1.25f},
 };
 // The building is modelled at its shown size and divided by the scale it is shown at
 // (BusinessController grows a bought store to 3.5).
@@ -217,7 +218,8 @@ StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
     video.AddComponent<ObjectButton>().AddListener(business, &BusinessController::WatchAdForStore,
                                                    s);
 
-    GameObject& buy = StoreButton(ControlNames::kStoreBuyButton + std::to_string(s), plot, kBuyGreen);
+    GameObject& buy =
+        StoreButton(ControlNames::kStoreBuyButton + std::to_string(s), plot, kBuyGreen);
     Label(buy, "Caption", "<b>BUY</b>", 5.5f, kWhite, Vec3(0, 0, labelZ));
     buy.AddComponent<ObjectButton>().AddListener(business,
                                                  &BusinessController::BuyStoreButtonClicked, s);

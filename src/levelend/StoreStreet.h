@@ -18,5 +18,6 @@ struct StoreStreet {
 StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
                              engine::InterfaceRef<LevelEndSession> session, PriceManager& price);
 /// A child "BrandingCanvas" of `canvas`, inactive.
-BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas, engine::InterfaceRef<LevelEndSession> session,
+BrandingCanvasController& BuildBrandingPopup(engine::GameObject& canvas,
+                                             engine::InterfaceRef<LevelEndSession> session,
                                              BrandNamingRenderer& brandSign);

@@ -16,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "progression/RenderTextureController.h"
 #include "ui/widgets/CurrencyUI.h"
+#include "ui/widgets/ItemSprites.h"
 
 using engine::Vec2;
 

@@ -91,7 +91,8 @@ void AdvertisementManager::SetLastAdTime() {
 
 void AdvertisementManager::CheckMultiplier(VNRewardedAdResult result) {
   if (result != VNRewardedAdResult::Finished) return;
-  const int watched = engine::PlayerPrefs::GetInt("Watched_RW_Count", 0);
+  const int watched =
+      engine::PlayerPrefs::GetInt("Watched_RW_Count", 0, 0, GameSettings::kMaxCounter);
   engine::PlayerPrefs::SetInt("Watched_RW_Count", watched + 1);
   size_t milestone = watched == 9 ? 0 : watched == 19 ? 1 : watched == 29 ? 2 : SIZE_MAX;
   if (milestone == SIZE_MAX) return;

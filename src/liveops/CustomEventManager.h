@@ -1,7 +1,7 @@
 #pragma once
 // Seasonal events. Until they exist the game stays in its normal candle mode.
-#include "core/Singleton.h"
 #include "core/Items.h"
+#include "core/Singleton.h"
 
 class CustomEventManager : public Singleton<CustomEventManager> {
   ENGINE_COMPONENT(CustomEventManager)

@@ -139,7 +139,10 @@ void FrontStackMovementManager::BreakOffFrom(size_t index) {
 }
 
 void FrontStackMovementManager::RaiseLostIfEmpty() {
-  if (stackable.empty() && !_levelEnded) EventManager::OnSessionLost();
+  // One lost level per attempt, however the chain came to be empty.
+  if (!stackable.empty() || _levelEnded || _lostRaised) return;
+  _lostRaised = true;
+  EventManager::OnSessionLost();
 }
 
 void FrontStackMovementManager::RemoveCandle(Body candleToRemove) {
@@ -158,7 +161,6 @@ void FrontStackMovementManager::BreakAfter(Body candleToBreakAfter) {
   if (_feedbackManager) _feedbackManager->PlayHaptic(HapticTypes::Warning);
   const int k = FindStackable(candleToBreakAfter);
   if (k >= 0) {
-    const size_t countBefore = stackable.size();
     size_t start = 1;  // the first candle never breaks off
     if (k > 0) {
       if (CollectableCandle* candle = CandleOf(stackable[static_cast<size_t>(k)].Get())) {
@@ -168,8 +170,9 @@ void FrontStackMovementManager::BreakAfter(Body candleToBreakAfter) {
       start = static_cast<size_t>(k);
     }
     BreakOffFrom(start);
-    if (stackable.size() < countBefore) RaiseLostIfEmpty();
   }
+  // Also when the hit candle had left already: the chain may be empty by now.
+  RaiseLostIfEmpty();
   RefreshCameraDistance();
 }
 

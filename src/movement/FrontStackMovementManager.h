@@ -5,7 +5,7 @@
 // with a critically damped lag, so the chain swings like a rope when the player swerves.
 // A candle is named by its rigid body everywhere (price total, stations).
 //
-// When the chain becomes empty before any candle touched the finish the level is lost.
+// When the chain becomes empty before any candle touched the finish the level is lost, once.
 #include <vector>
 
 #include "core/Singleton.h"
@@ -99,6 +99,7 @@ class FrontStackMovementManager : public Singleton<FrontStackMovementManager> {
 
   engine::Ref<FeedbackManager> _feedbackManager;
   bool _levelEnded = false;
+  bool _lostRaised = false;  // the lost-level event goes out once per attempt
   bool _levelEndTween = false;
   int _drownedCount = 0;
   float _slowDuration = 0;

@@ -2,11 +2,21 @@
 #include "persistence/FinishLine.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/SceneKit.h"
+#include "platform/json/JsonRecord.h"
 
 namespace {
 
+constexpr float kMaxFinishWidth = 100;
+
+std::optional<float> FinishWidth(const nlohmann::json& params) {
+  auto it = params.find("width");
+  if (it == params.end()) return 12.0f;
+  std::optional<float> width = engine::JsonFloat(*it, 0, kMaxFinishWidth);
+  return width && *width > 0 ? width : std::nullopt;
+}
+
 void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
-  const float width = item.params.value("width", 12.0f);
+  const float width = FinishWidth(item.params).value_or(12.0f);
   FinishLine& finish = object.AddComponent<FinishLine>();
   finish.pivotPoint = object.transform();
   object.SetTag("Finish");
@@ -15,9 +25,14 @@ void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
   engine::SceneKit::AddBoxCollider(object, {width, 6, 1.5f}, true);
 }
 
+const TrackObjectSchema& FinishParams() {
+  static const TrackObjectSchema schema = {TrackObjectParam::Number("width", 1, 40, 12)};
+  return schema;
+}
+
 std::string ValidateFinish(const nlohmann::json& params) {
-  if (params.contains("width") && (!params["width"].is_number() || params["width"] <= 0)) {
-    return "\"width\" must be a positive number";
+  if (!FinishWidth(params)) {
+    return "\"width\" must be a positive number of at most " + std::to_string(int(kMaxFinishWidth));
   }
   return "";
 }
@@ -25,5 +40,5 @@ std::string ValidateFinish(const nlohmann::json& params) {
 }  // namespace
 
 void RegisterCoreTrackObjects() {
-  TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish});
+  TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish, &FinishParams()});
 }

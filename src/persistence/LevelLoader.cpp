@@ -18,6 +18,7 @@
 #include "platform/files/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
+#include "ui/widgets/PopupManager.h"
 
 using engine::PlayerPrefs;
 
@@ -88,8 +89,29 @@ void LevelLoader::CalculateLevel() {
 void LevelLoader::LoadCurrentLevel() {
   CalculateLevel();
   if (_saveData) PlayerPrefs::SetInt("Last_Played_Level", _saveData->levelNumber);
-  // The colour-palette popup queue joins here with the popups.
+  QueueColorPalettePopup();
   StartCoroutine(LoadLevelASyncRoutine());
+}
+
+bool LevelLoader::IsColorPalettePopupLevel(int level, int startLevel, int frequency, int shownCount,
+                                           int showCount) {
+  if (level < startLevel || shownCount >= showCount) return false;
+  if (frequency == 0) return level == startLevel;
+  if (frequency == -1) return true;
+  return (level - startLevel) % frequency == 0;
+}
+
+void LevelLoader::QueueColorPalettePopup() const {
+  if (!_gameSettings || !_gameSettings->colorPalettesEnabled || !_saveData) return;
+  if (!_colorPalettePopupData || !PopupManager::Instance()) return;
+  const GameSettings& s = *_gameSettings;
+  const int shown =
+      PlayerPrefs::GetInt(PopupManager::ShowCountKey(_colorPalettePopupData->popupID), 0);
+  if (IsColorPalettePopupLevel(_saveData->levelNumber, s.colorPalettePopupStartLevel,
+                               s.colorPalettePopupShowLevelFreq, shown,
+                               s.colorPalettePopupShowCount)) {
+    PopupManager::AddPopup(*_colorPalettePopupData);
+  }
 }
 
 void LevelLoader::ReloadLevel() { StartCoroutine(LoadLevelASyncRoutine()); }
@@ -138,8 +160,9 @@ void LevelLoader::LoadNextLevel() {
       engine::Log::Warning("no attribution token for level " + std::to_string(level));
     }
   }
+  constexpr int kMaxCount = GameSettings::kMaxCounter;
   const int added = PlayerPrefs::GetInt("Add_Custom_Level_Value", 0);
-  const int sessionCount = PlayerPrefs::GetInt("Session_Played_Level_Count", 1);
+  const int sessionCount = PlayerPrefs::GetInt("Session_Played_Level_Count", 1, 0, kMaxCount);
   if (added != 0) {
     PlayerPrefs::SetInt("Add_Custom_Level_Value", 0);
   } else {
@@ -149,7 +172,7 @@ void LevelLoader::LoadNextLevel() {
       currentCandleMode ? currentCandleMode() : Items::CandleTypes::CORE_LOOP;
   if (mode != Items::CandleTypes::CORE_LOOP) PlayerPrefs::SetInt("Add_Custom_Level_Value", -1);
   const std::string playedKey = "Level_Played_" + Items::Name(mode);
-  PlayerPrefs::SetInt(playedKey, PlayerPrefs::GetInt(playedKey, 1) + 1);
+  PlayerPrefs::SetInt(playedKey, PlayerPrefs::GetInt(playedKey, 1, 0, kMaxCount) + 1);
   Kestrine::Event(Items::Name(mode) + "_level_completed", level - 1);
   LoadCurrentLevel();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Items.h"
+#include "core/PopupData.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
@@ -42,6 +43,8 @@ class LevelLoader : public engine::Component {
   /// The live candle mode, asked when a level is counted; the scene wiring sets it to the
   /// custom events' mode. Unset, every level counts for the normal game.
   std::function<Items::CandleTypes()> currentCandleMode;
+  /// The colour-palette popup, queued at a level load when the palette rules say so.
+  std::shared_ptr<const PopupData> _colorPalettePopupData;
 
   void Awake() override;
 
@@ -63,6 +66,12 @@ class LevelLoader : public engine::Component {
   float LoadingSliderValue() const { return _loadingSlider; }
   bool IsLoading() const { return _loading; }
 
+  /// Whether level `level` queues the palette popup, shown `shownCount` times of at most
+  /// `showCount`, from `startLevel` every `frequency` levels (0: the start level only, -1:
+  /// every level).
+  static bool IsColorPalettePopupLevel(int level, int startLevel, int frequency, int shownCount,
+                                       int showCount);
+
   /// A sequence of 1000 template numbers: 1 ... levelCount, then passes over 3 ... levelCount
   /// in random order where no template follows itself.
   static std::vector<int> GenerateLevelSequence(int levelCount);
@@ -71,6 +80,7 @@ class LevelLoader : public engine::Component {
 
  private:
   engine::Routine LoadLevelASyncRoutine();
+  void QueueColorPalettePopup() const;
   size_t TemplateIndex() const;
 
   std::shared_ptr<SaveData> _saveData;

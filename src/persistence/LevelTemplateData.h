@@ -15,6 +15,8 @@ struct TrackObjectEntry {
   engine::Vec3 rotation{0};  // Euler degrees
   engine::Vec3 scale{1};
   nlohmann::json params = nlohmann::json::object();  // the kind's own parameters
+  /// The order of the keys of `params` in the file, so a saved level reads as written.
+  std::vector<std::string> paramOrder;
 };
 
 struct LevelTemplateData {
@@ -32,6 +34,14 @@ struct LevelTemplateData {
   static std::optional<LevelTemplateData> Parse(const nlohmann::json& document,
                                                 const std::string& source,
                                                 std::vector<std::string>& errors);
+  /// Parse of a level file's text; also keeps the order of each object's parameters.
+  static std::optional<LevelTemplateData> ParseText(const std::string& text,
+                                                    const std::string& source,
+                                                    std::vector<std::string>& errors);
+
+  /// The level file's text: one object a line, fields left out where they hold their
+  /// defaults, so a file read and written again is the same text.
+  std::string ToFileText() const;
 };
 
 /// The level files of a folder, sorted by name (level_01.json, level_02.json, ...).

@@ -1,7 +1,9 @@
 #include "persistence/SaveData.h"
 
+#include "core/GameSettings.h"
 #include "core/publisher/RemoteConfig.h"
 #include "platform/Log.h"
+#include "platform/text/Utf8.h"
 
 SaveData::SaveData()
     : isVibrationEnabled(RemoteConfig::GetInstance().GetBool("default_vibration_mode", true)) {}
@@ -64,16 +66,33 @@ int SaveData::ReadFrom(engine::JsonReader& reader) {
 
 int SaveData::CorrectValues() {
   int corrected = 0;
-  // Both level numbers index level tables as "number - 1".
-  auto atLeastOne = [&](const char* key, int& field) {
-    if (field >= 1) return;
+  // Out of range, a value goes to the nearest end of it, so a level number too large for
+  // the game's arithmetic keeps the player's progress rather than starting over.
+  auto clamp = [&](const char* key, int& field, int lo, int hi) {
+    if (field >= lo && field <= hi) return;
+    const int kept = field < lo ? lo : hi;
     engine::Log::Warning("save file: \"" + std::string(key) + "\" was " + std::to_string(field) +
-                         "; using 1");
-    field = 1;
+                         "; using " + std::to_string(kept));
+    field = kept;
     ++corrected;
   };
-  atLeastOne("levelNumber", levelNumber);
-  atLeastOne("lastPlayedUniqueLevel", lastPlayedUniqueLevel);
+  // Both level numbers index level tables as "number - 1"; the level end adds one.
+  clamp("levelNumber", levelNumber, 1, GameSettings::kMaxLevelNumber);
+  clamp("lastPlayedUniqueLevel", lastPlayedUniqueLevel, 1, GameSettings::kMaxLevelNumber);
+  // Each finished store video adds one.
+  for (int& watched : rewardedWatchedForStore) {
+    clamp("rewardedWatchedForStore", watched, 0, GameSettings::kMaxCounter);
+  }
+
+  // The sign shows no more; a longer name would only be read and written again at every save.
+  const std::string_view shown = engine::Utf8::FirstCodePoints(brandName, kMaxBrandNameLength);
+  if (shown.size() < brandName.size()) {
+    engine::Log::Warning("save file: \"brandName\" had " +
+                         std::to_string(engine::Utf8::CountCodePoints(brandName)) +
+                         " characters; keeping the first " + std::to_string(kMaxBrandNameLength));
+    brandName = std::string(shown);
+    ++corrected;
+  }
 
   // The store cards index this array by store number.
   if (rewardedWatchedForStore.size() != size_t(kStoreCount)) {

@@ -33,6 +33,9 @@ struct SaveData {
   std::vector<int> rewardedWatchedForStore{0, 0, 0, 0};  // one counter per store
 
   static constexpr int kStoreCount = 4;
+  /// Longest brand name kept, in characters (code points): the sign and the stores' fronts
+  /// fit this many.
+  static constexpr size_t kMaxBrandNameLength = 16;
 
   engine::OrderedJson ToJson() const;
   /// Compact JSON, the save file's bytes.
@@ -40,8 +43,9 @@ struct SaveData {
   /// Overwrites the fields whose keys are present and of the right type; the reader logs
   /// the others by key. Returns how many keys were rejected.
   int ReadFrom(engine::JsonReader& reader);
-  /// Brings values that would break the game later back into range, logging each one.
-  /// Returns how many fields were corrected.
+  /// Brings values that would break the game later back into range (level numbers,
+  /// counters, the brand name's length), logging each one. Returns how many fields were
+  /// corrected.
   int CorrectValues();
 
   bool operator==(const SaveData&) const = default;

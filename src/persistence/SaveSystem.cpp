@@ -52,13 +52,18 @@ std::optional<SaveData> SaveSystem::LoadSaveData() {
   engine::CleanTemporaryFiles(_filePath.parent_path(), _filePath.filename().string());
 
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(_filePath, ec))) return std::nullopt;
-  std::optional<std::string> text = engine::ReadFile(_filePath);
-  if (!text) {
-    SetAside("cannot be read");
+  if (!fs::exists(fs::symlink_status(_filePath, ec)) && ec != std::errc::permission_denied) {
     return std::nullopt;
   }
   std::string error;
+  std::optional<std::string> text = engine::ReadFile(_filePath, &error);
+  if (!text) {
+    // Not damaged, only out of reach: the player's progress may well be in it.
+    _fileUnreadable = true;
+    engine::Log::Error("save file: " + error +
+                       "; playing on with progress kept in memory, and the file is left as it is");
+    return std::nullopt;
+  }
   nlohmann::json json = engine::ParseJson(*text, &error);
   if (json.is_discarded()) {
     SetAside("is not JSON (" + error + ")");
@@ -130,6 +135,10 @@ std::string SaveSystem::PrepareToWrite() {
 }
 
 bool SaveSystem::Write() {
+  if (_fileUnreadable) {
+    engine::Log::Debug("save file: not written over the file that cannot be read");
+    return false;
+  }
   std::string error;
   try {
     error = PrepareToWrite();

@@ -11,6 +11,8 @@
 // moved aside as "app_data.dat.bad-<time>" before a fresh record is written; a file with
 // rejected or corrected values is copied aside the same way before it is rewritten. A
 // failed write logs one line, keeps the record in memory and is retried by the next save.
+// A file that exists but cannot be opened (no permission) is not damaged: it is reported
+// once and never moved or written over, and the run plays on with a record in memory.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -65,5 +67,6 @@ class SaveSystem {
   bool _writeFailing = false;               // its error line is out; later failures stay quiet
   bool _rewriteAfterLoad = false;           // the loaded file had rejected or corrected values
   bool _damagedFileInTheWay = false;        // must be moved aside before the next write
+  bool _fileUnreadable = false;             // exists but cannot be opened: never written over
   std::optional<std::string> _pendingCopy;  // original bytes to keep before the next write
 };

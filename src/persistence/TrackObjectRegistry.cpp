@@ -1,5 +1,9 @@
 #include "persistence/TrackObjectRegistry.h"
 
+#include <cmath>
+
+#include "persistence/InGameObject.h"
+#include "persistence/ObjectData.h"
 #include "persistence/TrackScenery.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
@@ -18,32 +22,58 @@ const TrackObjectRegistry::Kind* TrackObjectRegistry::Find(const std::string& na
   return it == Kinds().end() ? nullptr : &it->second;
 }
 
-engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& level) {
-  engine::World& world = engine::World::Current();
-  engine::GameObject& root = world.CreateTemplate(level.name.empty() ? "Level" : level.name);
+std::vector<std::string> TrackObjectRegistry::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, kind] : Kinds()) names.push_back(name);
+  return names;
+}
 
-  // The ground runs from a little behind the start to the end of the store street.
-  engine::GameObject& track = world.CreateGameObject("Track", &root.transform());
+engine::GameObject& TrackObjectRegistry::BuildTrack(float trackLength, float trackWidth,
+                                                    engine::Transform* parent) {
+  engine::GameObject& track = engine::World::Current().CreateGameObject("Track", parent);
   track.SetTag("Platform");
-  const float length = level.trackLength + 120.0f;
-  const engine::Vec3 size(level.trackWidth, 1.0f, length);
+  const float length = trackLength + 120.0f;
+  const engine::Vec3 size(trackWidth, 1.0f, length);
   track.transform().SetLocalPosition({0, -0.5f, length * 0.5f - 20.0f});
   engine::SceneKit::AddBox(track, size, engine::Color{0.93f, 0.74f, 0.62f, 1});
   engine::SceneKit::AddBoxCollider(track, size, false);
   // A thin trigger skin on the surface: a knocked-off candle learns it has landed.
   engine::SceneKit::AddBoxCollider(track, {size.x, 0.2f, size.z}, true, {0, 0.5f, 0});
-  // What stands around the track, by the level's background (a theme may name its own).
-  BuildTrackScenery(root, FindSceneryStyle(level.background), -20.0f, length - 20.0f,
-                    level.trackWidth);
+  return track;
+}
 
-  for (const TrackObjectEntry& item : level.objects) {
-    const Kind* kind = Find(item.kind);
-    if (!kind) continue;  // the level check has reported it already
-    engine::GameObject& object = world.CreateGameObject(item.kind, &root.transform());
-    object.transform().SetLocalPosition(item.position);
-    object.transform().SetLocalEulerAngles(item.rotation);
-    object.transform().SetLocalScale(item.scale);
-    kind->build(object, item);
+engine::GameObject* TrackObjectRegistry::BuildObject(const TrackObjectEntry& item,
+                                                     engine::Transform* parent) {
+  const Kind* kind = Find(item.kind);
+  if (!kind) return nullptr;  // the level check has reported it already
+  engine::GameObject& object = engine::World::Current().CreateGameObject(item.kind, parent);
+  object.transform().SetLocalPosition(item.position);
+  object.transform().SetLocalEulerAngles(item.rotation);
+  object.transform().SetLocalScale(item.scale);
+  InGameObject& placed = object.AddComponent<InGameObject>();
+  if (const ObjectData* data = ObjectData::ForKind(item.kind)) placed.myObjectData = *data;
+  placed.params = item.params;
+  placed.paramOrder = item.paramOrder;
+  kind->build(object, item);
+  const engine::Transform& t = object.transform();
+  placed.builtOffset = t.LocalPosition() - item.position;
+  placed.builtTurn = glm::inverse(engine::EulerToQuat(item.rotation)) * t.LocalRotation();
+  if (std::abs(glm::dot(placed.builtTurn, engine::IdentityRotation)) > 1 - 1e-7f) {
+    placed.builtTurn = engine::IdentityRotation;
   }
+  for (int i = 0; i < 3; ++i) {
+    placed.builtScale[i] = item.scale[i] != 0 ? t.LocalScale()[i] / item.scale[i] : 1;
+  }
+  return &object;
+}
+
+engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& level) {
+  engine::World& world = engine::World::Current();
+  engine::GameObject& root = world.CreateTemplate(level.name.empty() ? "Level" : level.name);
+  BuildTrack(level.trackLength, level.trackWidth, &root.transform());
+  // What stands around the track, by the level's background (a theme may name its own).
+  BuildTrackScenery(root, FindSceneryStyle(level.background), -20.0f, level.trackLength + 100.0f,
+                    level.trackWidth);
+  for (const TrackObjectEntry& item : level.objects) BuildObject(item, &root.transform());
   return root;
 }

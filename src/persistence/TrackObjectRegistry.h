@@ -1,12 +1,15 @@
 #pragma once
-// The one list of track object kinds: how each is built into a scene object and how its
-// parameters are checked. Subsystems register their kinds at start-up.
+// The one list of track object kinds: how each is built into a scene object, how its
+// parameters are checked, and which parameters it takes (for the level editor).
+// Subsystems register their kinds at start-up.
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "persistence/LevelTemplateData.h"
+#include "persistence/TrackObjectParams.h"
 #include "platform/GameObject.h"
 
 class TrackObjectRegistry {
@@ -16,13 +19,23 @@ class TrackObjectRegistry {
     std::function<void(engine::GameObject& object, const TrackObjectEntry& item)> build;
     /// An empty text when the parameters are fine, else what is wrong with them.
     std::function<std::string(const nlohmann::json& params)> validate;
+    /// Every parameter the kind takes; null for none. Lives as long as the process.
+    const TrackObjectSchema* schema = nullptr;
   };
 
   static void Register(const std::string& name, Kind kind);
   static const Kind* Find(const std::string& name);
+  /// Every registered kind, by name.
+  static std::vector<std::string> Names();
 
   /// Builds a level as a template (kept out of play) for the level loader.
   static engine::GameObject& BuildTemplate(const LevelTemplateData& level);
+  /// Builds one placed object under `parent` (null: a scene root): the kind's components,
+  /// its pose and an InGameObject naming its kind and parameters. Null for an unknown kind.
+  static engine::GameObject* BuildObject(const TrackObjectEntry& item, engine::Transform* parent);
+  /// The ground of a level: from a little behind the start to the end of the store street.
+  static engine::GameObject& BuildTrack(float trackLength, float trackWidth,
+                                        engine::Transform* parent);
 
  private:
   static std::map<std::string, Kind>& Kinds();

@@ -1,5 +1,6 @@
 #include "platform/SceneKit.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -16,10 +17,12 @@
 namespace engine {
 namespace {
 
-using Key = std::tuple<int, int, int, int>;
+// Sizes and colours to a thousandth, so near-equal ones share a mesh or a material. Kept as
+// floats: a size may be far beyond what an int holds.
+using Key = std::tuple<float, float, float, float>;
 
 Key KeyOf(float a, float b, float c, float d = 0) {
-  auto q = [](float v) { return static_cast<int>(v * 1000.0f); };
+  auto q = [](float v) { return std::isnan(v) ? 0.0f : std::round(v * 1000.0f) / 1000.0f; };
   return {q(a), q(b), q(c), q(d)};
 }
 

@@ -1,12 +1,12 @@
 #include "platform/ScriptedInput.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/Pressable.h"
 #include "platform/World.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/json/JsonRecord.h"
 
 namespace engine {
 
@@ -23,8 +23,9 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
     ++number;
     size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-    if (!j.is_object()) return fail("not a JSON object");
+    std::string why;
+    nlohmann::json j = ParseJson(line, &why);
+    if (!j.is_object()) return fail("not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
     ScriptedEvent e;
     const char* timeKey = j.contains("after") ? "after" : "t";
     if (!j.contains(timeKey) || !j[timeKey].is_number() || j[timeKey].get<double>() < 0) {
@@ -57,11 +58,17 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
       } else {
         return fail("\"touch\" is \"down\", \"move\" or \"up\"");
       }
-      bool needsPosition = e.kind != ScriptedEvent::Kind::TouchUp;
-      bool hasPosition =
-          j.contains("x") && j["x"].is_number() && j.contains("y") && j["y"].is_number();
-      if (needsPosition && !hasPosition) return fail("a touch needs numbers \"x\" and \"y\"");
-      if (hasPosition) e.position = {j["x"].get<float>(), j["y"].get<float>()};
+      // Screen pixels, with room to drag far off the screen; moves are differences of them.
+      constexpr float kReach = 1e6f;
+      const bool needsPosition = e.kind != ScriptedEvent::Kind::TouchUp;
+      const std::optional<float> x =
+          j.contains("x") ? JsonFloat(j["x"], -kReach, kReach) : std::nullopt;
+      const std::optional<float> y =
+          j.contains("y") ? JsonFloat(j["y"], -kReach, kReach) : std::nullopt;
+      if (needsPosition && !(x && y)) {
+        return fail("a touch needs numbers \"x\" and \"y\" from -1000000 to 1000000");
+      }
+      if (x && y) e.position = {*x, *y};
     } else {
       return fail("needs \"press\", \"touch\" or \"text\"");
     }
@@ -72,15 +79,13 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& path,
                                                  std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot read " + path.string();
+  std::string why;
+  const std::optional<std::string> text = ReadFile(path, &why);
+  if (!text) {
+    if (error) *error = why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  auto script = Parse(text.str(), &why);
+  auto script = Parse(*text, &why);
   if (!script && error) *error = path.string() + ", " + why;
   return script;
 }

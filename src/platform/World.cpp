@@ -4,6 +4,7 @@
 #include <cassert>
 #include <unordered_set>
 
+#include "platform/FrameErrors.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -30,6 +31,29 @@ uint32_t NextCosmeticGeneration() {
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (Transform* child : root.transform().Children()) CollectTree(child->gameObject(), out);
+}
+
+// Calls `hook` on list[0..count) where `ready` holds. An error one component throws is
+// logged and reported, and the walk goes on with the next one. The try block costs nothing
+// while nothing throws, so a quiet frame stays as cheap as a plain loop.
+template <class Ready, class Hook>
+void WalkCatching(const std::vector<Component*>& list, size_t count, const char* name, Ready ready,
+                  Hook hook) {
+  size_t i = 0;
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        Component* c = list[i];
+        if (c && ready(*c)) hook(*c);
+      }
+    } catch (const std::exception& error) {
+      FrameErrors::Caught(*list[i], name, error.what());
+      ++i;
+    } catch (...) {
+      FrameErrors::Caught(*list[i], name, "an error that is not a std::exception");
+      ++i;
+    }
+  }
 }
 
 // Keeps deferred awakening (scene builds, template copies) balanced on every exit path.
@@ -435,11 +459,10 @@ void World::RunFixedSteps() {
     _fixedAccumulator -= step;
     ++steps;
     _clock.inFixedStep = true;
-    const size_t count = _fixedUpdaters.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = _fixedUpdaters[i];
-      if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->FixedUpdate();
-    }
+    WalkCatching(
+        _fixedUpdaters, _fixedUpdaters.size(), "FixedUpdate",
+        [](const Component& c) { return c._started && c._enableNotified && !c.IsDestroyed(); },
+        [](Component& c) { c.FixedUpdate(); });
     _physics->Step(step);
     _clock.inFixedStep = false;
   }
@@ -450,32 +473,29 @@ void World::RunPendingStarts() {
   if (!_startsPending) return;
   // Components enabled by these Start calls join the next pass.
   _startsPending = false;
-  const size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
-    if (c && !c->_started && c->_enableNotified && !c->IsDestroyed()) {
-      c->_started = true;
-      c->Start();
-    }
-  }
+  WalkCatching(
+      _components, _components.size(), "Start",
+      [](const Component& c) { return !c._started && c._enableNotified && !c.IsDestroyed(); },
+      [](Component& c) {
+        c._started = true;
+        c.Start();
+      });
 }
 
 void World::RunStartAndUpdate() {
   // Components created by fixed updates or trigger reports start here.
   RunPendingStarts();
-  const size_t count = _updaters.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _updaters[i];
-    if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->Update();
-  }
+  WalkCatching(
+      _updaters, _updaters.size(), "Update",
+      [](const Component& c) { return c._started && c._enableNotified && !c.IsDestroyed(); },
+      [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-  const size_t count = _lateUpdaters.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _lateUpdaters[i];
-    if (c && c->_started && c->_enableNotified && !c->IsDestroyed()) c->LateUpdate();
-  }
+  WalkCatching(
+      _lateUpdaters, _lateUpdaters.size(), "LateUpdate",
+      [](const Component& c) { return c._started && c._enableNotified && !c.IsDestroyed(); },
+      [](Component& c) { c.LateUpdate(); });
 }
 
 void World::RemoveDestroyed() {

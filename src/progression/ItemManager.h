@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ItemOffer.h"
 #include "core/Singleton.h"
 #include "platform/Object.h"
-#include "core/ItemOffer.h"
 
 class CollectableCandle;
 class GameSettings;

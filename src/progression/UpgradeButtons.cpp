@@ -47,10 +47,15 @@ struct Widgets {
   engine::Image* video;
 };
 
-Widgets BuildButton(const char* name, GameObject& holder, float anchorX, Color color) {
+constexpr Vec2 kButtonSize{460, 320};
+constexpr float kButtonInset = 20;  // from the holder's side
+
+// `side` 0 is the left edge of the holder, 1 the right one.
+Widgets BuildButton(const char* name, GameObject& holder, float side, Color color) {
   GameObject& object = Node(name, holder);
   engine::RectTransform& rect = RectOf(object);
-  rect.Anchor({anchorX, 0.5f}, {460, 320});
+  const float fromEdge = kButtonInset + kButtonSize.x * 0.5f;
+  rect.Anchor({side, 0.5f}, kButtonSize, {side < 0.5f ? fromEdge : -fromEdge, 0});
   rect.pivot = {0.5f, 0.5f};  // it breathes about its middle
   Panel(object, color, true);
   engine::Button& button = object.AddComponent<engine::Button>();
@@ -78,11 +83,18 @@ Widgets BuildButton(const char* name, GameObject& holder, float anchorX, Color c
 UpgradeUIController& BuildUpgradeButtons(GameObject& menu, UpgradeManager& upgrades) {
   RectOf(menu);
   // Drawn after the menu's other controls, so a press on a button never starts the run.
+  // Across the bottom, the buttons at its two ends: on a wide screen they keep to the sides
+  // and leave the runner and the start prompt in the middle free.
   GameObject& holder = Node("UpgradeButtons", menu);
-  RectOf(holder).Anchor({0.5f, 0}, {1000, 340}, {0, 150});
+  engine::RectTransform& row = RectOf(holder);
+  row.anchorMin = {0, 0};
+  row.anchorMax = {1, 0};
+  row.pivot = {0.5f, 0};
+  row.sizeDelta = {-80, 340};
+  row.anchoredPosition = {0, 150};
   UpgradeUIController& controller = holder.AddComponent<UpgradeUIController>();
 
-  Widgets stack = BuildButton(ControlNames::kLongerStackButton, holder, 0.25f, kPurple);
+  Widgets stack = BuildButton(ControlNames::kLongerStackButton, holder, 0, kPurple);
   stack.button->AddListener(upgrades, &UpgradeManager::BuyLongerStackUpgrade);
   controller.longerStackButton = *stack.button;
   controller.longerStackText = *stack.title;
@@ -90,7 +102,7 @@ UpgradeUIController& BuildUpgradeButtons(GameObject& menu, UpgradeManager& upgra
   controller.longerStackCoinImage = *stack.coin;
   controller.longerStackAdImage = *stack.video;
 
-  Widgets bonus = BuildButton(ControlNames::kBonusButton, holder, 0.75f, kOrange);
+  Widgets bonus = BuildButton(ControlNames::kBonusButton, holder, 1, kOrange);
   bonus.button->AddListener(upgrades, &UpgradeManager::BuyBonusUpgrade);
   controller.bonusButton = *bonus.button;
   controller.bonusText = *bonus.title;

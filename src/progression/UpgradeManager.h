@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "progression/ProgressionSession.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "progression/ProgressionSession.h"
 
 class FeedbackManager;
 class GameSettings;

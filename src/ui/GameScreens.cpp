@@ -9,14 +9,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/LevelProgressUI.h"
+#include "ui/MenuScreens.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/CurrencyUI.h"
 #include "ui/widgets/GameSprites.h"
+#include "ui/widgets/HideOnLevelEnd.h"
 #include "ui/LevelProgressUI.h"
 #include "ui/widgets/MenuIcons.h"
-#include "ui/MenuScreens.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UIAnchorFromLocalX.h"
-#include "ui/UIManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -30,6 +32,16 @@ using namespace ScreenKit;
 constexpr float kEdge = 36;     // canvas units between the screen edge and the controls
 constexpr float kHudTop = -56;  // the heads-up row hangs this far from the top
 constexpr float kSideButton = 190;
+// The top row: the level bar in the middle, the money panel right of it with a gap.
+constexpr float kLevelBarWidth = 360;
+constexpr float kMoneyPanelWidth = 300;
+// The start prompt: its middle's share of the screen height, and its width, which keeps it
+// between the side buttons.
+constexpr float kStartPromptHeight = 0.575f;
+constexpr float kStartPromptWidth = 580;
+const Color kPromptBack{0.1f, 0.07f, 0.16f, 0.55f};
+// The foot of the swerve hint, as a share of the screen height.
+constexpr float kTutorialHeight = 0.275f;
 
 engine::Button& MenuButton(const char* name, GameObject& parent, UIManager& ui,
                            void (UIManager::*method)()) {
@@ -40,16 +52,18 @@ engine::Button& MenuButton(const char* name, GameObject& parent, UIManager& ui,
 
 void DressLevelProgress(GameObject& hud, UIManager& ui) {
   GameObject& level = Node("LevelProgress", hud);
-  RectOf(level).Anchor({0.5f, 1}, {420, 150}, {0, kHudTop});
+  RectOf(level).Anchor({0.5f, 1}, {kLevelBarWidth + 40, 150}, {0, kHudTop});
   LevelProgressUI& progress = level.AddComponent<LevelProgressUI>();
+  level.AddComponent<HideOnLevelEnd>();  // the level-end views need the top of the screen
 
   Text& label = Label(level, "Text", "Level 1", 62, kWhite);
-  RectOf(label.gameObject()).Anchor({0.5f, 1}, {420, 84});
+  RectOf(label.gameObject()).Anchor({0.5f, 1}, {kLevelBarWidth + 40, 84});
+  label.shrinkToFit = true;
   label.richText = false;
   progress.levelNumberTextField = label;
 
   GameObject& bar = Node("Bar", level);
-  RectOf(bar).Anchor({0.5f, 0}, {400, 40}, {0, 14});
+  RectOf(bar).Anchor({0.5f, 0}, {kLevelBarWidth, 40}, {0, 14});
   Panel(bar, kHudBack, false);
   // The fill reaches half its height past each end of its area, so an empty bar shows a
   // round dot rather than a squashed panel.
@@ -68,16 +82,20 @@ void DressLevelProgress(GameObject& hud, UIManager& ui) {
 
 void DressMoneyPanel(GameObject& hud, UIManager& ui) {
   // The level-complete card takes this panel over; it keeps these names.
+  // As wide as the room right of the level bar allows; a long amount draws smaller and
+  // stays on one line.
   GameObject& money = Node("MoneyPanel", hud);
-  RectOf(money).Anchor({1, 1}, {280, 100}, {-kEdge, kHudTop - 6});
+  RectOf(money).Anchor({1, 1}, {kMoneyPanelWidth, 100}, {-kEdge, kHudTop - 6});
   Panel(money, kHudBack, false);
   GameObject& coin = Node("Coin", money);
   RectOf(coin).Anchor({0, 0.5f}, {84, 84}, {10, 0});
   Picture(coin, GameSprites::Coin(), kWhite);
   Text& amount = Label(money, "Text", "0 $", 56, kWhite);
-  RectOf(amount.gameObject()).Stretch({100, 0}, {24, 0});
+  RectOf(amount.gameObject()).Stretch({104, 0}, {22, 0});
   amount.alignment = engine::UITextAnchor::MiddleRight;
   amount.richText = false;
+  amount.shrinkToFit = true;
+  amount.minFontSize = 20;
   CurrencyUI& currency = money.AddComponent<CurrencyUI>();
   currency.currencyText = amount;
   ui.currencyUI = currency;
@@ -98,15 +116,27 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
     // The whole screen starts the run; only the prompt shows.
     RectOf(*start).Stretch();
     Picture(*start, nullptr, Color{1, 1, 1, 0}, true);
-    Text& prompt = Label(*start, "Prompt", "<b>TAP TO START</b>", 96, kWhite);
-    RectOf(prompt.gameObject()).Anchor({0.5f, 0.42f}, {900, 150});
-    Breathe(prompt.gameObject(), 1.08f, 0.7f);
+    // Over the track ahead of the runner, between the side buttons, on a dark pill so the
+    // white reads on the light track.
+    GameObject& prompt = Node("Prompt", *start);
+    RectOf(prompt).Anchor({0.5f, kStartPromptHeight}, {kStartPromptWidth, 124});
+    Panel(prompt, kPromptBack, false);
+    Text& caption = Label(prompt, "Text", "<b>TAP TO START</b>", 76, kWhite);
+    caption.wrap = false;
+    Breathe(prompt, 1.06f, 0.7f);
   }
 
   engine::Button& settings =
       MenuButton(ControlNames::kSettingsButton, menu, ui, &UIManager::OpenSettingsMenu);
   RectOf(settings.gameObject()).Anchor({0, 1}, {116, 116}, {kEdge, kHudTop + 4});
   DressRoundButton(settings.gameObject(), MenuIcons::Gear(), kHudBack);
+  engine::Button& admin =
+      MenuButton(ControlNames::kAdminButton, menu, ui, &UIManager::OpenAdminPanel);
+  RectOf(admin.gameObject()).Anchor({0, 1}, {176, 80}, {kEdge, kHudTop - 132});
+  DressButton(admin.gameObject(), "ADMIN", kPurple).fontSize = 42;
+  admin.gameObject().SetActive(false);  // the start step shows it in admin mode
+  ui._adminButton = admin;
+  settings.gameObject().AddComponent<HideOnLevelEnd>();
 
   // The side buttons sit above the middle of the screen, clear of the upgrade buttons below.
   engine::Button& shop = MenuButton(ControlNames::kShopButton, menu, ui, &UIManager::ShowShop);
@@ -121,8 +151,8 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
   brand.gameObject().SetActive(false);  // the start step shows it from its level on
   ui.brandingCanvasButton = brand;
 
-  engine::Button& business =
-      MenuButton(ControlNames::kSmallBusinessButton, menu, ui, &UIManager::ShowSmallBusinessPreview);
+  engine::Button& business = MenuButton(ControlNames::kSmallBusinessButton, menu, ui,
+                                        &UIManager::ShowSmallBusinessPreview);
   RectOf(business.gameObject())
       .Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260 - kSideButton - 36});
   DressIconButton(business.gameObject(), MenuIcons::Store(), "STORES", kPurple);
@@ -131,8 +161,9 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
 }
 
 void DressTutorial(GameObject& tutorial) {
-  // Just above the upgrade buttons, below the start prompt.
-  RectOf(tutorial).Anchor({0.5f, 0}, {640, 200}, {0, kUpgradeButtonsHeight + 110});
+  // Under the start prompt at the runner's feet: on a tall screen just above the upgrade
+  // buttons, on a wide one between them.
+  RectOf(tutorial).Anchor({0.5f, kTutorialHeight}, {640, 200});
   RectOf(tutorial).pivot = {0.5f, 0};
   GameObject& track = Node("Track", tutorial);
   RectOf(track).Anchor({0.5f, 0.5f}, {560, 22}, {0, 50});
@@ -173,7 +204,6 @@ void DressGameScreens(GameObject& canvas, UIManager& ui) {
   if (GameObject* tutorial = Find(canvas, "SwerveTutorial")) DressTutorial(*tutorial);
   if (GameObject* business = Find(canvas, "BusinessUI")) DressBusinessPanel(*business, ui);
   MenuScreens::BuildSmallBusinessPreview(canvas, ui);
-  MenuScreens::BuildShop(canvas, ui);
   MenuScreens::BuildSettingsMenu(canvas, ui);
   MenuScreens::BuildInfoLine(canvas);
 }

@@ -3,14 +3,12 @@
 // panel "Hud/MoneyPanel" with "Coin" and "Text"), the pre-level menu around the start
 // button (settings, shop, brand and small-business buttons; the bottom of the screen is
 // left to the upgrade buttons), the swerve tutorial hand, the level-end business panel,
-// and the menus the coordinator opens: settings, shop, small-business preview, info line.
+// and the menus the coordinator opens: settings, small-business preview, info line (the
+// shops are built by BuildShopScreens).
 // Control names are the ones in GameScenes; the cards and the brand popup dress themselves.
 #include "platform/GameObject.h"
 
 class UIManager;
-
-/// Canvas units at the bottom of the pre-level menu kept free for the upgrade buttons.
-inline constexpr float kUpgradeButtonsHeight = 420;
 
 /// `canvas` holds PreLevelMenu (with the start button), SwerveTutorial and BusinessUI.
 /// Fills in the coordinator's fields for everything built here.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "persistence/FinishLine.h"
 #include "movement/PlayerMovementController.h"
+#include "persistence/FinishLine.h"
 #include "platform/World.h"
 
 void LevelProgressUI::SetLevelNumber(int levelNumber) {

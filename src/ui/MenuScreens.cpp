@@ -5,16 +5,14 @@
 #include "core/ControlNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ProceduralSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "progression/ShopUIController.h"
-#include "ui/widgets/GameSprites.h"
-#include "ui/widgets/InfoTextManager.h"
-#include "ui/widgets/MenuIcons.h"
-#include "ui/widgets/ScreenKit.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/InfoTextManager.h"
+#include "ui/widgets/MenuIcons.h"
+#include "ui/widgets/ScaleToFit.h"
+#include "ui/widgets/ScreenKit.h"
 
 using engine::GameObject;
 using engine::Text;
@@ -41,6 +39,7 @@ GameObject& MenuCard(GameObject& screen, Vec2 size, const std::string& title, en
   GameObject& card = Node("Card", screen);
   RectOf(card).Anchor({0.5f, 0.5f}, size, {0, 40});
   Panel(card, kCard, true);
+  card.AddComponent<ScaleToFit>(Vec2(60, 110));  // the ribbon and the close button stand over it
 
   GameObject& header = Node("Header", card);
   RectOf(header).Anchor({0.5f, 1}, {size.x * 0.7f, 140}, {0, 64});
@@ -75,8 +74,9 @@ engine::Image& SwitchRow(GameObject& card, const char* rowName, const char* butt
 
 void MenuScreens::BuildSettingsMenu(GameObject& canvas, UIManager& ui) {
   GameObject& screen = Node("SettingsMenu", canvas);
-  GameObject& card = MenuCard(screen, {800, 560}, "SETTINGS", kBlue,
-                              ControlNames::kSettingsCloseButton, ui, &UIManager::CloseSettingsMenu);
+  GameObject& card =
+      MenuCard(screen, {800, 560}, "SETTINGS", kBlue, ControlNames::kSettingsCloseButton, ui,
+               &UIManager::CloseSettingsMenu);
   SettingsMenuController& menu = screen.AddComponent<SettingsMenuController>();
   menu.onImage = MenuIcons::SwitchOn();
   menu.offImage = MenuIcons::SwitchOff();
@@ -89,47 +89,21 @@ void MenuScreens::BuildSettingsMenu(GameObject& canvas, UIManager& ui) {
   ui.settingsMenuController = menu;
 }
 
-void MenuScreens::BuildShop(GameObject& canvas, UIManager& ui) {
-  GameObject& screen = Node("ShopCanvas", canvas);
-  GameObject& card = MenuCard(screen, {880, 1040}, "SHOP", kOrange, ControlNames::kShopCloseButton,
-                              ui, &UIManager::HideShop);
-  GameObject& badge = Node("Badge", card);
-  RectOf(badge).Anchor({0.5f, 0.5f}, {300, 300}, {0, 200});
-  Picture(badge, engine::ProceduralSprites::Circle(), engine::Color{1.0f, 0.88f, 0.74f, 1});
-  Icon(badge, "Bag", MenuIcons::Bag(), {200, 200}, {0, 6}, kOrange);
-
-  Text& title = Label(card, "Soon", "<b>COMING SOON</b>", 84, kInk);
-  RectOf(title.gameObject()).Anchor({0.5f, 0.5f}, {800, 110}, {0, -30});
-  Text& body =
-      Label(card, "Body", "New candles, colours and wicks are on their way!", 44, kSoftInk);
-  RectOf(body.gameObject()).Anchor({0.5f, 0.5f}, {700, 130}, {0, -150});
-
-  GameObject& money = Node("Money", card);
-  RectOf(money).Anchor({0.5f, 0}, {520, 110}, {0, 70});
-  Panel(money, engine::Color{0.94f, 0.9f, 0.84f, 1}, false);
-  Icon(money, "Coin", GameSprites::Coin(), {76, 76}, {-200, 0});
-  Text& amount = Label(money, "Text", "", 46, kInk);
-  RectOf(amount.gameObject()).Stretch({100, 0}, {20, 0});
-
-  ShopUIController& shop = screen.AddComponent<ShopUIController>();
-  shop.moneyText = amount;
-  screen.SetActive(false);
-  // One shop for now; the palette shop takes the second place when it comes.
-  ui.shopCanvasController = shop;
-  ui.newShopCanvasController = shop;
-}
-
 void MenuScreens::BuildSmallBusinessPreview(GameObject& canvas, UIManager& ui) {
   // The stores are pressed in the world under it: only a banner and a back button here.
   GameObject& screen = Node("SeeBusinessCanvas", canvas);
   RectOf(screen).Stretch();
   GameObject& banner = Node("Banner", screen);
-  RectOf(banner).Anchor({0.5f, 1}, {780, 190}, {0, -230});
+  RectOf(banner).Anchor({0.5f, 1}, {860, 200}, {0, -230});
   Panel(banner, kCard, false);
   Text& title = Label(banner, "Title", "<b>YOUR STORES</b>", 66, kInk);
-  RectOf(title.gameObject()).Anchor({0.5f, 1}, {760, 100}, {0, -16});
-  Text& hint = Label(banner, "Hint", "Stores multiply what your candles earn", 38, kSoftInk);
-  RectOf(hint.gameObject()).Anchor({0.5f, 0}, {740, 70}, {0, 22});
+  RectOf(title.gameObject()).Anchor({0.5f, 1}, {820, 100}, {0, -18});
+  title.shrinkToFit = true;
+  // One line under the title, smaller rather than wrapped.
+  Text& hint = Label(banner, "Hint", "Stores multiply what your candles earn", 40, kSoftInk);
+  RectOf(hint.gameObject()).Anchor({0.5f, 0}, {800, 64}, {0, 24});
+  hint.shrinkToFit = true;
+  hint.minFontSize = 24;
 
   engine::Button& back = MenuButton(ControlNames::kSmallBusinessCloseButton, screen, ui,
                                     &UIManager::HideSmallBusinessPreview);

@@ -6,7 +6,6 @@ class UIManager;
 
 namespace MenuScreens {
 void BuildSettingsMenu(engine::GameObject& canvas, UIManager& ui);
-void BuildShop(engine::GameObject& canvas, UIManager& ui);
 void BuildSmallBusinessPreview(engine::GameObject& canvas, UIManager& ui);
 /// The pop-up info line, shown above everything.
 void BuildInfoLine(engine::GameObject& canvas);

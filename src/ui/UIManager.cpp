@@ -9,6 +9,7 @@
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/WinCanvasController.h"
+#include "liveops/AdminManager.h"
 #include "movement/SwerveInputManager.h"
 #include "movement/SwerveTutorial.h"
 #include "platform/Input.h"
@@ -17,10 +18,10 @@
 #include "platform/ui/UIRaycaster.h"
 #include "progression/ShopUIController.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/widgets/CurrencyUI.h"
 #include "ui/LevelProgressUI.h"
-#include "ui/widgets/ScreenKit.h"
 #include "ui/SettingsMenuController.h"
+#include "ui/widgets/CurrencyUI.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -66,8 +67,13 @@ void UIManager::Start() {
     SetShown(smallBusinessButton, true);
   }
   StartCoroutine(ForceLandingRoutine());
-  // The admin panel is not part of this build: its button stays hidden.
-  SetShown(_adminButton, false);
+  // Admin mode comes from the tuning flag (remote "admin_mode").
+  const AdminManager* admin = AdminManager::Instance();
+  SetShown(_adminButton, admin && admin->CheckAdminMode());
+}
+
+void UIManager::OpenAdminPanel() {
+  if (AdminManager* admin = AdminManager::Instance()) admin->SetVisibleAdminPanel(true);
 }
 
 engine::Routine UIManager::ForceLandingRoutine() {
@@ -89,7 +95,9 @@ bool UIManager::IsShopForceLandLevel(int level, int startLevel, int frequency) {
   return (level - startLevel) % frequency == 0;
 }
 
-int UIManager::PlayedLevel() { return engine::PlayerPrefs::GetInt("Last_Played_Level", 1); }
+int UIManager::PlayedLevel() {
+  return engine::PlayerPrefs::GetInt("Last_Played_Level", 1, 1, GameSettings::kMaxLevelNumber);
+}
 
 int UIManager::LevelNumber() const {
   const ScreenSession* attempt = session.Get();

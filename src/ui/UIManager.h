@@ -12,13 +12,13 @@
 #include "core/GameEvent.h"
 #include "core/Singleton.h"
 #include "levelend/LevelEndSession.h"
-#include "ui/ScreenSession.h"
 #include "platform/Coroutine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/ScreenSession.h"
 #include "ui/WinCanvasArgs.h"
 
 class BrandingCanvasController;
@@ -100,6 +100,8 @@ class UIManager : public Singleton<UIManager>, public BrandingPopupHost {
   void HideSmallBusinessPreview();
   /// True when a press or touch starts this frame on no button of this canvas.
   bool IsClickedOnNonButtonSpace() const;
+  /// The admin button's press.
+  void OpenAdminPanel();
   /// The branding button's press: the player asked for the popup.
   void OnBrandingButtonPressed() { ShowBrandingPopup(false); }
 

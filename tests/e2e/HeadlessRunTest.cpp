@@ -155,21 +155,46 @@ TEST(HeadlessRunTest, AnUnwritableDataDirectoryIsReportedOnceAndTheGamePlaysOn) 
   EXPECT_EQ(LastJsonLine(run.stdoutText)["level"], 2) << "the level still advances in memory";
 }
 
+TEST(HeadlessRunTest, NumbersBeyondDoubleRangeInThePlayersFilesNeverStopTheGameFromStarting) {
+  testsupport::TempDataDirectory data;
+  const std::string save = R"({"coin":1e400,"levelNumber":3})";
+  testsupport::WriteText(data.Path() / "Saves" / "app_data.dat", save);
+  testsupport::WriteText(data.Path() / "prefs.json", R"({"a":1e400})");
+  testsupport::WriteText(data.Path() / "remote_config.json", R"({"playerSpeed":1e400})");
+  RunOutput run = RunGame("--headless --frames 30 --data-dir " + data.Path().string(), true);
+  ASSERT_EQ(run.exitCode, 0) << run.stdoutText;
+  EXPECT_NE(run.stdoutText.find("number overflow"), std::string::npos) << run.stdoutText;
+  const auto kept = testsupport::FilesStartingWith(data.Path() / "Saves", "app_data.dat.bad-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(testsupport::ReadText(kept[0]), save);
+  EXPECT_EQ(testsupport::FilesStartingWith(data.Path(), "prefs.json.bad-").size(), 1u);
+}
+
 TEST(HeadlessRunTest, BadCommandLinesFailClearly) {
   testsupport::TempDataDirectory data;
   const std::string dir = " --data-dir " + data.Path().string();
+  const std::string folder = data.Path().string();
   struct Case {
-    const char* args;
-    int exitCode;
+    std::string args;
+    const char* says;
   };
-  for (Case c : {Case{"--no-such-flag", 2},
-                 {"--dt", 2},
-                 {"--dt zero", 2},
-                 {"--until never", 2},
-                 {"--headless --input-script /no/such/file", 2},
-                 {"--headless --remote-config /no/such/file", 2},
-                 {"--headless --frames 10 --assets /no/such/folder", 2}}) {
-    EXPECT_EQ(RunGame(std::string(c.args) + dir).exitCode, c.exitCode) << c.args;
+  const Case cases[] = {
+      {"--no-such-flag", "unknown flag --no-such-flag"},
+      {"--dt", "bad value for --dt"},  // takes the next flag for its value
+      {"--dt zero", "bad value for --dt"},
+      {"--dt 1e-30", "bad value for --dt"},  // a run that could never end
+      {"--until never", "bad value for --until"},
+      {"--headless=1", "--headless takes no value"},
+      {"--headless --input-script /no/such/file", "No such file or directory"},
+      {"--headless --input-script " + folder, "is a folder, not a file"},
+      {"--headless --remote-config /no/such/file", "No such file or directory"},
+      {"--headless --remote-config " + folder, "is a folder, not a file"},
+      {"--headless --frames 10 --assets /no/such/folder", "does not exist"},
+  };
+  for (const Case& c : cases) {
+    const RunOutput run = RunGame("--max-seconds 30 " + c.args + dir, /*withStderr=*/true);
+    EXPECT_EQ(run.exitCode, 2) << c.args;
+    EXPECT_NE(run.stdoutText.find(c.says), std::string::npos) << c.args << ": " << run.stdoutText;
   }
   EXPECT_EQ(RunGame("--help").exitCode, 0);
   EXPECT_NE(RunGame("--version").stdoutText.find("candles "), std::string::npos);

@@ -133,10 +133,11 @@ TEST(StationLevelsTest, TheFirstLevelRunStraightCollectsTheCandlesInTheMiddle) {
 //   start 1 candle, 4 pickups, red pool, 3 pickups, blue pool, glitter, star mould, a knife
 //   across the track at height 1, a 22-long melting zone, a crusher, a saw 0.4 right of the
 //   middle, 3 pickups.
-// The knife and the saw trim the candles near an end, so every candle stays; the melting
-// zone, at the slow speed of 12, holds each candle for longer than one melt and less than
-// two; the crusher knocks candles off, they land ahead in the middle and are taken again
-// with their layers and prices.
+// The knife and the saw trim the candles near an end, so every candle they meet stays; the
+// melting zone, at the slow speed of 12, holds each candle for longer than one melt and
+// less than two; the crusher's head comes down on the chain and, held down while the rest
+// runs under it, knocks off every candle but the first. They land beside the lane, so a
+// run straight on leaves them there: a crusher costs what it knocks off.
 TEST(StationLevelsTest, TheCandleWorksRunStraightAddsUpLayerByLayer) {
   const nlohmann::json tuning = ReadJson(kAssets / "tuning" / "game_settings.json");
   const float m = tuning["bonusTable"][0]["settingsValue"];
@@ -150,17 +151,15 @@ TEST(StationLevelsTest, TheCandleWorksRunStraightAddsUpLayerByLayer) {
   ASSERT_TRUE(summary.is_object());
   EXPECT_EQ(summary["result"], "completed");
   EXPECT_EQ(summary["level"], 15);
-  // From the runner outward: the 5 candles that met both pools, the 3 that met the blue one,
-  // then the last 3 picked up after everything.
-  const std::vector<int> layers = {2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1};
+  // From the runner outward: the first candle, which met both pools and which the crusher
+  // cannot knock off, then the last 3 picked up after everything.
+  const std::vector<int> layers = {2, 1, 1, 1};
   const float both = 1 + 2 * layer + glitter + mould - layer;
-  const float blueOnly = 1 + layer + glitter + mould - layer;
-  const std::vector<float> prices = {both,     both,     both, both, both, blueOnly,
-                                     blueOnly, blueOnly, 1,    1,    1};
-  EXPECT_EQ(summary["chain"], 11);
+  const std::vector<float> prices = {both, 1, 1, 1};
+  EXPECT_EQ(summary["chain"], 4);
   EXPECT_EQ(summary["layers"], nlohmann::json(layers));
   EXPECT_EQ(summary["candlePrices"], nlohmann::json(prices));
-  const float total = 5 * both + 3 * blueOnly + 3;
+  const float total = both + 3;
   EXPECT_FLOAT_EQ(summary["price"].get<float>(), total);
   EXPECT_EQ(summary["priceTag"], Tag(total));
 }

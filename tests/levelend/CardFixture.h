@@ -19,8 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "support/TempDataDirectory.h"
-#include "ui/widgets/ScreenKit.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace cardtest {
 

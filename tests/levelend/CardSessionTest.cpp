@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/ControlNames.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "flow/SessionManager.h"
 #include "persistence/LevelLoader.h"
 #include "platform/Log.h"
 #include "platform/World.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "candles/PriceManager.h"
-#include "flow/GameBoot.h"
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
+#include "flow/GameBoot.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"

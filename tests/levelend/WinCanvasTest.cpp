@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/EventManager.h"
 #include "core/ControlNames.h"
+#include "core/EventManager.h"
 #include "levelend/CardFixture.h"
 #include "platform/ui/RectTransform.h"
 

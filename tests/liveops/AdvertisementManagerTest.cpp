@@ -2,6 +2,7 @@
 // rewarded videos towards the attribution milestones.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,13 @@ TEST_F(AdvertisementManagerTest, TheTenthFinishedVideoTracksTheFirstMilestoneAnd
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Watched_RW_Count", 0), 9);
   WatchRewarded(VNRewardedAdResult::Finished);
   EXPECT_EQ(AttributionTracker::Tracked(), std::vector<std::string>{"tokA10"});
+}
+
+TEST_F(AdvertisementManagerTest, AVideoCountAtTheTopOfAnIntStartsAgainInsteadOfWrapping) {
+  engine::PlayerPrefs::SetInt("Watched_RW_Count", INT_MAX);
+  AdvanceTo(2);
+  WatchRewarded(VNRewardedAdResult::Finished);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Watched_RW_Count", 0), 1);
 }
 
 }  // namespace

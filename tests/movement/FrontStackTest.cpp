@@ -126,6 +126,24 @@ TEST_F(FrontStackTest, RemoveBreaksOffEverythingAheadAndAnEmptyChainLosesOnce) {
   EXPECT_EQ(lost.count, 1);
 }
 
+TEST_F(FrontStackTest, AHitOnAnAlreadyEmptyChainLosesTheLevelOnceAndOnlyOnce) {
+  // The last candle went without a word (here: taken out of the list directly); a crusher
+  // then meets a candle that is no longer in the chain.
+  CollectableCandle& only = AddChainCandle("only");
+  stack->stackable.clear();
+  stack->stackableVelocity.clear();
+  ASSERT_EQ(lost.count, 0);
+  stack->BreakAfter(only.Body());
+  EXPECT_EQ(lost.count, 1);
+  stack->BreakAfter(only.Body());
+  EXPECT_EQ(lost.count, 1);
+  // A candle picked up after the loss and removed again loses nothing more.
+  CollectableCandle& late = AddChainCandle("late");
+  stack->RemoveCandle(late.Body());
+  EXPECT_EQ(stack->GetStackableCount(), 0);
+  EXPECT_EQ(lost.count, 1);
+}
+
 TEST_F(FrontStackTest, AfterTheFinishAnEmptyChainLosesNothingAndFinishersSteerToTheMiddle) {
   auto chain = AddChain(2);
   runnerBody->transform().SetPosition({3, 0, 0});

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include "core/publisher/RemoteConfig.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
+#include "support/FileAccess.h"
 #include "support/TempDataDirectory.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +25,9 @@ const std::string kFresh =
     R"("ribbonUpgradesPurchased":[0],"chosenCandleIndex":0,"chosenGlitterIndex":0,)"
     R"("chosenRibbonIndex":0,"brandName":"","brandFontIndex":0,"chosenWickIndex":0,)"
     R"("storesBought":[],"rewardedWatchedForStore":[0,0,0,0]})";
+
+// A JSON value nested `depth` arrays deep.
+std::string Nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   size_t at = text.find(from);
@@ -97,6 +99,16 @@ TEST_F(SaveSystemTest, DamagedFilesAreKeptAsideAndTheRestLoads) {
       {"NUL bytes", std::string(64, '\0'), true, fresh, {"is not JSON"}},
       {"not JSON", "coin=250;levelNumber=7", true, fresh, {"is not JSON"}},
       {"array", "[250,7]", true, fresh, {"is not a JSON object"}},
+      {"a number beyond double range",
+       Replaced(played, R"("coin":250)", R"("coin":1e400)"),
+       true,
+       fresh,
+       {"is not JSON", "1e400"}},
+      {"nested far too deep",
+       Replaced(played, R"("coin":250)", R"("coin":)" + Nested(100000)),
+       true,
+       fresh,
+       {"is not JSON", "nested deeper"}},
       {"wrong type for one key",
        Replaced(played, R"("coin":250)", R"("coin":"250")"),
        true,
@@ -128,6 +140,29 @@ TEST_F(SaveSystemTest, DamagedFilesAreKeptAsideAndTheRestLoads) {
          d.rewardedWatchedForStore = {5, 3, 0, 0};
        },
        {"\"levelNumber\"", "\"rewardedWatchedForStore\""}},
+      // The level end adds one to the level and a store video to its counter: at the top
+      // of an int that would wrap, and the level would go back to 1.
+      {"counters at the top of an int",
+       Replaced(Replaced(played, R"("levelNumber":7)", R"("levelNumber":2147483647)"),
+                R"("rewardedWatchedForStore":[0,3,0,1])",
+                R"("rewardedWatchedForStore":[0,2147483647,0,1])"),
+       true,
+       [](SaveData& d) {
+         d = Played();
+         d.levelNumber = 1'000'000'000;
+         d.rewardedWatchedForStore = {0, 1'000'000'000, 0, 1};
+       },
+       {"\"levelNumber\" was 2147483647", "\"rewardedWatchedForStore\" was 2147483647"}},
+      // Read in full and written again at every save otherwise; the sign shows 16.
+      {"a brand name far longer than the sign",
+       Replaced(played, R"("brandName":"Wax & Co")",
+                R"("brandName":"Wax & Co )" + std::string(100000, 'x') + R"(")"),
+       true,
+       [](SaveData& d) {
+         d = Played();
+         d.brandName = "Wax & Co xxxxxxx";
+       },
+       {"\"brandName\" had 100009 characters"}},
   };
 
   for (const Case& c : cases) {
@@ -167,26 +202,6 @@ TEST_F(SaveSystemTest, DamagedFilesAreKeptAsideAndTheRestLoads) {
   }
 }
 
-// Limits the size of files this process may write, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &_previous);
-    _previousSignal = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = _previous;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &_previous);
-    signal(SIGXFSZ, _previousSignal);
-  }
-
- private:
-  rlimit _previous{};
-  sighandler_t _previousSignal;
-};
-
 TEST_F(SaveSystemTest, FailedWriteKeepsTheOldFileAndTheNextSaveSucceeds) {
   const std::string blockingTemp = "app_data.dat.tmp-" + std::to_string(getpid());
   struct Fault {
@@ -197,7 +212,7 @@ TEST_F(SaveSystemTest, FailedWriteKeepsTheOldFileAndTheNextSaveSucceeds) {
   const std::vector<Fault> faults = {
       {"disk full",
        [](const fs::path&) {
-         auto limit = std::make_shared<FileSizeLimit>(64);
+         auto limit = std::make_shared<testsupport::FileSizeLimit>(64);
          return [limit]() mutable { limit.reset(); };
        },
        true},
@@ -243,6 +258,25 @@ TEST_F(SaveSystemTest, FailedWriteKeepsTheOldFileAndTheNextSaveSucceeds) {
     EXPECT_EQ(system.Data().coin, 9);
     EXPECT_EQ(ReadText(saves / "app_data.dat"), system.Data().ToJsonText());
   }
+}
+
+TEST_F(SaveSystemTest, AnIntactFileThatCannotBeOpenedIsNeverMovedOrWrittenOver) {
+  const std::string played = Played().ToJsonText();
+  WriteText(File(), played);
+  {
+    testsupport::NoReadPermission locked(File());
+    LogCapture log;
+    SaveSystem system;
+    EXPECT_EQ(system.Data(), SaveData()) << "the run plays on with a record in memory";
+    system.Data().coin = 77;
+    EXPECT_FALSE(system.SaveTheData(system.Data()));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("Permission denied", LogLevel::Error));
+    EXPECT_TRUE(FilesStartingWith(Saves(), "app_data.dat.bad-").empty());
+  }
+  EXPECT_EQ(ReadText(File()), played);
+  SaveSystem later;  // once the file can be read again, the progress is all there
+  EXPECT_EQ(later.Data(), Played());
 }
 
 TEST_F(SaveSystemTest, UnwritableDataDirectoryGivesOneErrorAndPlaysOnInMemory) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "candles/CandleAssets.h"
-#include "flow/GameBoot.h"
 #include "core/GameSettings.h"
+#include "flow/GameBoot.h"
 #include "liveops/CustomEventManager.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveSystem.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "candles/CandleAssets.h"
-#include "flow/GameBoot.h"
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
+#include "flow/GameBoot.h"
 #include "flow/SessionManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "persistence/SaveData.h"
@@ -99,6 +99,22 @@ TEST_F(UpgradeSessionTest, AFingerOnTheButtonBuysOneMoreStartingCandleAndTheRowB
   upgrades->SetUpgradeData(1, 0, 5000);
   EXPECT_EQ(RowSize(), 0u);
   EXPECT_EQ(chain->GetStackableCount(), 2);
+}
+
+// The stores preview hides the pre-level menu as the start does; a candle bought after it
+// must still join the chain when the run really starts.
+TEST_F(UpgradeSessionTest, ACandleBoughtAfterTheStoresPreviewStillJoinsTheChain) {
+  BootWithSave(R"({"coin": 100, "levelNumber": 2, "brandName": "Wax"})");  // the preview shows
+  ASSERT_TRUE(world->FindGameObject(ControlNames::kSmallBusinessButton)->ActiveInHierarchy());
+  Press(ControlNames::kSmallBusinessButton);
+  Step(120);  // the preview's own input delay
+  Press(ControlNames::kSmallBusinessCloseButton);
+  Step(120);  // the menu and its swerve come back
+  Tap(ControlNames::kLongerStackButton);
+  ASSERT_EQ(Record().firstStackLevel, 1);
+  ASSERT_EQ(RowSize(), 2u);
+  Press(ControlNames::kStartButton);
+  EXPECT_EQ(FrontStackMovementManager::Instance()->GetStackableCount(), 2);
 }
 
 TEST_F(UpgradeSessionTest, WithoutTheMoneyAFinishedVideoGrantsTheStepAndKeepsTheMoney) {

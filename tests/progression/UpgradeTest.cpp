@@ -20,9 +20,9 @@
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/FeedbackManager.h"
 #include "ui/widgets/ScreenKit.h"
-#include "ui/UIManager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "flow/GameBoot.h"
 #include "core/ControlNames.h"
+#include "flow/GameBoot.h"
 #include "flow/SessionManager.h"
 #include "platform/Input.h"
 #include "platform/World.h"

@@ -2,8 +2,8 @@
 // by a finger there, and the screens' labels show the session's numbers.
 #include <gtest/gtest.h>
 
-#include "flow/GameBoot.h"
 #include "core/ControlNames.h"
+#include "flow/GameBoot.h"
 #include "flow/SessionManager.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/ScriptedInput.h"

@@ -7,12 +7,12 @@
 #include "platform/Log.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
+#include "ui/MenuScreens.h"
+#include "platform/ui/UIFixture.h"
+#include "ui/UIManager.h"
 #include "ui/widgets/ConfettiHandler.h"
 #include "ui/widgets/InfoTextManager.h"
-#include "ui/MenuScreens.h"
 #include "ui/widgets/ScreenKit.h"
-#include "ui/UIFixture.h"
-#include "ui/UIManager.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "core/EventManager.h"
 #include "core/ControlNames.h"
+#include "core/EventManager.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/Kestrine.h"
+#include "flow/SessionManager.h"
 #include "levelend/WinCanvasController.h"
 #include "movement/SwerveInputManager.h"
 #include "persistence/SaveData.h"
@@ -23,10 +23,10 @@
 #include "progression/ShopUIController.h"
 #include "support/GameProcess.h"
 #include "support/GameSessionFixture.h"
-#include "ui/widgets/CameraRig.h"
-#include "ui/widgets/MenuIcons.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/MenuIcons.h"
 
 namespace {
 

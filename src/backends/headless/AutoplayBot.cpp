@@ -6,8 +6,8 @@
 #include "backends/headless/AutoplayLanes.h"
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
-#include "flow/SessionManager.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "flow/SessionManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/Pressable.h"
@@ -19,6 +19,10 @@
 namespace {
 constexpr double kPressInterval = 0.5;     // a person does not press every frame
 constexpr double kStoreLookSeconds = 1.0;  // looks at the stores before leaving them
+// The thumb's moves, in track units: at most this far a frame, and none smaller than this.
+// Measured on the track, not the screen, so the bot plays alike at every window size.
+constexpr float kLongestStep = 60.0f * 25.0f / 1080.0f;
+constexpr float kShortestStep = 0.5f * 25.0f / 1080.0f;
 }  // namespace
 
 bool AutoplayBot::ControlShown(const std::string& name) {
@@ -74,7 +78,8 @@ void AutoplayBot::Poll(double realTime, engine::InputState& state) {
   };
 
   // Popups that open by themselves before the start.
-  for (const char* close : {ControlNames::kBrandCloseButton, ControlNames::kShopCloseButton}) {
+  for (const char* close : {ControlNames::kPopupBackButton, ControlNames::kBrandCloseButton,
+                            ControlNames::kShopCloseButton}) {
     if (ControlShown(close)) {
       press(close);
       return;
@@ -120,17 +125,18 @@ void AutoplayBot::Steer(engine::InputState& state, double realTime) {
     _fingerDown = true;
     return;
   }
-  const GameSettings& settings = *runner->gameSettings;
+  // Drag by what the steering target still misses, a little at a time, as a thumb would.
+  const float step =
+      std::clamp((targetX - runner->TargetXOffset()) * 0.5f, -kLongestStep, kLongestStep);
+  if (std::abs(step) < kShortestStep) return;
   // A drag across the whole screen moves the steering target by 25 units at sensitivity 1.
+  const GameSettings& settings = *runner->gameSettings;
   const float pixelsPerUnit =
       state.screenSize.x / (25.0f * std::max(0.01f, settings.controllerSensitivity));
-  // Drag by what the steering target still misses, a little at a time, as a thumb would.
-  const float missing = (targetX - runner->TargetXOffset()) * pixelsPerUnit;
-  const float step = std::clamp(missing * 0.5f, -60.0f, 60.0f);
-  if (std::abs(step) < 0.5f) return;
   const engine::Vec2 finger = state.touches.empty() ? centre : state.touches[0].position;
-  engine::ApplyInputEvent(
-      {0, engine::ScriptedEvent::Kind::TouchMove, "", finger + engine::Vec2(step, 0)}, state);
+  engine::ApplyInputEvent({0, engine::ScriptedEvent::Kind::TouchMove, "",
+                           finger + engine::Vec2(step * pixelsPerUnit, 0)},
+                          state);
 }
 
 float AutoplayBot::ChooseTargetX(const engine::Vec3& runnerAt, double realTime) {

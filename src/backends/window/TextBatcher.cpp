@@ -52,8 +52,14 @@ void TextBatcher::Build(engine::RenderScene& scene, const TextView& view, Sprite
   scene.Texts().ForEach([&](engine::Text3D& text) {
     const engine::TextLayout& layout = LayoutOf(text);
     if (layout.quads.empty()) return;
-    const engine::Mat4 model = glm::scale(text.transform().LocalToWorldMatrix(),
-                                          engine::Vec3(engine::Text3D::kWorldUnitsPerPoint));
+    float scale = engine::Text3D::kWorldUnitsPerPoint;
+    if (text.screenHeight > 0) {
+      const engine::Vec3 at = text.transform().Position();
+      const float depth = view.orthographic ? 1 : glm::dot(at - view.eye, view.forward);
+      if (depth > 0) scale *= text.ScreenScale(depth * view.viewHeightPerDepth);
+    }
+    const engine::Mat4 model =
+        glm::scale(text.transform().LocalToWorldMatrix(), engine::Vec3(scale));
     // Cull by the block's box, with room for italics and the glyphs' margins.
     const engine::Vec2 centre = (layout.min + layout.max) * 0.5f;
     const engine::Vec2 half = (layout.max - layout.min) * 0.5f + engine::Vec2(16);

@@ -23,6 +23,8 @@ struct TextView {
   bool orthographic = false;
   /// Screen pixels one world unit covers at distance 1 (perspective) or anywhere (ortho).
   float pixelsPerUnit = 1;
+  /// World height the screen spans at distance 1 (perspective) or anywhere (ortho).
+  float viewHeightPerDepth = 1;
 };
 
 class TextBatcher {

@@ -3,41 +3,29 @@
 #include <algorithm>
 
 #include "platform/ScriptedInput.h"
+#include "platform/text/Utf8.h"
 
 namespace window {
-namespace {
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x110000) {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
-}  // namespace
 
 void WindowInput::PointerDown(const engine::Vec2& pixel) { _events.push_back({Kind::Down, pixel}); }
 void WindowInput::PointerMove(const engine::Vec2& pixel) { _events.push_back({Kind::Move, pixel}); }
 void WindowInput::PointerUp(const engine::Vec2& pixel) { _events.push_back({Kind::Up, pixel}); }
-void WindowInput::TypeCharacter(char32_t codePoint) { AppendUtf8(codePoint, _typed); }
+void WindowInput::TypeCharacter(char32_t codePoint) { engine::Utf8::Append(codePoint, _typed); }
 
 void WindowInput::Poll(double realTime, engine::InputState& state) {
   state.screenSize = _screen;
   if (_inner) _inner->Poll(realTime, state);
   if (_ads) _ads->HandleControls(state.pressedControls);
 
-  for (const Event& e : _events) {
+  // A frame shows the finger in one phase. A release after a press the game has not seen
+  // yet (or a press after such a release) waits for the next frame, so a tap quicker than a
+  // frame still begins, then ends: a press, then a click.
+  bool pressed = false;
+  bool released = false;
+  size_t next = 0;
+  for (; next < _events.size(); ++next) {
+    const Event& e = _events[next];
+    if ((e.kind == Kind::Up && pressed) || (e.kind == Kind::Down && released)) break;
     engine::ScriptedEvent scripted;
     scripted.position = e.pixel;
     switch (e.kind) {
@@ -46,6 +34,7 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
         _capturedByAd = _ads && _ads->Press(e.pixel);
         if (_capturedByAd) continue;
         scripted.kind = engine::ScriptedEvent::Kind::TouchDown;
+        pressed = true;
         break;
       case Kind::Move:
         if (!_held) {
@@ -63,11 +52,12 @@ void WindowInput::Poll(double realTime, engine::InputState& state) {
           continue;
         }
         scripted.kind = engine::ScriptedEvent::Kind::TouchUp;
+        released = true;
         break;
     }
     engine::ApplyInputEvent(scripted, state);
   }
-  _events.clear();
+  _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(next));
   if (!_typed.empty()) {
     state.typedText += _typed;
     _typed.clear();

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/ProceduralSprites.h"
 #include "platform/ui/UISystem.h"
 
 namespace window {
@@ -164,6 +165,7 @@ int WindowRunner::Run(WindowConfig config) {
     const float elapsed = std::chrono::duration<float>(start - last).count();
     last = start;
     input.SetScreenSize(framebuffer);
+    engine::ProceduralSprites::DrawPending();
     world.Step(recording ? config.dt : engine::Clamp(elapsed, 0.0f, 0.25f));
     engine::PlayerPrefs::FlushIfDirty();
     ++frame;
@@ -191,6 +193,7 @@ int WindowRunner::Run(WindowConfig config) {
     }
   }
 
+  if (config.atEnd) config.atEnd(framebuffer);
   world.SetDrawHook(nullptr);
   world.SetInputSource(nullptr);
   engine::PlayerPrefs::Save();

@@ -33,6 +33,9 @@ struct WindowConfig {
   /// Adds to the frame's UI draw list after the UI toolkit's canvases (a test scene's own
   /// overlay); may be empty.
   std::function<void(engine::UIDrawList&)> ui;
+  /// Called once when the run ends, before the world stops drawing, with the screen's size
+  /// in pixels (e.g. to list what the UI shows); may be empty.
+  std::function<void(const engine::Vec2&)> atEnd;
 };
 
 class WindowRunner {

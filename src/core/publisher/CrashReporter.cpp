@@ -1,7 +1,5 @@
 #include "core/publisher/CrashReporter.h"
 
-#include "platform/Log.h"
-
 namespace {
 std::vector<std::string>& Memory() {
   static std::vector<std::string> reports;
@@ -13,8 +11,8 @@ void CrashReporter::RecordException(const std::string& message) {
   // The remote crash test reports about once a second: keep only the latest ones.
   constexpr size_t kLimit = 256;
   if (Memory().size() >= kLimit) Memory().erase(Memory().begin());
+  // The caller has logged it (the world's frame error handling logs each error once).
   Memory().push_back(message);
-  engine::Log::Error("crash report: " + message);
 }
 
 const std::vector<std::string>& CrashReporter::Recorded() { return Memory(); }

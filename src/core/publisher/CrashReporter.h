@@ -1,6 +1,6 @@
 #pragma once
-// The crash reporter, embedded: reported errors are kept in memory and written to the log
-// as errors; nothing leaves the device.
+// The crash reporter, embedded: reported errors are kept in memory; nothing leaves the
+// device. Whoever reports an error has logged it already.
 #include <string>
 #include <vector>
 

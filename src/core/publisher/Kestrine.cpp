@@ -1,11 +1,12 @@
 #include "core/publisher/Kestrine.h"
 
+#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DataDirectory.h"
 
 Params& Params::Set(const std::string& key, int value) {
@@ -30,21 +31,52 @@ std::vector<Kestrine::RecordedEvent>& Memory() {
   return events;
 }
 
+// The lines not yet in the file, oldest first; they go out with the next line that can be
+// written, so a full disk costs no events unless it stays full for kMemoryLimit of them.
+struct Outbox {
+  std::filesystem::path path;  // the file they are for
+  std::deque<std::string> lines;
+  bool failing = false;  // the failure is reported; later ones stay quiet
+};
+
+Outbox& Pending() {
+  static Outbox outbox;
+  return outbox;
+}
+
 // Appends one line per event: events are a handful per level, and a file opened per event
 // follows the data directory when it changes (tests, --data-dir).
-void AppendLine(const std::string& line) {
-  static std::filesystem::path reportedPath;  // the file whose failure was already logged
+void AppendLine(std::string line) {
+  Outbox& out = Pending();
   const std::filesystem::path path = engine::DataDirectory::Path() / Kestrine::kFileName;
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (out) out << line << '\n';
-  if (out) return;
-  if (reportedPath == path) return;
-  reportedPath = path;
-  if (engine::DataDirectory::KnownUnwritable()) return;
-  engine::Log::Error("analytics: cannot write " + path.string() +
-                     "; events are kept in memory only");
+  if (out.path != path) out = Outbox{path, {}, false};
+  if (out.lines.size() >= Kestrine::kMemoryLimit) out.lines.pop_front();
+  out.lines.push_back(std::move(line));
+
+  std::string text;
+  for (const std::string& pending : out.lines) text += pending + '\n';
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  const engine::FileResult written = engine::AppendToFile(path, text);
+  if (written) {
+    if (out.failing) {
+      engine::Log::Info("analytics: " + path.string() + " written again, with the " +
+                        std::to_string(out.lines.size()) + " events kept meanwhile");
+    }
+    out.lines.clear();
+    out.failing = false;
+    return;
+  }
+  if (out.failing) return;
+  out.failing = true;
+  const std::string report =
+      "analytics: " + written.error + "; events are kept in memory and written when it can be";
+  // An unwritable data directory has been reported once for everyone already.
+  if (engine::DataDirectory::KnownUnwritable()) {
+    engine::Log::Debug(report);
+  } else {
+    engine::Log::Error(report);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 //   {"event":"level_started","level":1,"params":{"mode":"CORE_LOOP"},"time":12.5}
 // and is also kept in memory so that tests and the admin panel can read what was sent.
 // "time" is the game clock when a world exists and is left out otherwise. Fire and forget:
-// a file that cannot be written is reported once and the events stay in memory only.
+// a file that cannot be written (a full disk) is reported once per failing stretch, and the
+// events not written wait in memory (the most recent kMemoryLimit) for the next event that
+// can be written.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "core/publisher/RemoteConfig.h"
 
-#include <cmath>
-#include <fstream>
-#include <limits>
+#include <charconv>
+#include <climits>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/json/JsonRecord.h"
 
 RemoteConfig& RemoteConfig::GetInstance() {
@@ -28,36 +28,47 @@ std::string RemoteConfig::Get(const std::string& key, const std::string& default
 }
 
 int RemoteConfig::GetInt(const std::string& key, int defaultValue) {
+  return GetInt(key, defaultValue, INT_MIN, INT_MAX);
+}
+
+int RemoteConfig::GetInt(const std::string& key, int defaultValue, int lo, int hi) {
   auto it = _values.find(key);
   if (it == _values.end() || it->is_null()) return defaultValue;
-  if (it->is_number_integer()) {
-    int64_t v = it->is_number_unsigned()
-                    ? int64_t(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX))
-                    : it->get<int64_t>();
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return int(v);
-  } else if (it->is_string()) {
+  std::optional<int> value;
+  if (it->is_string()) {
     const std::string text = it->get<std::string>();
-    std::istringstream in(text);
-    int v = 0;
-    if (in >> v && in.peek() == std::char_traits<char>::eof()) return v;
+    int parsed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (ec == std::errc() && end == text.data() + text.size()) value = parsed;
+    if (value && (*value < lo || *value > hi)) value.reset();
+  } else {
+    value = engine::JsonInt(*it, lo, hi);
   }
-  ReportMismatch(key, "an integer");
+  if (value) return *value;
+  if (lo == INT_MIN && hi == INT_MAX) {
+    ReportMismatch(key, "an integer");
+  } else {
+    ReportMismatch(
+        key, ("a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)).c_str());
+  }
   return defaultValue;
 }
 
 float RemoteConfig::GetFloat(const std::string& key, float defaultValue) {
   auto it = _values.find(key);
   if (it == _values.end() || it->is_null()) return defaultValue;
-  double v = std::nan("");
-  if (it->is_number()) {
-    v = it->get<double>();
-  } else if (it->is_string()) {
+  std::optional<float> value;
+  if (it->is_string()) {
     std::istringstream in(it->get<std::string>());
     in.imbue(std::locale::classic());
     double parsed = 0;
-    if (in >> parsed && in.peek() == std::char_traits<char>::eof()) v = parsed;
+    if (in >> parsed && in.peek() == std::char_traits<char>::eof()) {
+      value = engine::JsonFloat(parsed);
+    }
+  } else {
+    value = engine::JsonFloat(*it);
   }
-  if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) return float(v);
+  if (value) return *value;
   ReportMismatch(key, "a number");
   return defaultValue;
 }
@@ -78,23 +89,21 @@ bool RemoteConfig::GetBool(const std::string& key, bool defaultValue) {
   return defaultValue;
 }
 
-bool RemoteConfig::LoadFromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::Error("remote config: cannot read " + path.string());
-    return false;
+bool RemoteConfig::LoadFromFile(const std::filesystem::path& path, std::string* error) {
+  std::string why;
+  std::optional<std::string> text = engine::ReadFile(path, &why);
+  if (text) {
+    std::string parseError;
+    nlohmann::json value = engine::ParseJson(*text, &parseError);
+    if (value.is_object()) {
+      SetValues(std::move(value));
+      return true;
+    }
+    why = path.string() + " is not a JSON object" + (parseError.empty() ? "" : ": " + parseError);
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  nlohmann::json value = engine::ParseJson(text.str(), &error);
-  if (!value.is_object()) {
-    engine::Log::Error("remote config: " + path.string() + " is not a JSON object" +
-                       (error.empty() ? "" : ": " + error));
-    return false;
-  }
-  SetValues(std::move(value));
-  return true;
+  engine::Log::Error("remote config: " + why);
+  if (error) *error = why;
+  return false;
 }
 
 void RemoteConfig::SetValues(nlohmann::json object) {

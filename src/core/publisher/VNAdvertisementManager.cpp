@@ -49,6 +49,9 @@ void VNAdvertisementManager::loadBanner() {
   _bannerShown = true;
 }
 
+void VNAdvertisementManager::hideBanner() { _bannerHidden = true; }
+void VNAdvertisementManager::displayBanner() { _bannerHidden = false; }
+
 bool VNAdvertisementManager::isInterstitialReady() const {
   return _ready && _simulation.interstitialAvailable && _showing == Ad::None;
 }
@@ -99,7 +102,7 @@ void VNAdvertisementManager::CloseCurrentAd() { EndShow(_show, false); }
 void VNAdvertisementManager::SkipCurrentAd() { EndShow(_show, true); }
 
 void VNAdvertisementManager::OpenBannerFullScreen() {
-  if (!_bannerShown || _bannerFullScreen) return;
+  if (!IsBannerShown() || _bannerFullScreen) return;
   _bannerFullScreen = true;
   OnBannerFullScreenOpenedEvent.Raise();
 }
@@ -121,6 +124,7 @@ void VNAdvertisementManager::Reset() {
   _show = 0;
   _pendingResult = nullptr;
   _bannerShown = false;
+  _bannerHidden = false;
   _bannerFullScreen = false;
   onInterstitialAdOpenedEvent = nullptr;
   onInterstitialAdClosedEvent = nullptr;

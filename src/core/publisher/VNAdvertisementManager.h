@@ -33,6 +33,10 @@ class VNAdvertisementManager {
   /// Once per process, with the application key (publisher settings). Needs a world.
   void init(const std::string& appKey);
   void loadBanner();
+  /// Keeps a loaded banner off the screen (a loading screen covers everything) until
+  /// displayBanner; a banner loaded meanwhile waits too.
+  void hideBanner();
+  void displayBanner();
 
   bool isInterstitialReady() const;
   void showInterstitial();
@@ -56,7 +60,7 @@ class VNAdvertisementManager {
   Ad CurrentAd() const { return _showing; }
   /// Real seconds until the ad on screen ends by itself; 0 when none is showing.
   float SecondsLeft() const;
-  bool IsBannerShown() const { return _bannerShown; }
+  bool IsBannerShown() const { return _bannerShown && !_bannerHidden; }
   bool IsBannerFullScreen() const { return _bannerFullScreen; }
 
   /// Ends the ad on screen as if it had run to its end: an interstitial closes, a rewarded
@@ -93,5 +97,6 @@ class VNAdvertisementManager {
   std::function<void(VNRewardedAdResult)> _pendingResult;
 
   bool _bannerShown = false;
+  bool _bannerHidden = false;
   bool _bannerFullScreen = false;
 };

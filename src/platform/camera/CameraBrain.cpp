@@ -46,7 +46,10 @@ void CameraBrain::LateUpdate() {
   _hasOutput = true;
   transform().SetPosition(_output.position);
   transform().SetRotation(_output.rotation);
-  if (auto* camera = gameObject().GetComponent<Camera>()) camera->fieldOfView = _output.fieldOfView;
+  if (auto* camera = gameObject().GetComponent<Camera>()) {
+    camera->fieldOfView = _output.fieldOfView;
+    if (live->farClip > 0) camera->farClip = live->farClip;
+  }
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // cameras the one with the highest priority is live (equal priorities: the one enabled
 // last); the CameraBrain on the real camera films through it and blends when it changes.
 // Without a framing component a camera with a follow target keeps `followOffset` from it
-// (world axes); with a look-at target it turns towards it; otherwise its own transform is
-// the shot. A CameraNoise on the same object shakes the shot.
+// (world axes, or turned with the target's heading); with a look-at target it turns towards
+// it; otherwise its own transform is the shot. A CameraNoise on the same object shakes the shot.
 #include <cstdint>
 #include <vector>
 
@@ -33,10 +33,23 @@ class VirtualCamera final : public Component {
   Ref<Transform> follow;
   Ref<Transform> lookAt;
   Vec3 followOffset{0, 5, -10};
+  /// The offset turns with the follow target's heading (its turn about world up), so a
+  /// turning target swings the camera round it.
+  bool offsetInTargetHeading = false;
   float fieldOfView = 60;  // vertical, degrees
+  /// Far clipping distance the real camera takes while this one is live, in world units;
+  /// 0 leaves the camera's own.
+  float farClip = 0;
+  /// Above 0: on a wide screen the vertical field of view narrows so the horizontal one
+  /// stays within this many degrees (a view made for a tall screen keeps its width).
+  float maxHorizontalFieldOfView = 0;
 
   /// Works out this frame's shot, moves this object there and returns the shot with noise.
   CameraState UpdateState(float deltaTime);
+  /// The vertical field of view it films with on a screen of width / height `aspect`.
+  float FieldOfViewFor(float aspect) const;
+  /// Where this camera keeps itself from its follow target, in world axes.
+  Vec3 WorldFollowOffset() const;
   /// The shot of the last update (noise included).
   const CameraState& State() const { return _state; }
   /// Rises each time a camera is enabled; the latest wins a tie of priorities.

@@ -1,6 +1,7 @@
 #include "platform/files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -109,17 +110,42 @@ FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   return FileResult{true, {}, path};
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+FileResult AppendToFile(const fs::path& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return Failed(Failure("open", path, errno));
+  struct stat before {};
+  const bool sized = ::fstat(fd, &before) == 0;
+  const char* step = WriteAll(fd, bytes) ? nullptr : "write";
+  int error = errno;
+  // A write cut short (a full disk) is taken back: the file must not end in half a line.
+  if (step && sized) static_cast<void>(::ftruncate(fd, before.st_size));
+  if (::close(fd) != 0 && !step) {
+    step = "close";
+    error = errno;
+  }
+  if (step) return Failed(Failure(step, path, error));
+  return FileResult{true, {}, path};
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
+  auto failed = [&](int code) -> std::optional<std::string> {
+    if (error) {
+      *error =
+          code == EISDIR ? path.string() + " is a folder, not a file" : Failure("read", path, code);
+    }
+    return std::nullopt;
+  };
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return failed(errno);
   std::string text;
   char buffer[16384];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int code = errno;
       ::close(fd);
-      return std::nullopt;
+      return failed(code);
     }
     if (n == 0) break;
     text.append(buffer, size_t(n));

@@ -24,8 +24,15 @@ struct FileResult {
 /// must exist.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-/// The whole file, or nothing when it does not exist or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Appends `bytes` to `path` (created when missing) whole or not at all: a write cut short
+/// is taken back, so the file never ends in part of what was appended. Not synced.
+FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// The whole file, or nothing when it does not exist or cannot be read; `error` then says
+/// why, naming the file ("cannot read /x/a.json: Permission denied", "/x is a folder, not a
+/// file").
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::string* error = nullptr);
 
 /// Removes the temporary files that interrupted writes of `baseName` left in `folder`.
 /// Call it when the file is loaded. Returns how many were removed.

@@ -1,22 +1,110 @@
 #include "platform/json/JsonRecord.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/Log.h"
 
 namespace engine {
 namespace {
-bool IsInt(const nlohmann::json& v) {
-  if (v.is_number_integer()) {
-    if (v.is_number_unsigned())
-      return v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
-    int64_t i = v.get<int64_t>();
-    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+
+// Builds the value as nlohmann's own reader does, but stops at kMaxJsonDepth and keeps
+// the parser's words for the failure, so nothing is parsed twice and nothing throws.
+class LimitedBuilder {
+ public:
+  explicit LimitedBuilder(nlohmann::json& root) : _root(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(nlohmann::json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(nlohmann::json::number_unsigned_t value) { return Put(value); }
+  bool number_float(nlohmann::json::number_float_t value, const std::string&) { return Put(value); }
+  bool string(std::string& value) { return Put(std::move(value)); }
+  bool binary(nlohmann::json::binary_t& value) {
+    return Put(nlohmann::json::binary(std::move(value)));
   }
-  return false;
-}
+  bool start_object(std::size_t) { return Open(nlohmann::json::object()); }
+  bool key(std::string& name) {
+    _slot = &(*_open.back())[name];
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(nlohmann::json::array()); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+    _error = e.what();
+    return false;
+  }
+
+  const std::string& Error() const { return _error; }
+
+ private:
+  // Pointers into open containers stay valid: a container only grows after the child
+  // opened in it has closed.
+  nlohmann::json* Place(nlohmann::json value) {
+    if (_open.empty()) {
+      _root = std::move(value);
+      return &_root;
+    }
+    nlohmann::json& parent = *_open.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return &parent.back();
+    }
+    *_slot = std::move(value);
+    return _slot;
+  }
+  bool Put(nlohmann::json value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(nlohmann::json container) {
+    if (_open.size() >= size_t(kMaxJsonDepth)) {
+      _error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+      return false;
+    }
+    _open.push_back(Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  nlohmann::json& _root;
+  std::vector<nlohmann::json*> _open;
+  nlohmann::json* _slot = nullptr;
+  std::string _error;
+};
+
 }  // namespace
+
+nlohmann::json ParseJson(const std::string& text, std::string* error) {
+  nlohmann::json value;
+  LimitedBuilder builder(value);
+  if (nlohmann::json::sax_parse(text, &builder)) return value;
+  if (error) *error = builder.Error();
+  return nlohmann::json(nlohmann::json::value_t::discarded);
+}
+
+std::optional<int> JsonInt(const nlohmann::json& value, int lo, int hi) {
+  if (value.is_number_unsigned()) {
+    const uint64_t v = value.get<uint64_t>();
+    if (hi < 0 || v > uint64_t(hi) || (lo > 0 && v < uint64_t(lo))) return std::nullopt;
+    return int(v);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const int64_t v = value.get<int64_t>();
+  if (v < lo || v > hi) return std::nullopt;
+  return int(v);
+}
+
+std::optional<float> JsonFloat(const nlohmann::json& value, float lo, float hi) {
+  if (!value.is_number()) return std::nullopt;
+  const double v = value.get<double>();
+  // Compared as doubles: a double beyond a float's range must not be converted first.
+  if (!(v >= double(lo) && v <= double(hi))) return std::nullopt;
+  return float(v);
+}
 
 JsonReader::JsonReader(const nlohmann::json& object, std::string context)
     : _object(object), _context(std::move(context)) {}
@@ -37,20 +125,32 @@ void JsonReader::Reject(const char* key, const char* expected) {
 void JsonReader::Read(const char* key, int& field) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (IsInt(*v)) {
-    field = v->get<int>();
+  if (std::optional<int> i = JsonInt(*v)) {
+    field = *i;
   } else {
     Reject(key, "a 32-bit integer");
+  }
+}
+
+void JsonReader::Read(const char* key, int& field, int lo, int hi) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (std::optional<int> i = JsonInt(*v, lo, hi)) {
+    field = *i;
+  } else {
+    const std::string expected =
+        "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    Reject(key, expected.c_str());
   }
 }
 
 void JsonReader::Read(const char* key, float& field) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
-  if (v->is_number() && std::isfinite(v->get<double>())) {
-    field = v->get<float>();
+  if (std::optional<float> f = JsonFloat(*v)) {
+    field = *f;
   } else {
-    Reject(key, "a number");
+    Reject(key, "a number a float can hold");
   }
 }
 
@@ -80,8 +180,9 @@ void JsonReader::Read(const char* key, std::vector<int>& field) {
   if (!v->is_array()) return Reject(key, "an array of integers");
   std::vector<int> out;
   for (const auto& e : *v) {
-    if (!IsInt(e)) return Reject(key, "an array of integers");
-    out.push_back(e.get<int>());
+    std::optional<int> i = JsonInt(e);
+    if (!i) return Reject(key, "an array of integers");
+    out.push_back(*i);
   }
   field = std::move(out);
 }
@@ -92,8 +193,9 @@ void JsonReader::Read(const char* key, std::vector<float>& field) {
   if (!v->is_array()) return Reject(key, "an array of numbers");
   std::vector<float> out;
   for (const auto& e : *v) {
-    if (!e.is_number()) return Reject(key, "an array of numbers");
-    out.push_back(e.get<float>());
+    std::optional<float> f = JsonFloat(e);
+    if (!f) return Reject(key, "an array of numbers");
+    out.push_back(*f);
   }
   field = std::move(out);
 }
@@ -108,20 +210,6 @@ void JsonReader::Read(const char* key, std::vector<std::string>& field) {
     out.push_back(e.get<std::string>());
   }
   field = std::move(out);
-}
-
-nlohmann::json ParseJson(const std::string& text, std::string* error) {
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded() && error) {
-    // Parse again with exceptions only to get the parser's own words for the log.
-    try {
-      nlohmann::json ignored = nlohmann::json::parse(text);
-      static_cast<void>(ignored);
-    } catch (const nlohmann::json::parse_error& e) {
-      *error = e.what();
-    }
-  }
-  return value;
 }
 
 }  // namespace engine

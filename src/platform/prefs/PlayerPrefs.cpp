@@ -1,9 +1,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <cmath>
-#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <variant>
 
 #include "platform/Log.h"
@@ -25,9 +25,11 @@ struct Store {
   fs::path fileOverride;
   fs::path file;
   bool loaded = false;
-  bool dirty = false;          // changed since the last write attempt
-  bool failing = false;        // the last write failed; its error line is already out
-  bool mustMoveAside = false;  // a damaged file is still in the way of the next write
+  bool dirty = false;                // changed since the last write attempt
+  bool failing = false;              // the last write failed; its error line is already out
+  bool mustMoveAside = false;        // a damaged file is still in the way of the next write
+  bool unreadable = false;           // an intact file could not be opened: never write over it
+  std::set<std::string> outOfRange;  // keys whose stored int was refused, logged once
 };
 
 Store& State() {
@@ -39,16 +41,9 @@ Store& State() {
 std::string Damage(const nlohmann::json& object) {
   if (!object.is_object()) return "is not a JSON object";
   for (const auto& [key, value] : object.items()) {
-    bool fits = value.is_string();
-    if (value.is_number_integer()) {
-      fits = value.is_number_unsigned()
-                 ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
-                 : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                       value.get<int64_t>() <= std::numeric_limits<int>::max();
-    } else if (value.is_number_float()) {
-      double v = value.get<double>();
-      fits = std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
-    }
+    const bool fits =
+        value.is_string() ||
+        (value.is_number_integer() ? JsonInt(value).has_value() : JsonFloat(value).has_value());
     if (!fits) return "holds \"" + key + "\", which is not an int, a float or a string";
   }
   return {};
@@ -72,13 +67,21 @@ void LoadInto(Store& s) {
   s.loaded = true;
   s.dirty = false;
   s.mustMoveAside = false;
+  s.unreadable = false;
+  s.outOfRange.clear();
   CleanTemporaryFiles(s.file.parent_path(), s.file.filename().string());
 
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(s.file, ec))) return;
-  std::optional<std::string> text = ReadFile(s.file);
-  if (!text) return SetAside(s, "cannot be read");
+  if (!fs::exists(fs::symlink_status(s.file, ec)) && ec != std::errc::permission_denied) return;
   std::string error;
+  std::optional<std::string> text = ReadFile(s.file, &error);
+  if (!text) {
+    // Not damaged, only out of reach: moving or replacing it would lose what it holds.
+    s.unreadable = true;
+    Log::Error("prefs: " + (error.empty() ? s.file.string() + " cannot be read" : error) +
+               "; preferences are kept in memory and the file is left as it is");
+    return;
+  }
   nlohmann::json object = ParseJson(*text, &error);
   if (object.is_discarded()) return SetAside(s, "is not JSON (" + error + ")");
   if (std::string damage = Damage(object); !damage.empty()) return SetAside(s, damage);
@@ -102,6 +105,7 @@ Store& Loaded() {
 
 bool Write(Store& s) {
   s.dirty = false;
+  if (s.unreadable) return false;  // reported when it was loaded
   std::string error;
   if (s.mustMoveAside) {
     FileResult moved = MoveAside(s.file);
@@ -118,8 +122,9 @@ bool Write(Store& s) {
   }
   if (error.empty()) {
     nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : s.values) {
-      std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : s.values) {
+      nlohmann::json& slot = object[entry.first];  // clang 14 cannot capture a binding
+      std::visit([&slot](const auto& v) { slot = v; }, entry.second);
     }
     const std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (FileResult written = WriteFileAtomically(s.file, text); !written) error = written.error;
@@ -161,6 +166,17 @@ void Set(const std::string& key, Value value) {
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   return Get<int>(key, defaultValue);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue, int lo, int hi) {
+  const int value = Get<int>(key, defaultValue);
+  if (value >= lo && value <= hi) return value;
+  if (Loaded().outOfRange.insert(key).second) {
+    Log::Warning("prefs: \"" + key + "\" holds " + std::to_string(value) + ", not from " +
+                 std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                 std::to_string(defaultValue));
+  }
+  return defaultValue;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {

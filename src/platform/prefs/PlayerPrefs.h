@@ -10,8 +10,10 @@
 //
 // The file is loaded on first use (or by Load()). A file that is not a JSON object of
 // ints, floats and strings is moved aside as "prefs.json.bad-<time>" and the store starts
-// empty. When the folder cannot be written, one error line is logged and the game goes on
-// with the values in memory; every later change tries again.
+// empty. A file that exists but cannot be opened is not damaged: it is reported once, left
+// untouched and never written over, and the store plays on in memory. When the folder cannot be
+// written, one error line is logged and the game goes on with the values in memory; every later
+// change tries again.
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,9 @@ namespace engine {
 class PlayerPrefs {
  public:
   static int GetInt(const std::string& key, int defaultValue = 0);
+  /// A stored int outside `lo` ... `hi` (the range its use allows) reads as the default,
+  /// with one warning line per key.
+  static int GetInt(const std::string& key, int defaultValue, int lo, int hi);
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetInt(const std::string& key, int value);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/text/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -261,43 +263,6 @@ bool RichText::NamedColor(std::string_view name, Color& out) {
   return false;
 }
 
-std::u32string DecodeUtf8(std::string_view text) {
-  constexpr char32_t kReplacement = 0xFFFD;
-  std::u32string out;
-  out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || i + size_t(length) > text.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    bool ok = true;
-    for (int k = 1; k < length; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + size_t(k)]);
-      if ((next & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(kReplacement);
-      ++i;  // resynchronise on the next byte
-      continue;
-    }
-    out.push_back(cp);
-    i += size_t(length);
-  }
-  return out;
-}
+std::u32string DecodeUtf8(std::string_view text) { return Utf8::DecodeAll(text); }
 
 }  // namespace engine

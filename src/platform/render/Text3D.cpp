@@ -1,5 +1,9 @@
 #include "platform/render/Text3D.h"
 
+#include <cmath>
+
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
 
 namespace engine {
@@ -36,6 +40,20 @@ std::string Text3D::VisibleText() const {
 uint64_t Text3D::Version() const {
   Runs();
   return _version;
+}
+
+float Text3D::ScreenScale(float viewHeight) const {
+  const float em = fontSize * kWorldUnitsPerPoint;
+  if (!(screenHeight > 0) || !(viewHeight > 0) || !(em > 0)) return 1;
+  return screenHeight * viewHeight / em;
+}
+
+float Text3D::ScreenScaleThrough(const Camera& camera) const {
+  if (camera.orthographic) return ScreenScale(2 * camera.orthographicSize);
+  const Transform& eye = camera.transform();
+  const float depth = glm::dot(transform().Position() - eye.Position(), eye.Forward());
+  if (depth <= 0) return 1;
+  return ScreenScale(2 * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
 }
 
 void Text3D::OnEnable() { RenderScene::Current().Texts().Add(*this); }

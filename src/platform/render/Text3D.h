@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Camera;
 class FontFamily;
 
 enum class TextAlignment { Left, Center, Right };
@@ -31,13 +32,18 @@ class Text3D final : public Component {
         fontSize(other.fontSize),
         alignment(other.alignment),
         richText(other.richText),
+        screenHeight(other.screenHeight),
         font(other.font),
         _text(other._text) {}
 
   Color color{1, 1, 1, 1};
   float fontSize = 36;  // points
   TextAlignment alignment = TextAlignment::Center;
-  bool richText = true;              // false: tags are shown as written
+  bool richText = true;  // false: tags are shown as written
+  /// Above 0 the text keeps one size on screen however near or far the camera is: at local
+  /// scale 1 an em spans this share of the screen's height (the object's scale applies on
+  /// top, so it may still grow and shrink).
+  float screenHeight = 0;
   std::shared_ptr<FontFamily> font;  // null: the game's default family
 
   const std::string& Text() const { return _text; }
@@ -50,6 +56,11 @@ class Text3D final : public Component {
   std::string VisibleText() const;
   /// Bumps whenever the runs change, so a glyph cache knows when to rebuild.
   uint64_t Version() const;
+  /// The factor on the object's world scale that gives `screenHeight`, where the screen
+  /// spans `viewHeight` world units at the text; 1 without a screen height or a view.
+  float ScreenScale(float viewHeight) const;
+  /// The same through `camera` at the text's position (1 behind the camera).
+  float ScreenScaleThrough(const Camera& camera) const;
 
   void OnEnable() override;
   void OnDisable() override;

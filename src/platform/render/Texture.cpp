@@ -22,7 +22,24 @@ Texture::Texture(std::string name, int width, int height, Color fill)
   _version = 1;
 }
 
+void Texture::Realize() const {
+  if (!_source) return;
+  std::vector<uint8_t> rgba = _source();
+  _source = nullptr;
+  if (rgba.size() != size_t(_width) * size_t(_height) * 4) {
+    Log::Warning("texture '" + _name + "': drawn pixels of the wrong size ignored");
+    return;
+  }
+  _pixels = std::move(rgba);
+}
+
+void Texture::SetPixelSource(std::function<std::vector<uint8_t>()> source) {
+  _source = std::move(source);
+  ++_version;
+}
+
 bool Texture::SetPixels(std::vector<uint8_t> rgba) {
+  _source = nullptr;
   if (rgba.size() != _pixels.size()) {
     Log::Warning("texture '" + _name + "': pixel buffer of the wrong size ignored");
     return false;
@@ -37,6 +54,7 @@ void Texture::SetPixel(int x, int y, const Color& color) {
     Log::Warning("texture '" + _name + "': pixel outside the image not written");
     return;
   }
+  Realize();
   uint8_t* p = &_pixels[(size_t(y) * size_t(_width) + size_t(x)) * 4];
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);
@@ -47,11 +65,13 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
+  Realize();
   const uint8_t* p = &_pixels[(size_t(y) * size_t(_width) + size_t(x)) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::Fill(const Color& color) {
+  _source = nullptr;
   const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   for (size_t i = 0; i < _pixels.size(); i += 4) std::copy(rgba, rgba + 4, &_pixels[i]);
   ++_version;

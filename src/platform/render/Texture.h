@@ -2,6 +2,7 @@
 // RGBA8 image kept in memory. Row 0 is the bottom row (v = 0), so a GPU upload takes the
 // pixels as they are.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,16 @@ class Texture {
   int Width() const { return _width; }
   int Height() const { return _height; }
   /// Width * height * 4 bytes, row by row from the bottom.
-  const std::vector<uint8_t>& Pixels() const { return _pixels; }
+  const std::vector<uint8_t>& Pixels() const {
+    Realize();
+    return _pixels;
+  }
   /// Replaces every pixel; a buffer of the wrong size is logged and ignored.
   bool SetPixels(std::vector<uint8_t> rgba);
+  /// The pixels come from `source` when they are first read (a picture drawn by code costs
+  /// nothing until something shows it: a headless run never does). SetPixels and Fill
+  /// replace the picture; SetPixel draws it first.
+  void SetPixelSource(std::function<std::vector<uint8_t>()> source);
 
   /// Outside the image: a logged warning on write, transparent black on read.
   void SetPixel(int x, int y, const Color& color);
@@ -39,10 +47,13 @@ class Texture {
   uint64_t Version() const { return _version; }
 
  private:
+  void Realize() const;
+
   std::string _name;
   int _width;
   int _height;
-  std::vector<uint8_t> _pixels;
+  mutable std::vector<uint8_t> _pixels;
+  mutable std::function<std::vector<uint8_t>()> _source;
   uint64_t _version = 1;
 };
 

@@ -2,8 +2,9 @@
 
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstring>
+
+#include "platform/files/AtomicFile.h"
 
 namespace engine {
 
@@ -16,13 +17,14 @@ struct FontFace::Impl {
 };
 
 std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> file = ReadFile(path);
+  if (!file) {
     *error = "cannot open font " + path.string();
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  impl->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  impl->bytes.resize(file->size());
+  std::memcpy(impl->bytes.data(), file->data(), file->size());
   const int offset = impl->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
     *error = "not a TrueType font: " + path.string();

@@ -1,6 +1,8 @@
 #pragma once
 // Base of everything the UI draws (images, texts). A graphic with `raycastTarget` is what
 // the hit test finds; controls on the same object or above it receive the press.
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ui/UIDrawList.h"
@@ -18,6 +20,8 @@ class Graphic : public Component {
   virtual void Populate(const UINode& node, int clip, UIDrawList& out) const = 0;
   /// Whether a screen point hits this graphic: inside its rectangle by default.
   virtual bool HitsPoint(const UINode& node, const Vec2& screenPoint) const;
+  /// The name of the picture it shows (a sprite, a camera's texture); empty for none.
+  virtual std::string PictureName() const { return {}; }
 
  protected:
   Graphic() = default;

@@ -29,6 +29,7 @@ class Image final : public Graphic {
   float borderScale = 1;
 
   void Populate(const UINode& node, int clip, UIDrawList& out) const override;
+  std::string PictureName() const override { return sprite ? sprite->name : std::string(); }
 
  private:
   void PopulateSliced(const UIRect& r, const Vec2& unitScale, const Color& c, int clip,

@@ -4,13 +4,16 @@
 
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Utf8.h"
 
 namespace engine {
 
-void InputField::Awake() { Refresh(); }
+void InputField::Awake() {
+  if (const Text* shown = textComponent.Get()) _alignment = shown->alignment;
+  Refresh();
+}
 
 void InputField::SetText(std::string_view text) {
   std::string clean = Utf8::Sanitize(text);
@@ -55,6 +58,11 @@ void InputField::OnPointerDown(const PointerEvent&) {
 void InputField::OnDeselect() { DeactivateInputField(); }
 
 void InputField::Update() {
+  // A script or the bot presses a field by its name, as a finger would.
+  if (!_focused && interactable && Input::WasControlPressed(gameObject().Name()) &&
+      CanvasGroup::InteractableOf(gameObject())) {
+    ActivateInputField();
+  }
   if (!_focused) return;
   const InputState& in = Input::State();
   for (const std::string& control : in.pressedControls) {
@@ -108,7 +116,22 @@ void InputField::Refresh() {
   if (GameObject* hint = placeholder.Get()) hint->SetActive(_text.empty());
 }
 
+void InputField::KeepEndInView() {
+  Text* shown = textComponent.Get();
+  RectTransform* rect = shown ? shown->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!rect) return;
+  const UIRect box = rect->Frame().rect;
+  shown->alignment = _alignment;
+  const Text::Layout& layout = shown->LayoutFor(box);
+  const bool overflows =
+      !layout.lineWidths.empty() && layout.lineWidths.front() > box.Size().x + 0.5f;
+  if (!overflows) return;
+  shown->alignment = UITextAnchor::MiddleRight;
+  shown->LayoutFor(box);  // the caret reads this layout
+}
+
 void InputField::LateUpdate() {
+  KeepEndInView();
   RectTransform* bar = caret.Get();
   if (!bar) return;
   // Blinks twice a second, on at the moment of focus.

@@ -1,14 +1,15 @@
 #pragma once
-// A one-line text box (the brand name). A press focuses it; while focused it takes the
-// frame's typed text (InputState::typedText). Keys arrive as characters of the typed text
-// or as control names in InputState::pressedControls:
+// A one-line text box (the brand name). A press, or a press of its name, focuses it; while
+// focused it takes the frame's typed text (InputState::typedText). Keys arrive as
+// characters of the typed text or as control names in InputState::pressedControls:
 //   backspace: the character U+0008 ("\b") or the control "Backspace" - removes the last
 //              character;
 //   return:    "\n" or "\r", or the control "Return" - ends the edit.
 // Other control characters are ignored. The limit counts characters (code points), not
 // bytes. The text is shown exactly as typed: the text component's mark-up is switched off.
 // Editing ends (listeners of onEndEdit hear the text) on return, on a press elsewhere, or
-// by DeactivateInputField.
+// by DeactivateInputField. A text wider than its rectangle shows its end, where the caret
+// is (put a RectMask2D on the field to clip the start).
 #include <string>
 #include <string_view>
 
@@ -58,11 +59,13 @@ class InputField final : public Component, public UIPointerHandler {
  private:
   void Type(std::string_view typed);
   void Refresh();
+  void KeepEndInView();
   bool Changed(const std::string& before);
 
   std::string _text;
   bool _focused = false;
   double _focusTime = 0;
+  UITextAnchor _alignment = UITextAnchor::MiddleCenter;  // the text's own, while it fits
 };
 
 }  // namespace engine

@@ -25,13 +25,25 @@ float Sdf::Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius) {
 }
 
 float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio) {
-  // Distance to the polygon through the tips and the inner corners, by its edges.
+  // Distance to the polygon through the tips and the inner corners, by its edges. A picture
+  // asks this for every sample with the same star, so the corner directions are worked out
+  // once per number of points and the polygon reuses its storage.
   const int corners = std::max(3, points) * 2;
-  std::vector<Vec2> poly(static_cast<size_t>(corners));
+  thread_local std::vector<Vec2> directions;
+  thread_local int directionsFor = 0;
+  thread_local std::vector<Vec2> poly;
+  if (directionsFor != points || directions.size() != static_cast<size_t>(corners)) {
+    directions.resize(static_cast<size_t>(corners));
+    for (int i = 0; i < corners; ++i) {
+      const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
+      directions[static_cast<size_t>(i)] = Vec2(std::cos(a), std::sin(a));
+    }
+    directionsFor = points;
+  }
+  poly.resize(static_cast<size_t>(corners));
   for (int i = 0; i < corners; ++i) {
-    const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
     const float r = i % 2 == 0 ? radius : radius * innerRatio;
-    poly[static_cast<size_t>(i)] = centre + Vec2(std::cos(a), std::sin(a)) * r;
+    poly[static_cast<size_t>(i)] = centre + directions[static_cast<size_t>(i)] * r;
   }
   float d = glm::dot(p - poly[0], p - poly[0]);
   float s = 1;
@@ -48,6 +60,21 @@ float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, flo
   return s * std::sqrt(d);
 }
 
+float Sdf::Triangle(const Vec2& p, const Vec2& centre, float radius, float towardsDegrees) {
+  // A three-point star with inner ratio 2 is a triangle whose corners are its inner points,
+  // the lowest pointing down; turn the point so that corner points the asked way.
+  const float a = glm::radians(270 - towardsDegrees);
+  const Vec2 d = p - centre;
+  const Vec2 q =
+      centre + Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+  return Star(q, centre, radius / 2, 3, 2.0f);
+}
+
+float Sdf::SmoothMin(float a, float b, float k) {
+  const float h = Clamp01(0.5f + 0.5f * (b - a) / k);
+  return b + (a - b) * h - k * h * (1 - h);
+}
+
 float Sdf::Coverage(float distance) { return Clamp01(0.5f - distance); }
 
 Color Sdf::Over(const Color& under, const Color& top, float coverage) {
@@ -58,33 +85,54 @@ Color Sdf::Over(const Color& under, const Color& top, float coverage) {
   return {mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), outA};
 }
 
+namespace {
+std::vector<std::weak_ptr<Texture>>& Pending() {
+  static std::vector<std::weak_ptr<Texture>> pending;
+  return pending;
+}
+}  // namespace
+
+void ProceduralSprites::DrawPending() {
+  std::vector<std::weak_ptr<Texture>>& pending = Pending();
+  if (pending.empty()) return;
+  std::vector<std::weak_ptr<Texture>> drawing;
+  drawing.swap(pending);
+  for (const std::weak_ptr<Texture>& texture : drawing) {
+    if (std::shared_ptr<Texture> alive = texture.lock()) static_cast<void>(alive->Pixels());
+  }
+}
+
 std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int height,
                                                 const std::function<Color(const Vec2&)>& shade,
                                                 Vec4 border) {
   auto texture = std::make_shared<Texture>(name, width, height, Color{0, 0, 0, 0});
   texture->wrap = TextureWrap::Clamp;
-  std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4);
-  static constexpr Vec2 kSamples[4] = {
-      {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      // Average premultiplied, so edges do not darken against transparent pixels.
-      Vec4 sum(0);
-      for (const Vec2& s : kSamples) {
-        const Color c = shade(Vec2(static_cast<float>(x), static_cast<float>(y)) + s);
-        sum += Vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+  // Drawn when first shown: headless runs and screens never opened cost nothing.
+  texture->SetPixelSource([width, height, shade] {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4);
+    static constexpr Vec2 kSamples[4] = {
+        {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        // Average premultiplied, so edges do not darken against transparent pixels.
+        Vec4 sum(0);
+        for (const Vec2& s : kSamples) {
+          const Color c = shade(Vec2(static_cast<float>(x), static_cast<float>(y)) + s);
+          sum += Vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        }
+        sum *= 0.25f;
+        const Vec3 straight = sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0);
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        rgba[i + 0] = static_cast<uint8_t>(std::lround(Clamp01(straight.x) * 255));
+        rgba[i + 1] = static_cast<uint8_t>(std::lround(Clamp01(straight.y) * 255));
+        rgba[i + 2] = static_cast<uint8_t>(std::lround(Clamp01(straight.z) * 255));
+        rgba[i + 3] = static_cast<uint8_t>(std::lround(Clamp01(sum.w) * 255));
       }
-      sum *= 0.25f;
-      const Vec3 straight = sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0);
-      const size_t i =
-          (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-      rgba[i + 0] = static_cast<uint8_t>(std::lround(Clamp01(straight.x) * 255));
-      rgba[i + 1] = static_cast<uint8_t>(std::lround(Clamp01(straight.y) * 255));
-      rgba[i + 2] = static_cast<uint8_t>(std::lround(Clamp01(straight.z) * 255));
-      rgba[i + 3] = static_cast<uint8_t>(std::lround(Clamp01(sum.w) * 255));
     }
-  }
-  texture->SetPixels(std::move(rgba));
+    return rgba;
+  });
+  Pending().push_back(texture);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->texture = std::move(texture);

@@ -17,6 +17,11 @@ float RoundedBox(const Vec2& p, const Vec2& centre, const Vec2& halfSize, float 
 float Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius);
 /// A regular star (`points` tips) or, with innerRatio 1 / cos(pi / points), a polygon.
 float Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio);
+/// A triangle with corners `radius` from its centre, one pointing at `towardsDegrees`
+/// (0: right, 90: up).
+float Triangle(const Vec2& p, const Vec2& centre, float radius, float towardsDegrees);
+/// The union of two shapes with their seam rounded over `k` pixels.
+float SmoothMin(float a, float b, float k);
 /// How much of a pixel a shape covers, from its distance at the pixel's centre.
 float Coverage(float distance);
 /// Paints `top` over `under` where a shape covers `coverage` of the pixel.
@@ -25,9 +30,14 @@ Color Over(const Color& under, const Color& top, float coverage);
 
 namespace ProceduralSprites {
 /// A `width` x `height` picture whose pixel (x, y) (bottom-left origin, centres at +0.5)
-/// is `shade`'s colour, averaged over four samples per pixel.
+/// is `shade`'s colour, averaged over four samples per pixel. The pixels are drawn when
+/// they are first read (`shade` is kept until then).
 std::shared_ptr<Sprite> Make(std::string name, int width, int height,
                              const std::function<Color(const Vec2&)>& shade, Vec4 border = Vec4(0));
+/// Draws every picture made so far and not yet drawn. A window calls it each frame, so a
+/// picture is drawn in the frame after it is made (while a loading screen shows, for the
+/// scenes' pictures) rather than when a screen first opens.
+void DrawPending();
 /// White panel with round corners, for nine-slice images (tint it with the image colour).
 std::shared_ptr<Sprite> RoundedPanel();
 /// White disc.

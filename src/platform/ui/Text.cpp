@@ -12,6 +12,8 @@ Text::Text(const Text& other)
       alignment(other.alignment),
       richText(other.richText),
       wrap(other.wrap),
+      shrinkToFit(other.shrinkToFit),
+      minFontSize(other.minFontSize),
       lineSpacing(other.lineSpacing),
       font(other.font),
       _text(other._text) {}
@@ -69,6 +71,7 @@ const Text::Layout& Text::LayoutFor(const UIRect& rect) const {
   std::shared_ptr<UIFont> useFont = font ? font : UIFont::Default();
   if (_layoutValid && _layoutText == _text && _layoutRect == rect && _layoutSize == fontSize &&
       _layoutColor == color && _layoutRich == richText && _layoutWrap == wrap &&
+      _layoutShrink == shrinkToFit && _layoutMinSize == minFontSize &&
       _layoutSpacing == lineSpacing && _layoutAlignment == alignment && _layoutFont == useFont) {
     return _layout;
   }
@@ -79,6 +82,8 @@ const Text::Layout& Text::LayoutFor(const UIRect& rect) const {
   _layoutColor = color;
   _layoutRich = richText;
   _layoutWrap = wrap;
+  _layoutShrink = shrinkToFit;
+  _layoutMinSize = minFontSize;
   _layoutSpacing = lineSpacing;
   _layoutAlignment = alignment;
   _layoutFont = useFont;
@@ -104,8 +109,27 @@ const Text::Layout& Text::LayoutFor(const UIRect& rect) const {
     add(_text, fontSize, color, false);
   }
 
-  // Greedy word wrap: a line breaks at its last space, or inside a word longer than the line.
   const float width = rect.Size().x;
+  if (shrinkToFit && width > 0) {
+    // The widest line sets one factor for every glyph, so mixed sizes keep their proportion.
+    float widest = 0;
+    float line = 0;
+    for (const Item& it : items) {
+      line = it.cp == U'\n' ? 0 : line + it.advance;
+      widest = std::max(widest, line);
+    }
+    if (widest > width) {
+      const float floor = fontSize > 0 ? std::min(1.0f, minFontSize / fontSize) : 1.0f;
+      const float factor = std::max(floor, width / widest);
+      for (Item& it : items) {
+        it.size *= factor;
+        it.advance *= factor;
+      }
+    }
+  }
+  const bool wraps = wrap && !shrinkToFit;
+
+  // Greedy word wrap: a line breaks at its last space, or inside a word longer than the line.
   std::vector<std::pair<size_t, size_t>> lines;
   size_t begin = 0;
   size_t lastSpace = std::string::npos;
@@ -119,7 +143,7 @@ const Text::Layout& Text::LayoutFor(const UIRect& rect) const {
       lastSpace = std::string::npos;
       continue;
     }
-    if (wrap && width > 0 && x + items[i].advance > width + 1e-3f && i > begin && cp != U' ') {
+    if (wraps && width > 0 && x + items[i].advance > width + 1e-3f && i > begin && cp != U' ') {
       if (lastSpace != std::string::npos) {
         lines.emplace_back(begin, lastSpace);
         begin = lastSpace + 1;

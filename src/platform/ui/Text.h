@@ -1,7 +1,8 @@
 #pragma once
 // A UI text: a string in a font size and colour, aligned in its rectangle, wrapped at word
-// boundaries, optionally with rich-text mark-up (colour, size, bold; see RichText.h). With
-// `richText` off the string is shown exactly as written, tags included.
+// boundaries or shrunk to fit its width, optionally with rich-text mark-up (colour, size,
+// bold; see RichText.h). With `richText` off the string is shown exactly as written, tags
+// included.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ class Text final : public Graphic {
   UITextAnchor alignment = UITextAnchor::MiddleCenter;
   bool richText = true;
   bool wrap = true;
+  /// A line wider than the rectangle draws the whole text smaller (every run alike), down to
+  /// `minFontSize`; such a text does not wrap.
+  bool shrinkToFit = false;
+  float minFontSize = 12;
   float lineSpacing = 1;
   std::shared_ptr<UIFont> font;  // null: UIFont::Default()
 
@@ -80,6 +85,8 @@ class Text final : public Graphic {
   mutable Color _layoutColor;
   mutable bool _layoutRich = true;
   mutable bool _layoutWrap = true;
+  mutable bool _layoutShrink = false;
+  mutable float _layoutMinSize = 12;
   mutable float _layoutSpacing = 1;
   mutable UITextAnchor _layoutAlignment = UITextAnchor::MiddleCenter;
   mutable std::shared_ptr<UIFont> _layoutFont;

@@ -6,7 +6,7 @@
 #include "platform/World.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
-#include "ui/widgets/CameraRig.h"
+#include "ui/widgets/CameraRaiser.h"
 
 using engine::Color;
 using engine::ParticleEffect;

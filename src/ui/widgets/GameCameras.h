@@ -1,17 +1,27 @@
 #pragma once
-// The level's camera rig: the real camera with its brain, and the four virtual cameras
-// (game, raising, high score, business) under one handler.
+// The level's camera rig: the real camera with its brain, the four virtual cameras (game,
+// raising, high score, business) under one handler, the point the game camera follows and
+// the controller that pulls it back as the chain grows; the game camera shakes on a knife
+// cut.
 #include "platform/GameObject.h"
 
+class CameraDistanceController;
 class CameraRaiser;
+class CameraRevolver;
+class CameraTrackPoint;
+class GameSettings;
 class MovementCamera;
 
-struct GameCameras {
-  MovementCamera* movementCamera = nullptr;  // valid while the scene is being built
+struct GameCameras {  // valid while the scene is being built
+  MovementCamera* movementCamera = nullptr;
   CameraRaiser* raiser = nullptr;
+  CameraTrackPoint* trackPoint = nullptr;
+  CameraDistanceController* distance = nullptr;
+  CameraRevolver* revolver = nullptr;
 };
 
-/// Builds the rig in the current scene. The running camera frames `runner`; the level-end
-/// cameras film `street`, `tower` and the best-score marker on the wall.
+/// Builds the rig in the current scene. The running camera follows a point over the track
+/// ahead of `runner`; the level-end cameras film `street`, `tower` and the best-score marker.
 GameCameras BuildGameCameras(engine::GameObject& runner, engine::GameObject& street,
-                             engine::GameObject& tower, engine::GameObject& highScoreMarker);
+                             engine::GameObject& tower, engine::GameObject& highScoreMarker,
+                             const GameSettings* settings);

@@ -3,6 +3,7 @@
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
+#include "ui/widgets/BannerCover.h"
 #include "ui/widgets/GameSprites.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -15,8 +16,10 @@ LoadingScreen BuildLoadingScreen(engine::GameObject& parent) {
   canvas.matchWidthOrHeight = 0.5f;
   canvas.sortingOrder = 100;  // over the game's own screens while both exist
   RectOf(screen).Stretch();
-  // Opaque, and it catches presses so nothing behind it reacts during the load.
+  // Opaque, and it catches presses so nothing behind it reacts during the load; the ad
+  // banner waits until it is gone.
   Picture(screen, nullptr, engine::Color{0.99f, 0.86f, 0.62f, 1}, true);
+  screen.AddComponent<BannerCover>();
 
   engine::Text& title = Label(screen, "Title", "<b>CANDLE\nRUNNER</b>", 150, kInk);
   RectOf(title.gameObject()).Anchor({0.5f, 0.68f}, {1000, 420});
@@ -32,6 +35,9 @@ LoadingScreen BuildLoadingScreen(engine::GameObject& parent) {
   RectOf(fill).Stretch({8, 8}, {8, 8});
   Panel(fill, kOrange, false);
   engine::Slider& slider = bar.AddComponent<engine::Slider>();
+  // The load holds at 0.9 until the level may open: the bar is full there, so it fills
+  // evenly to the end instead of jumping from nine tenths to the menu.
+  slider.maxValue = 0.9f;
   slider.fillRect = RectOf(fill);
   engine::Text& caption = Label(screen, "Caption", "LOADING...", 56, kInk);
   RectOf(caption.gameObject()).Anchor({0.5f, 0.2f}, {760, 80}, {0, -90});

@@ -2,8 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/ProceduralSprites.h"
+#include "ui/widgets/UIBreather.h"
 
 namespace ScreenKit {
 
@@ -58,10 +58,8 @@ engine::Text& DressButton(engine::GameObject& button, const std::string& caption
 }
 
 void Breathe(engine::GameObject& object, float scale, float period) {
-  engine::DOScale(object.transform(), scale, period)
-      .SetEase(engine::Ease::InOutSine)
-      .SetLoops(-1, engine::LoopType::Yoyo)
-      .SetUpdate(true);
+  RectOf(object);  // the breather swells the element's rectangle
+  object.AddComponent<UIBreather>(scale, period);
 }
 
 engine::Image& Icon(engine::GameObject& parent, const char* name,

@@ -42,7 +42,7 @@ engine::Text& Label(engine::GameObject& parent, const char* name, const std::str
 /// A coloured button face with a bold caption (child "Caption"); returns the caption.
 engine::Text& DressButton(engine::GameObject& button, const std::string& caption,
                           engine::Color color);
-/// Breathes between 1 and `scale`, for as long as the object lives.
+/// Breathes between 1 and `scale` (a UIBreather) while the object is shown.
 void Breathe(engine::GameObject& object, float scale, float period);
 
 /// A child picture of `size` at `position` from its parent's middle; it catches no presses.

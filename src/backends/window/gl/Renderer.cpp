@@ -264,6 +264,7 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
           ? size.y / (2 * std::max(camera.orthographicSize, 1e-4f))
           : size.y / (2 * std::tan(glm::radians(engine::Clamp(camera.fieldOfView, 0.01f, 179.0f)) *
                                    0.5f));
+  textView.viewHeightPerDepth = size.y / textView.pixelsPerUnit;
   _texts->Build(scene, textView, _sprites);
   _stats.textQuads += _sprites.QuadCount();
   DrawSprites(_sprites, lighting);

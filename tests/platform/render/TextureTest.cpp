@@ -1,0 +1,55 @@
+// Pictures drawn by code are drawn when first read, once: a run that never shows them never
+// pays for them, and writing pixels before the first read wins over the drawing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "platform/ui/ProceduralSprites.h"
+
+namespace {
+
+using engine::Color;
+using engine::Texture;
+
+TEST(TextureTest, APixelSourceDrawsOnceOnTheFirstReadAndWritesWinOverIt) {
+  int drawn = 0;
+  auto red = [&drawn] {
+    ++drawn;
+    return std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255};
+  };
+  Texture lazy("Lazy", 2, 1, Color{0, 0, 0, 0});
+  lazy.SetPixelSource(red);
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(lazy.GetPixel(1, 0), (Color{1, 0, 0, 1}));
+  static_cast<void>(lazy.Pixels());
+  EXPECT_EQ(drawn, 1);
+
+  Texture written("Written", 2, 1);
+  written.SetPixelSource(red);
+  written.Fill(Color{0, 0, 1, 1});
+  EXPECT_EQ(written.GetPixel(0, 0), (Color{0, 0, 1, 1}));
+  Texture edited("Edited", 2, 1);
+  edited.SetPixelSource(red);
+  edited.SetPixel(0, 0, Color{0, 1, 0, 1});  // on top of the drawing
+  EXPECT_EQ(edited.GetPixel(0, 0), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(edited.GetPixel(1, 0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(drawn, 2);
+}
+
+TEST(TextureTest, DrawPendingDrawsWhatWasMadeAndOnlyThat) {
+  engine::ProceduralSprites::DrawPending();
+  int drawn = 0;
+  auto sprite = engine::ProceduralSprites::Make("Counted", 2, 2, [&drawn](const engine::Vec2&) {
+    ++drawn;
+    return Color{1, 1, 1, 1};
+  });
+  EXPECT_EQ(drawn, 0);
+  engine::ProceduralSprites::DrawPending();
+  EXPECT_EQ(drawn, 16) << "four samples a pixel";
+  engine::ProceduralSprites::DrawPending();
+  EXPECT_EQ(sprite->texture->GetPixel(1, 1), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(drawn, 16);
+}
+
+}  // namespace
