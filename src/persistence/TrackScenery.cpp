@@ -1,5 +1,6 @@
 #include "persistence/TrackScenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -21,6 +22,7 @@ namespace mb = engine::MeshBuilder;
 namespace {
 
 constexpr float kPillarSpacing = 16;
+constexpr float kMaxSceneryLength = 10200;
 constexpr uint64_t kPlacementSeed = 7717;  // the scenery's own pattern
 
 SceneryStyle DayStyle() {
@@ -195,6 +197,8 @@ GameObject& BuildTrackScenery(GameObject& level, const SceneryStyle& style, floa
   engine::CosmeticScope cosmetic;
   GameObject& root =
       engine::World::Current().CreateGameObject("Scenery " + style.name, &level.transform());
+  // No level file runs longer; a longer track made by code gets scenery along its start.
+  endZ = std::min(endZ, startZ + kMaxSceneryLength);
   const float length = endZ - startZ;
   const float middleZ = (startZ + endZ) * 0.5f;
   const float floor = -style.meadowDepth;

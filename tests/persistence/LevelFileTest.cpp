@@ -73,7 +73,8 @@ TEST(LevelFileTest, ALevelAtTheLimitsParsesAndBuilds) {
       "edge.json", errors);
   ASSERT_TRUE(level) << errors.front();
   engine::World world;
-  EXPECT_EQ(TrackObjectRegistry::BuildTemplate(*level).transform().ChildCount(), 3u);
+  // The track, its scenery and the objects.
+  EXPECT_EQ(TrackObjectRegistry::BuildTemplate(*level).transform().ChildCount(), 4u);
 }
 
 TEST(LevelFileTest, ATrackOfAnySizeBuildsWithoutOverflowingTheMeshCache) {
@@ -84,7 +85,7 @@ TEST(LevelFileTest, ATrackOfAnySizeBuildsWithoutOverflowingTheMeshCache) {
   LevelTemplateData level;
   level.trackWidth = 4775881;
   level.trackLength = 3e6f;
-  EXPECT_EQ(TrackObjectRegistry::BuildTemplate(level).transform().ChildCount(), 1u);
+  EXPECT_EQ(TrackObjectRegistry::BuildTemplate(level).transform().ChildCount(), 2u);  // and scenery
 }
 
 }  // namespace

@@ -110,9 +110,16 @@ size_t DistinctColours(const Picture& p) {
   return colours.size();
 }
 
-// The heads-up display, drawn over the scene: the white gear of the settings button in the
-// top left and the gold coin of the money panel in the top right, untouched by the scene.
-void ExpectHudOnTop(const Picture& p) {
+// The heads-up display, drawn over the scene and untouched by it: the gold coin of the
+// money panel in the top right and, during the run, the white gear of the settings button
+// in the top left.
+enum class Hud { None, LevelEnd, Run };
+
+void ExpectHudOnTop(const Picture& p, Hud hud) {
+  if (hud == Hud::None) return;
+  const Box coin{525, 55, 563, 93};
+  EXPECT_GT(Share(p, coin, NearHue(45, 15, 0.5f, 0.6f)), 0.5f) << "something covers the coin";
+  if (hud != Hud::Run) return;
   const Box settingsButton{40, 52, 84, 94};
   EXPECT_GT(Share(p, settingsButton,
                   [](const Rgb& c) {
@@ -120,8 +127,6 @@ void ExpectHudOnTop(const Picture& p) {
                   }),
             0.25f)
       << "something covers the settings button";
-  const Box coin{525, 55, 563, 93};
-  EXPECT_GT(Share(p, coin, NearHue(45, 15, 0.5f, 0.6f)), 0.5f) << "something covers the coin";
 }
 
 // Staged levels: a chain of twelve candles picked up first, then the moment's objects.
@@ -138,15 +143,16 @@ std::string Station(const char* kind) {
   return std::string(R"({"kind": ")") + kind + R"(", "position": [0, 0, 40]}, )";
 }
 
+// Pools take their wax from the chosen palette: slot 0 of the first is red, slot 5 blue.
 // Zones that take wax away get candles with layers to take.
 std::string AfterAPool(const char* kind) {
   return std::string(
-             R"({"kind": "wax_pool", "position": [0, 0, 30], "params": {"color": "#3D7DD8"}}, )") +
+             R"({"kind": "wax_pool", "position": [0, 0, 30], "params": {"paletteIndex": 5}}, )") +
          R"({"kind": ")" + kind + R"(", "position": [0, 0, 44]}, )";
 }
 
 const std::string kPool =
-    R"({"kind": "wax_pool", "position": [0, 0, 40], "params": {"color": "#E8505B"}}, )";
+    R"({"kind": "wax_pool", "position": [0, 0, 40], "params": {"paletteIndex": 0}}, )";
 const std::string kCutters =
     R"({"kind": "saw", "position": [-2.5, 0, 40]}, )"
     R"({"kind": "knife", "position": [2.5, 0, 46], "params": {"height": 1.0}}, )"
@@ -154,20 +160,20 @@ const std::string kCutters =
     R"({"kind": "coin", "position": [0, 0.8, 60]}, )";
 const std::string kLongChain =
     R"({"kind": "candle_row", "position": [0, 0, 32], "params": {"count": 6, "along": true, "spacing": 1.4}}, )"
-    R"({"kind": "wax_pool", "position": [0, 0, 45], "params": {"color": "#E8505B"}}, )"
-    R"({"kind": "wax_pool", "position": [0, 0, 58], "params": {"color": "#3D7DD8"}}, )"
+    R"({"kind": "wax_pool", "position": [0, 0, 45], "params": {"paletteIndex": 0}}, )"
+    R"({"kind": "wax_pool", "position": [0, 0, 58], "params": {"paletteIndex": 5}}, )"
     R"({"kind": "glitter_shower", "position": [0, 0, 70]}, )";
 // A short level with two pools, so the street has a chain to sell and the tower rises.
 const std::string kLevelEnd =
-    R"({"kind": "wax_pool", "position": [0, 0, 34], "params": {"color": "#E8505B"}}, )"
-    R"({"kind": "wax_pool", "position": [0, 0, 46], "params": {"color": "#3D7DD8"}}, )";
+    R"({"kind": "wax_pool", "position": [0, 0, 34], "params": {"paletteIndex": 0}}, )"
+    R"({"kind": "wax_pool", "position": [0, 0, 46], "params": {"paletteIndex": 5}}, )";
 
 struct Moment {
   const char* name;
   std::string level;
   double dt;   // seconds a frame
   int frames;  // the screenshot is the last one
-  bool hud;    // the heads-up display shows
+  Hud hud;     // what of the heads-up display shows
   std::function<void(const Picture&)> check;
 };
 
@@ -225,7 +231,7 @@ TEST_P(ArtScreenshotsTest, ShowsTheMoment) {
   ASSERT_EQ(picture.width, 720);
   ASSERT_EQ(picture.height, 1280);
   EXPECT_GT(DistinctColours(picture), 1000u) << "a blank or flat picture";
-  if (m.hud) ExpectHudOnTop(picture);
+  ExpectHudOnTop(picture, m.hud);
   m.check(picture);
 }
 
@@ -235,12 +241,12 @@ constexpr double kEnd = 0.1;       // a step of the level end
 const Rgb kVest{1.0f, 0.47f, 0.08f};
 
 void RunnerInView(const Picture& p) {
-  EXPECT_GT(Share(p, {300, 720, 420, 860}, NearHue(ToHsv(kVest).hue, 12, 0.6f)), 0.04f)
+  EXPECT_GT(Share(p, {300, 870, 420, 960}, NearHue(ToHsv(kVest).hue, 12, 0.6f)), 0.04f)
       << "no worker in a hi-vis vest behind the chain";
 }
 
 const Moment kMoments[] = {
-    {"run-long-chain", Level(kLongChain, 160), kRun, 74, true,
+    {"run-long-chain", Level(kLongChain, 160), kRun, 80, Hud::Run,
      [](const Picture& p) {
        RunnerInView(p);
        // The chain ahead of the worker: candles in the pools' red and blue.
@@ -250,7 +256,7 @@ const Moment kMoments[] = {
        // Scenery beside the track: the meadow's and the trees' greens.
        EXPECT_GT(Share(p, {0, 330, 120, 700}, NearHue(105, 30, 0.25f)), 0.4f) << "no scenery";
      }},
-    {"wax-pool", Level(kPool, 120), kRun, 34, true,
+    {"wax-pool", Level(kPool, 120), kRun, 34, Hud::Run,
      [](const Picture& p) {
        // The liquid on both sides of the chain is the pool's own red.
        const auto red = NearHue(355, 12, 0.35f);
@@ -265,13 +271,13 @@ const Moment kMoments[] = {
        EXPECT_GE(shades.size(), 5u) << "the wax shows no shading";
        RunnerInView(p);
      }},
-    {"glitter-shower", Level(Station("glitter_shower"), 120), kRun, 34, true,
+    {"glitter-shower", Level(Station("glitter_shower"), 120), kRun, 30, Hud::Run,
      [](const Picture& p) {
        // The lavender frame and the strewn floor.
        EXPECT_GT(Share(p, {0, 200, 720, 900}, NearHue(275, 20, 0.25f)), 0.02f) << "no frame";
        RunnerInView(p);
      }},
-    {"mould-door", Level(Station("mould_door"), 120), kRun, 34, true,
+    {"mould-door", Level(Station("mould_door"), 120), kRun, 30, Hud::Run,
      [](const Picture& p) {
        // The pink frame and sign, the press's warning stripes.
        EXPECT_GT(Share(p, {0, 150, 720, 900}, NearHue(340, 15, 0.3f)), 0.02f) << "no pink frame";
@@ -279,50 +285,50 @@ const Moment kMoments[] = {
            << "no warning stripes";
        RunnerInView(p);
      }},
-    {"packaging-zone", Level(Station("packaging_zone"), 120), kRun, 34, true,
+    {"packaging-zone", Level(Station("packaging_zone"), 120), kRun, 30, Hud::Run,
      [](const Picture& p) {
        EXPECT_GT(Share(p, {0, 150, 720, 900}, NearHue(350, 12, 0.6f)), 0.003f) << "no ribbons";
        EXPECT_GT(Share(p, {0, 150, 720, 900}, NearHue(220, 15, 0.5f)), 0.01f) << "no frame";
        RunnerInView(p);
      }},
-    {"burning-zone", Level(AfterAPool("burning_zone"), 120), kRun, 42, true,
+    {"burning-zone", Level(AfterAPool("burning_zone"), 120), kRun, 42, Hud::Run,
      [](const Picture& p) {
        // Embers and flames: bright orange and yellow.
        EXPECT_GT(Share(p, {40, 740, 680, 900}, NearHue(30, 15, 0.6f, 0.75f)), 0.025f)
            << "no glow of fire";
        RunnerInView(p);
      }},
-    {"melting-zone", Level(Station("melting_zone"), 120), kRun, 32, true,
+    {"melting-zone", Level(Station("melting_zone"), 120), kRun, 32, Hud::Run,
      [](const Picture& p) {
        // The molten puddle's red and the heaters over it.
        EXPECT_GT(Share(p, {60, 500, 660, 900}, NearHue(5, 12, 0.45f)), 0.15f) << "no molten wax";
        RunnerInView(p);
      }},
-    {"saw-and-knife", Level(kCutters, 120), kRun, 32, true,
+    {"saw-and-knife", Level(kCutters, 120), kRun, 28, Hud::Run,
      [](const Picture& p) {
        // Warning yellow of the saw's rails and motor and the knife's clamps.
        EXPECT_GT(Share(p, {100, 250, 720, 800}, NearHue(45, 10, 0.7f, 0.7f)), 0.002f)
            << "no warning yellow";
        RunnerInView(p);
      }},
-    {"crusher", Level(Station("crusher"), 120), kRun, 30, true,
+    {"crusher", Level(Station("crusher"), 120), kRun, 30, Hud::Run,
      [](const Picture& p) {
        EXPECT_GT(Share(p, {0, 150, 720, 900}, NearHue(45, 10, 0.7f, 0.7f)), 0.003f)
            << "no warning stripes on the ram";
        RunnerInView(p);
      }},
-    {"street", Level(kLevelEnd, 64), kEnd, 52, true,
+    {"street", Level(kLevelEnd, 64), kEnd, 52, Hud::LevelEnd,
      [](const Picture& p) {
        // The stores' purple signs.
        EXPECT_GT(Share(p, {0, 400, 720, 1100}, NearHue(260, 20, 0.35f)), 0.01f) << "no stores";
      }},
-    {"tower", Level(kLevelEnd, 64), kEnd, 66, true,
+    {"tower", Level(kLevelEnd, 64), kEnd, 66, Hud::LevelEnd,
      [](const Picture& p) {
        // The banknotes' green in the middle, rising against the wall.
        EXPECT_GT(Share(p, {300, 250, 420, 1000}, NearHue(110, 25, 0.2f)), 0.2f)
            << "no tower of notes";
      }},
-    {"rewarded-video", Level(kLevelEnd, 64), kEnd, 100, false,
+    {"rewarded-video", Level(kLevelEnd, 64), kEnd, 100, Hud::None,
      [](const Picture& p) {
        // Down the left edge the panel's gradient: it spans many shades, and never steps
        // by more than noise between one row and the next (no bands).
