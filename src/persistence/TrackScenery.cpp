@@ -49,8 +49,10 @@ std::map<std::string, SceneryStyle>& Styles() {
 }
 
 std::shared_ptr<engine::Material> MakeMaterial(const SceneryStyle& style, const std::string& part) {
+  // Lit by corner: the props fill much of the screen beside the track (see the window's
+  // Scenery look).
   auto lit = [](const Color& c) {
-    auto m = std::make_shared<engine::Material>("Lit", "Scenery");
+    auto m = std::make_shared<engine::Material>("Scenery", "Scenery");
     m->SetMainColor(c);
     return m;
   };
@@ -69,7 +71,7 @@ std::shared_ptr<engine::Material> MakeMaterial(const SceneryStyle& style, const 
   if (part == "flame") return unlit(Color{1, 0.82f, 0.35f, 1});
   if (part == "wick") return lit(Color{0.2f, 0.16f, 0.13f, 1});
   if (part == "kerb") {
-    auto m = lit(Color{1, 1, 1, 1});
+    auto m = std::make_shared<engine::Material>("Lit", "Scenery");  // its stripes are a texture
     auto stripes = std::make_shared<engine::Texture>("Kerb", 4, 16);
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 4; ++x) stripes->SetPixel(x, y, y < 8 ? style.kerb : Color{1, 1, 1, 1});

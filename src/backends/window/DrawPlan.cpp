@@ -33,6 +33,7 @@ SurfaceKind SurfaceKindOf(const std::string& shaderName) {
       {"Glow", SurfaceKind::Glow},
       {"SpinBlur", SurfaceKind::SpinBlur},
       {"Wick", SurfaceKind::Wick},
+      {"Scenery", SurfaceKind::Scenery},
   };
   for (const Name& n : kNames) {
     if (shaderName == n.name) return n.kind;

@@ -28,6 +28,7 @@ enum class SurfaceKind {
   Glow,
   SpinBlur,
   Wick,
+  Scenery,
   Count
 };
 

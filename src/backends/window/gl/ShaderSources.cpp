@@ -27,6 +27,17 @@ uniform vec3 uHeightAxis;   // candles and wicks: local axis along the height
 uniform vec2 uHeightRange;  // candles and wicks: extent of the sub-mesh along that axis
 uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;
+#if defined(SCENERY)
+// The land beside the track is lit per corner: it fills much of the screen, and its
+// low-poly props look no worse for it.
+uniform vec3 uCameraPos;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFog;
+out vec4 vLight;  // the light on the surface; its fog in alpha
+#endif
 
 out vec3 vWorldPos;
 out vec3 vShadow;
@@ -80,6 +91,14 @@ void main() {
   vShadow = vec3(0.0);
 #endif
   vUv = aUv;
+#if defined(SCENERY)
+  vec3 n = normalize(vNormal);
+  float ndl = dot(n, uLightDir);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  float d = length(world.xyz - uCameraPos);
+  float fog = uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+  vLight = vec4(ambient + uLightColor * max((ndl + 0.3) / 1.3, 0.0), fog);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -93,6 +112,9 @@ in float vHeight;
 in vec2 vAround;
 in float vFacing;
 in vec3 vShadow;
+#if defined(SCENERY)
+in vec4 vLight;
+#endif
 #if defined(CANDLE) || defined(CANDLE_UPRIGHT)
 flat in uvec4 vBandsLow;
 flat in uvec4 vBandsHigh;
@@ -206,6 +228,8 @@ void main() {
 #if defined(UNLIT)
   vec4 c = uColor * texture(uMainTex, vUv);
   fragColor = vec4(Fog(c.rgb), c.a);
+#elif defined(SCENERY)
+  fragColor = vec4(mix(uColor.rgb * vLight.rgb, uFogColor.rgb, vLight.a), uColor.a);
 #elif defined(CANDLE) || defined(CANDLE_UPRIGHT)
   float layers = clamp(floor(vWax.x + 0.5), 1.0, 8.0);
   float scale = max(vWax.y, 0.25);
@@ -432,10 +456,9 @@ void main() {
 )";
 
 // Fast approximate anti-aliasing on the finished scene, cut down for a software rasteriser
-// (where every lookup of every pixel counts): four filtered lookups between the pixel and its
-// diagonal neighbours give the brightness around it (each blends four pixels), and where it
-// changes sharply the pixel is blended with the two lookups that lie along the edge. Five
-// lookups a pixel instead of nine.
+// (where every lookup of every pixel counts): the pixel and its four diagonal neighbours give
+// the brightness around it, and where it changes sharply the pixel is blended with the two
+// neighbours that lie along the edge. Five plain fetches a pixel, no filtered lookups.
 const std::string_view kFxaaFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -443,12 +466,14 @@ uniform vec2 uTexel;  // one pixel of the scene, in its texture space
 layout(location = 0) out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec2 h = uTexel * 0.5;
-  vec3 nw = textureLod(uScene, vUv + vec2(-h.x, h.y), 0.0).rgb;
-  vec3 ne = textureLod(uScene, vUv + vec2(h.x, h.y), 0.0).rgb;
-  vec3 sw = textureLod(uScene, vUv + vec2(-h.x, -h.y), 0.0).rgb;
-  vec3 se = textureLod(uScene, vUv + vec2(h.x, -h.y), 0.0).rgb;
-  vec3 m = texelFetch(uScene, ivec2(vUv / uTexel), 0).rgb;
+  // A filtered lookup costs a software rasteriser four fetches and their weights.
+  ivec2 p = ivec2(vUv / uTexel);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  vec3 nw = texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb;
+  vec3 ne = texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb;
+  vec3 sw = texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+  vec3 se = texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb;
+  vec3 m = texelFetch(uScene, p, 0).rgb;
   float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));

@@ -25,6 +25,8 @@
 //                  red of "_MainTex" (a tiling cloud pattern, two drifting lookups) runs high
 //   SPIN_BLUR      a spinning blade's blur, drawn transparent: "_Color" (its alpha the blur's)
 //   WICK           a wick along the height axis: "_Color" cotton, charred at its tip
+//   SCENERY        "_Color"; sun, ambient and fog worked out at the corners, no gloss and
+//                  no shadows: the land and props beside the track
 // With SHADOWS defined a variant also looks up the sun's shadow map.
 #include <string_view>
 

@@ -10,9 +10,10 @@ namespace {
 constexpr const char* kDefines[] = {
     "#define LIT 1",        "#define UNLIT 1",    "#define CANDLE 1", "#define CANDLE_UPRIGHT 1",
     "#define WALL_LAYER 1", "#define WAX_POOL 1", "#define METAL 1",  "#define GLOW 1",
-    "#define SPIN_BLUR 1",  "#define WICK 1"};
-constexpr const char* kNames[] = {"Lit",     "Unlit", "Candle", "CandleUpright", "WallLayer",
-                                  "WaxPool", "Metal", "Glow",   "SpinBlur",      "Wick"};
+    "#define SPIN_BLUR 1",  "#define WICK 1",     "#define SCENERY 1"};
+constexpr const char* kNames[] = {"Lit",       "Unlit",   "Candle", "CandleUpright",
+                                  "WallLayer", "WaxPool", "Metal",  "Glow",
+                                  "SpinBlur",  "Wick",    "Scenery"};
 static_assert(std::size(kDefines) == size_t(SurfaceKind::Count));
 static_assert(std::size(kNames) == size_t(SurfaceKind::Count));
 
@@ -100,7 +101,8 @@ bool SurfacePrograms::TakesShadows(SurfaceKind kind) {
     case SurfaceKind::Metal:
       return true;
     default:
-      // Glowing and blurred looks have no shade to fall in; a wick is too small to show one.
+      // Glowing and blurred looks have no shade to fall in; a wick is too small to show one,
+      // and the land beside the track takes none.
       return false;
   }
 }
