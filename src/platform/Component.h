@@ -32,8 +32,8 @@ class Component : public Object {
   /// A copy of this component with every field, for templates (see ENGINE_COMPONENT).
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual std::string_view TypeName() const = 0;
-  /// Which of FixedUpdate, Update and LateUpdate the class overrides (see ENGINE_COMPONENT),
-  /// so the world calls each hook only on components that have it.
+  /// Which of FixedUpdate, Update, LateUpdate and the trigger reports the class overrides
+  /// (see ENGINE_COMPONENT), so the world calls each hook only on components that have it.
   virtual unsigned FrameHooks() const = 0;
 
   // Lifecycle hooks, called by the world only.
@@ -70,6 +70,9 @@ namespace detail {
 inline constexpr unsigned kFixedUpdateHook = 1;
 inline constexpr unsigned kUpdateHook = 2;
 inline constexpr unsigned kLateUpdateHook = 4;
+inline constexpr unsigned kTriggerEnterHook = 8;
+inline constexpr unsigned kTriggerStayHook = 16;
+inline constexpr unsigned kTriggerExitHook = 32;
 
 // A hook a class does not override is still Component's own member.
 template <class F, class U, class L>
@@ -78,6 +81,13 @@ constexpr unsigned HooksOf(void (F::*)(), void (U::*)(), void (L::*)()) {
          (std::is_same_v<U, Component> ? 0u : kUpdateHook) |
          (std::is_same_v<L, Component> ? 0u : kLateUpdateHook);
 }
+template <class E, class S, class X>
+constexpr unsigned TriggerHooksOf(void (E::*)(Collider&), void (S::*)(Collider&),
+                                  void (X::*)(Collider&)) {
+  return (std::is_same_v<E, Component> ? 0u : kTriggerEnterHook) |
+         (std::is_same_v<S, Component> ? 0u : kTriggerStayHook) |
+         (std::is_same_v<X, Component> ? 0u : kTriggerExitHook);
+}
 
 }  // namespace detail
 
@@ -85,14 +95,16 @@ constexpr unsigned HooksOf(void (F::*)(), void (U::*)(), void (L::*)()) {
 
 /// Declares the copy, type-name and frame-hook queries of a component class. Put it first in
 /// the class.
-#define ENGINE_COMPONENT(Type)                                                            \
- public:                                                                                  \
-  std::unique_ptr<engine::Component> Clone() const override {                             \
-    return std::make_unique<Type>(*this);                                                 \
-  }                                                                                       \
-  std::string_view TypeName() const override { return #Type; }                            \
-  unsigned FrameHooks() const override {                                                  \
-    return engine::detail::HooksOf(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate); \
-  }                                                                                       \
-                                                                                          \
+#define ENGINE_COMPONENT(Type)                                                             \
+ public:                                                                                   \
+  std::unique_ptr<engine::Component> Clone() const override {                              \
+    return std::make_unique<Type>(*this);                                                  \
+  }                                                                                        \
+  std::string_view TypeName() const override { return #Type; }                             \
+  unsigned FrameHooks() const override {                                                   \
+    return engine::detail::HooksOf(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate) | \
+           engine::detail::TriggerHooksOf(&Type::OnTriggerEnter, &Type::OnTriggerStay,     \
+                                          &Type::OnTriggerExit);                           \
+  }                                                                                        \
+                                                                                           \
  private:

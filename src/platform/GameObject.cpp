@@ -7,6 +7,15 @@ namespace engine {
 GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+  if (name == _name) return;
+  if (_order != 0) {
+    World::Current().OnRenamed(*this, std::move(name));
+  } else {
+    _name = std::move(name);
+  }
+}
+
 bool GameObject::ActiveInHierarchy() const {
   for (const Transform* t = _transform; t; t = t->Parent()) {
     if (!t->gameObject()._activeSelf) return false;

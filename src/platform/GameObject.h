@@ -23,7 +23,7 @@ class GameObject final : public Object {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -90,6 +90,9 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// Every hook (detail::k...Hook) some component of this object has had: when a bit is
+  /// missing, no component here has that hook.
+  unsigned Hooks() const { return _hooks; }
 
  private:
   friend class World;
@@ -106,12 +109,15 @@ class GameObject final : public Object {
     }
   }
 
-  std::string _name;
-  std::string _tag = "Untagged";
+  // What every frame reads first, next to the object's identity.
+  Transform* _transform = nullptr;  // always _components[0]
+  uint64_t _order = 0;              // creation order in its world, for searches by name
   bool _activeSelf = true;
   SceneHandle _scene = 0;
-  Transform* _transform = nullptr;  // always _components[0]
+  unsigned _hooks = 0;
   std::vector<std::unique_ptr<Component>> _components;
+  std::string _name;
+  std::string _tag = "Untagged";
 };
 
 }  // namespace engine

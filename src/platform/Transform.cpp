@@ -7,11 +7,30 @@
 
 namespace engine {
 
-Mat4 Transform::LocalToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-               glm::scale(Mat4(1), _localScale);
-  return _parent ? _parent->LocalToWorldMatrix() * local : local;
+void Transform::Refresh() const {
+  if (_worldAt != 0 && UnchangedSince(_worldAt)) return;
+  // The same products, in the same order, as computing the chain afresh on every read.
+  const Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                     glm::scale(Mat4(1), _localScale);
+  if (_parent) {
+    _parent->Refresh();
+    _world = _parent->_world * local;
+    _rotation = _parent->_rotation * _localRotation;
+    _lossyScale = _parent->_lossyScale * _localScale;
+  } else {
+    _world = local;
+    _rotation = _localRotation;
+    _lossyScale = _localScale;
+  }
+  _worldAt = s_clock;
 }
+
+const Mat4& Transform::WorldMatrix() const {
+  Refresh();
+  return _world;
+}
+
+Mat4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
 Vec3 Transform::Position() const {
   return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -19,26 +38,36 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(const Vec3& world) {
   _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 Quat Transform::Rotation() const {
-  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+  if (!_parent) return _localRotation;
+  Refresh();
+  return _rotation;
 }
 
 void Transform::SetRotation(const Quat& world) {
   _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
+  Touch();
 }
 
 Vec3 Transform::LossyScale() const {
-  return _parent ? _parent->LossyScale() * _localScale : _localScale;
+  if (!_parent) return _localScale;
+  Refresh();
+  return _lossyScale;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-  return Vec3(LocalToWorldMatrix() * Vec4(local, 1));
+  return Vec3(WorldMatrix() * Vec4(local, 1));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(glm::inverse(LocalToWorldMatrix()) * Vec4(world, 1));
+  if (_inverseAt == 0 || !UnchangedSince(_inverseAt)) {
+    _inverse = glm::inverse(WorldMatrix());
+    _inverseAt = s_clock;
+  }
+  return Vec3(_inverse * Vec4(world, 1));
 }
 
 void Transform::DetachFromParent() {
@@ -46,6 +75,7 @@ void Transform::DetachFromParent() {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
+  Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -57,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   bool wasActive = gameObject().ActiveInHierarchy();
   DetachFromParent();
   _parent = parent;
+  Touch();
   if (parent) parent->_children.push_back(this);
   if (worldPositionStays) {
     SetPosition(position);

@@ -78,6 +78,7 @@ World::~World() {
   _updaters.clear();
   _lateUpdaters.clear();
   for (auto& object : _objects) object->_transform->_children.clear();
+  _byName.clear();
   _objects.clear();
   g_current = _previous;
 }
@@ -139,6 +140,8 @@ ObjectId World::RemapForClone(ObjectId id) const {
 GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
   GameObject& ref = *object;
   Allocate(&ref);
+  ref._order = ++_created;
+  _byName[ref._name].push_back(&ref);
   _objects.push_back(std::move(object));
   ref._scene = parent ? parent->gameObject()._scene : _scenes._activeScene;
   ref.AttachComponent(std::make_unique<Transform>());
@@ -157,6 +160,7 @@ GameObject& World::CreateTemplate(std::string name) {
 void World::Register(Component& component) {
   _components.push_back(&component);
   const unsigned hooks = component.FrameHooks();
+  component.gameObject()._hooks |= hooks;
   if (hooks & detail::kFixedUpdateHook) _fixedUpdaters.push_back(&component);
   if (hooks & detail::kUpdateHook) _updaters.push_back(&component);
   if (hooks & detail::kLateUpdateHook) _lateUpdaters.push_back(&component);
@@ -243,6 +247,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       t._localPosition = src->_transform->_localPosition;
       t._localRotation = src->_transform->_localRotation;
       t._localScale = src->_transform->_localScale;
+      t.Touch();
       for (size_t c = 1; c < src->_components.size(); ++c) {
         std::unique_ptr<Component> clone = src->_components[c]->Clone();
         Component& component = *clone;
@@ -312,10 +317,26 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* World::FindGameObject(std::string_view name) const {
-  for (const auto& object : _objects) {
-    if (IsSearchable(*object, false) && object->Name() == name) return object.get();
+  auto named = _byName.find(name);
+  if (named == _byName.end()) return nullptr;
+  for (GameObject* object : named->second) {
+    if (IsSearchable(*object, false)) return object;
   }
   return nullptr;
+}
+
+void World::OnRenamed(GameObject& object, std::string name) {
+  auto old = _byName.find(object._name);
+  if (old != _byName.end()) {
+    std::erase(old->second, &object);
+    if (old->second.empty()) _byName.erase(old);
+  }
+  object._name = std::move(name);
+  std::vector<GameObject*>& named = _byName[object._name];
+  named.insert(std::upper_bound(
+                   named.begin(), named.end(), &object,
+                   [](const GameObject* a, const GameObject* b) { return a->_order < b->_order; }),
+               &object);
 }
 
 bool World::IsSearchable(const GameObject& object, bool includeInactive) const {
@@ -518,11 +539,18 @@ void World::RemoveDestroyed() {
       o->transform().DetachFromParent();
     } else {
       o->_transform->_parent = nullptr;
+      o->_transform->Touch();
     }
   }
   for (GameObject* o : deadObjects) {
     o->_transform->_children.clear();
     Release(o->Id());
+  }
+  for (GameObject* o : deadObjects) {
+    auto named = _byName.find(o->_name);
+    if (named == _byName.end()) continue;  // its name's list was cleaned already
+    std::erase_if(named->second, [&](const GameObject* p) { return deadSet.count(p) != 0; });
+    if (named->second.empty()) _byName.erase(named);
   }
   _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
                                 [&](const auto& p) { return deadSet.count(p.get()) != 0; }),

@@ -96,6 +96,7 @@ class World {
   void OnComponentAttached(Component& component);
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
   void OnEnabledChanged(Component& component);
+  void OnRenamed(GameObject& object, std::string name);
   Object* Resolve(ObjectId id) const;
   ObjectId RemapForClone(ObjectId id) const;
 
@@ -132,6 +133,14 @@ class World {
   std::vector<Slot> _slots;
   std::vector<uint32_t> _freeSlots;
   std::vector<std::unique_ptr<GameObject>> _objects;
+  // The objects of each name in creation order (the order of _objects), so a search by name
+  // looks at those alone.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> _byName;
+  uint64_t _created = 0;
   std::vector<Component*> _components;  // creation order; null once removed
   // The components that have each frame hook, in creation order too.
   std::vector<Component*> _fixedUpdaters;
