@@ -2,6 +2,7 @@
 // RGBA8 image kept in memory. Row 0 is the bottom row (v = 0), so a GPU upload takes the
 // pixels as they are.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +18,20 @@ class Texture {
  public:
   /// A `width` x `height` image filled with `fill`. Sizes below 1 are raised to 1.
   Texture(std::string name, int width, int height, Color fill = {1, 1, 1, 1});
+  /// An image whose pixels (width * height * 4 bytes) `paint` makes when they are first
+  /// read: a picture drawn by code costs nothing in a run that never draws it.
+  using Painter = std::function<std::vector<uint8_t>(int width, int height)>;
+  Texture(std::string name, int width, int height, Painter paint);
 
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   int Width() const { return _width; }
   int Height() const { return _height; }
   /// Width * height * 4 bytes, row by row from the bottom.
-  const std::vector<uint8_t>& Pixels() const { return _pixels; }
+  const std::vector<uint8_t>& Pixels() const {
+    if (_paint) Paint();
+    return _pixels;
+  }
   /// Replaces every pixel; a buffer of the wrong size is logged and ignored.
   bool SetPixels(std::vector<uint8_t> rgba);
 
@@ -39,10 +47,13 @@ class Texture {
   uint64_t Version() const { return _version; }
 
  private:
+  void Paint() const;
+
   std::string _name;
   int _width;
   int _height;
-  std::vector<uint8_t> _pixels;
+  mutable std::vector<uint8_t> _pixels;
+  mutable Painter _paint;  // set until the pixels are made
   uint64_t _version = 1;
 };
 
