@@ -6,6 +6,27 @@
 
 namespace engine {
 
+namespace {
+std::vector<const std::type_info*>& ComponentTypes() {
+  static auto* types = new std::vector<const std::type_info*>();
+  return *types;
+}
+}  // namespace
+
+uint32_t detail::ComponentTypeIndex(const std::type_info& type) {
+  std::vector<const std::type_info*>& types = ComponentTypes();
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (*types[i] == type) return uint32_t(i);
+  }
+  types.push_back(&type);
+  return uint32_t(types.size() - 1);
+}
+
+const std::type_info* detail::ComponentTypeOf(uint32_t index) {
+  const std::vector<const std::type_info*>& types = ComponentTypes();
+  return index < types.size() ? types[index] : nullptr;
+}
+
 Transform& Component::transform() const { return _owner->transform(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/Coroutine.h"
 #include "platform/Object.h"
@@ -32,6 +34,8 @@ class Component : public Object {
   /// A copy of this component with every field, for templates (see ENGINE_COMPONENT).
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual std::string_view TypeName() const = 0;
+  /// A number for the class, given the first time it is asked for (see ComponentCast).
+  virtual uint32_t TypeIndex() const = 0;
   /// Which of FixedUpdate, Update, LateUpdate and the trigger reports the class overrides
   /// (see ENGINE_COMPONENT), so the world calls each hook only on components that have it.
   virtual unsigned FrameHooks() const = 0;
@@ -89,7 +93,41 @@ constexpr unsigned TriggerHooksOf(void (E::*)(Collider&), void (S::*)(Collider&)
          (std::is_same_v<X, Component> ? 0u : kTriggerExitHook);
 }
 
+/// The number for a component class: the same on every call for one class.
+uint32_t ComponentTypeIndex(const std::type_info& type);
+/// The class a number was given to.
+const std::type_info* ComponentTypeOf(uint32_t index);
+
+/// By class number: 1 when that class is a T, 0 when not, -1 not asked yet. Never freed, so
+/// it outlives every static that might still look a component up at exit.
+template <class T>
+std::vector<int8_t>& CastTable() {
+  static auto* table = new std::vector<int8_t>();
+  return *table;
+}
+
 }  // namespace detail
+
+/// `component` as a T when it is one, else null: dynamic_cast's answer, asked once per class
+/// and then read from a table (a lookup by name runs many times a frame).
+template <class T>
+T* ComponentCast(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    const uint32_t type = component->TypeIndex();
+    // A class that did not declare ENGINE_COMPONENT itself shares its base's number.
+    if (&typeid(*component) == detail::ComponentTypeOf(type)) {
+      std::vector<int8_t>& known = detail::CastTable<T>();
+      if (type < known.size() && known[type] >= 0) {
+        return known[type] ? static_cast<T*>(component) : nullptr;
+      }
+      T* cast = dynamic_cast<T*>(component);
+      if (type >= known.size()) known.resize(type + 1, -1);
+      known[type] = cast ? 1 : 0;
+      return cast;
+    }
+  }
+  return dynamic_cast<T*>(component);
+}
 
 }  // namespace engine
 
@@ -101,6 +139,10 @@ constexpr unsigned TriggerHooksOf(void (E::*)(Collider&), void (S::*)(Collider&)
     return std::make_unique<Type>(*this);                                                  \
   }                                                                                        \
   std::string_view TypeName() const override { return #Type; }                             \
+  uint32_t TypeIndex() const override {                                                    \
+    static const uint32_t index = engine::detail::ComponentTypeIndex(typeid(Type));        \
+    return index;                                                                          \
+  }                                                                                        \
   unsigned FrameHooks() const override {                                                   \
     return engine::detail::HooksOf(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate) | \
            engine::detail::TriggerHooksOf(&Type::OnTriggerEnter, &Type::OnTriggerStay,     \

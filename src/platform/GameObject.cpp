@@ -16,17 +16,18 @@ void GameObject::SetName(std::string name) {
   }
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = _transform; t; t = t->Parent()) {
-    if (!t->gameObject()._activeSelf) return false;
-  }
-  return _activeSelf;
+bool GameObject::RefreshActive() const {
+  const Transform* parent = _transform ? _transform->Parent() : nullptr;
+  _activeInHierarchy = _activeSelf && (!parent || parent->gameObject().ActiveInHierarchy());
+  _activeAt = s_activeEpoch;
+  return _activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   bool was = ActiveInHierarchy();
   _activeSelf = active;
+  HierarchyChanged();
   World::Current().OnActiveChanged(*this, was);
 }
 

@@ -76,6 +76,7 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
   Touch();
+  GameObject::HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -88,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   _parent = parent;
   Touch();
+  GameObject::HierarchyChanged();
   if (parent) parent->_children.push_back(this);
   if (worldPositionStays) {
     SetPosition(position);

@@ -47,6 +47,7 @@ World::World()
   auto root = std::make_unique<GameObject>("Templates");
   _templateRoot = &AddObject(std::move(root), nullptr);
   _templateRoot->_activeSelf = false;
+  GameObject::HierarchyChanged();
   _templateRoot->_scene = kTemplateScene;
 }
 
@@ -228,6 +229,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       auto copy = std::make_unique<GameObject>(src->Name());
       copy->_tag = src->_tag;
       copy->_activeSelf = src->_activeSelf;
+      GameObject::HierarchyChanged();
       GameObject& dst = AddObject(std::move(copy), nullptr);
       copies.push_back(&dst);
       remap[src->Id().Key()] = dst.Id();
@@ -540,6 +542,7 @@ void World::RemoveDestroyed() {
     } else {
       o->_transform->_parent = nullptr;
       o->_transform->Touch();
+      GameObject::HierarchyChanged();
     }
   }
   for (GameObject* o : deadObjects) {

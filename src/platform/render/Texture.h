@@ -45,6 +45,10 @@ class Texture {
 
   /// Bumps on every pixel change.
   uint64_t Version() const { return _version; }
+  /// False while the pixels are still to be painted.
+  bool Painted() const { return !_paint; }
+  /// For the owner of a painter whose picture grew before it was painted: a new version.
+  void Changed() { ++_version; }
 
  private:
   void Paint() const;

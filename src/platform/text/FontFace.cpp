@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -12,7 +11,6 @@ struct FontFace::Impl {
   stbtt_fontinfo info{};
   float emScale = 1;    // font units to ems
   float bakeScale = 1;  // font units to baked pixels
-  std::vector<unsigned char> scratch;
 };
 
 std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std::string* error) {
@@ -21,8 +19,14 @@ std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std:
     *error = "cannot open font " + path.string();
     return nullptr;
   }
-  auto impl = std::make_unique<Impl>();
-  impl->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto impl = std::make_shared<Impl>();
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  impl->bytes.resize(size > 0 ? size_t(size) : 0);
+  if (!in.read(reinterpret_cast<char*>(impl->bytes.data()), std::streamsize(impl->bytes.size()))) {
+    impl->bytes.clear();
+  }
   const int offset = impl->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
     *error = "not a TrueType font: " + path.string();
@@ -41,7 +45,7 @@ std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std:
   return face;
 }
 
-FontFace::FontFace(std::string name, std::unique_ptr<Impl> impl)
+FontFace::FontFace(std::string name, std::shared_ptr<const Impl> impl)
     : _name(std::move(name)), _impl(std::move(impl)), _atlas(1024, 4, _name) {
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&_impl->info, &ascent, &descent, &gap);
@@ -84,9 +88,10 @@ GlyphMetrics FontFace::Bake(char32_t codePoint) {
   stbtt_GetGlyphBitmapBox(&info, glyph, s, s, &x0, &y0, &x1, &y1);
   const int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return m;
-  _impl->scratch.assign(size_t(w) * size_t(h), 0);
-  stbtt_MakeGlyphBitmap(&info, _impl->scratch.data(), w, h, w, s, s, glyph);
-  const AtlasRegion region = _atlas.Add(_impl->scratch.data(), w, h);
+  // Drawn when the page is first read, from the font kept alive by the painter.
+  const AtlasRegion region = _atlas.Add(w, h, [impl = _impl, glyph, w, h](uint8_t* out) {
+    stbtt_MakeGlyphBitmap(&impl->info, out, w, h, w, impl->bakeScale, impl->bakeScale, glyph);
+  });
   if (region.page < 0) return m;
 
   // The quad reaches a texel past the ink, so filtering sees its transparent edge; the rest of

@@ -58,11 +58,11 @@ class FontFace {
 
  private:
   struct Impl;
-  FontFace(std::string name, std::unique_ptr<Impl> impl);
+  FontFace(std::string name, std::shared_ptr<const Impl> impl);
   GlyphMetrics Bake(char32_t codePoint);
 
   std::string _name;
-  std::unique_ptr<Impl> _impl;
+  std::shared_ptr<const Impl> _impl;  // shared with the glyph painters of the atlas
   float _ascent = 0.8f;
   float _descent = -0.2f;
   float _lineGap = 0;

@@ -3,7 +3,10 @@
 // engine::Texture (white, coverage in alpha, row 0 at the bottom like every texture), so a
 // UI quad or a 3D text can draw straight from it. A full page is never repacked: the next
 // glyph opens a new page, so uvs handed out earlier stay valid for the life of the atlas.
+// Glyph images are drawn into a page only when its pixels are first read (a headless run
+// never reads them): the packing needs their sizes alone.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,11 +30,16 @@ class GlyphAtlas {
   /// filtering and mipmaps from bleeding between neighbours.
   explicit GlyphAtlas(int pageSize = 1024, int padding = 4, std::string name = "Glyphs");
 
-  /// Copies a coverage image (`width` x `height` bytes, top row first as fonts draw them)
-  /// into a page and returns where it went. An empty image gets no region. The texture's
-  /// pixels change at the next Flush, so a batch of new glyphs costs one copy per page.
+  /// Writes a glyph's coverage image (`width` x `height` bytes, top row first as fonts
+  /// draw them) into `out`.
+  using GlyphPainter = std::function<void(uint8_t* out)>;
+  /// Finds a place for a `width` x `height` image that `paint` draws when the page's pixels
+  /// are needed, and returns where it goes. An empty image gets no region.
+  AtlasRegion Add(int width, int height, GlyphPainter paint);
+  /// The same for an image at hand (copied).
   AtlasRegion Add(const uint8_t* coverage, int width, int height);
-  /// Writes the glyphs added since the last flush into their page textures.
+  /// Brings the glyphs added since the last flush to their page textures: drawn into a page
+  /// whose pixels exist, or noted (a new version) on one still to be painted.
   void Flush();
 
   const std::vector<std::shared_ptr<Texture>>& Pages() const { return _pages; }
@@ -39,14 +47,27 @@ class GlyphAtlas {
   int Padding() const { return _padding; }
 
  private:
+  struct Placed {
+    int left = 0;  // pixel of the image's bottom-left corner in the page
+    int bottom = 0;
+    int width = 0;
+    int height = 0;
+    GlyphPainter paint;
+  };
+  struct PageGlyphs {  // shared with the page texture's painter
+    std::vector<Placed> placed;
+    size_t drawn = 0;  // the first `drawn` are in the page's pixels
+  };
   struct PageState {
-    int shelfX = 0;                // next free x on the open shelf
-    int shelfTop = 0;              // top of the open shelf, from the top of the page
-    int shelfHeight = 0;           // tallest image on the open shelf
-    std::vector<uint8_t> staging;  // pixels waiting for Flush; empty when clean
+    int shelfX = 0;       // next free x on the open shelf
+    int shelfTop = 0;     // top of the open shelf, from the top of the page
+    int shelfHeight = 0;  // tallest image on the open shelf
+    size_t flushed = 0;   // glyphs brought to the texture by Flush
+    std::shared_ptr<PageGlyphs> glyphs;
   };
   bool Fits(const PageState& page, int w, int h) const;
   void OpenPage();
+  static void Draw(std::vector<uint8_t>& pixels, int pageSize, PageGlyphs& glyphs);
 
   int _pageSize;
   int _padding;
