@@ -6,12 +6,10 @@
 
 namespace engine {
 
-namespace {
-std::vector<const std::type_info*>& ComponentTypes() {
-  static auto* types = new std::vector<const std::type_info*>();
+std::vector<const std::type_info*>& detail::ComponentTypes() {
+  static auto* types = new std::vector<const std::type_info*>();  // never freed: see CastTable
   return *types;
 }
-}  // namespace
 
 uint32_t detail::ComponentTypeIndex(const std::type_info& type) {
   std::vector<const std::type_info*>& types = ComponentTypes();
@@ -20,11 +18,6 @@ uint32_t detail::ComponentTypeIndex(const std::type_info& type) {
   }
   types.push_back(&type);
   return uint32_t(types.size() - 1);
-}
-
-const std::type_info* detail::ComponentTypeOf(uint32_t index) {
-  const std::vector<const std::type_info*>& types = ComponentTypes();
-  return index < types.size() ? types[index] : nullptr;
 }
 
 Transform& Component::transform() const { return _owner->transform(); }

@@ -62,6 +62,7 @@ class Component : public Object {
   friend class World;
   friend class GameObject;
   GameObject* _owner = nullptr;  // the owner outlives its components
+  uint64_t _sequence = 0;        // order of registration in its world
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
@@ -95,8 +96,13 @@ constexpr unsigned TriggerHooksOf(void (E::*)(Collider&), void (S::*)(Collider&)
 
 /// The number for a component class: the same on every call for one class.
 uint32_t ComponentTypeIndex(const std::type_info& type);
+/// Every class given a number, by number.
+std::vector<const std::type_info*>& ComponentTypes();
 /// The class a number was given to.
-const std::type_info* ComponentTypeOf(uint32_t index);
+inline const std::type_info* ComponentTypeOf(uint32_t index) {
+  const std::vector<const std::type_info*>& types = ComponentTypes();
+  return index < types.size() ? types[index] : nullptr;
+}
 
 /// By class number: 1 when that class is a T, 0 when not, -1 not asked yet. Never freed, so
 /// it outlives every static that might still look a component up at exit.

@@ -37,8 +37,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-  Touch();
+  Assign(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::Rotation() const {
@@ -48,8 +47,8 @@ Quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quat& world) {
-  _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
-  Touch();
+  Assign(_localRotation,
+         Quat(glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world)));
 }
 
 Vec3 Transform::LossyScale() const {

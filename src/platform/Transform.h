@@ -4,6 +4,7 @@
 // takes a new stamp from one clock that only goes forward, so a value computed at clock T
 // stays good while no transform up the chain has a stamp above T.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -25,22 +26,13 @@ class Transform final : public Component {
         _localScale(other._localScale) {}
 
   Vec3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const Vec3& p) {
-    _localPosition = p;
-    Touch();
-  }
+  void SetLocalPosition(const Vec3& p) { Assign(_localPosition, p); }
   Quat LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const Quat& q) {
-    _localRotation = q;
-    Touch();
-  }
+  void SetLocalRotation(const Quat& q) { Assign(_localRotation, q); }
   Vec3 LocalEulerAngles() const { return QuatToEuler(_localRotation); }
   void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
   Vec3 LocalScale() const { return _localScale; }
-  void SetLocalScale(const Vec3& s) {
-    _localScale = s;
-    Touch();
-  }
+  void SetLocalScale(const Vec3& s) { Assign(_localScale, s); }
 
   Vec3 Position() const;
   void SetPosition(const Vec3& world);
@@ -89,6 +81,14 @@ class Transform final : public Component {
   friend class World;
   void DetachFromParent();
   void Touch() { _stamp = ++s_clock; }
+  /// Sets a local value; only a value that differs (to the bit) is a change, so what is set
+  /// to the same every frame keeps the world values below it.
+  template <class V>
+  void Assign(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    Touch();
+  }
   /// The world values, refreshed when the chain changed since they were computed.
   void Refresh() const;
   const Mat4& WorldMatrix() const;

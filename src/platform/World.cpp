@@ -75,6 +75,8 @@ World::~World() {
   _tweens.reset();
   _physics.reset();
   _components.clear();
+  _byType.clear();
+  _unindexedTypes.clear();
   _fixedUpdaters.clear();
   _updaters.clear();
   _lateUpdaters.clear();
@@ -158,13 +160,28 @@ GameObject& World::CreateTemplate(std::string name) {
   return CreateGameObject(std::move(name), &_templateRoot->transform());
 }
 
+void World::IndexByType(Component& component) {
+  if (component.gameObject()._scene == kTemplateScene) return;  // never searched
+  const uint32_t type = component.TypeIndex();
+  if (&typeid(component) != detail::ComponentTypeOf(type)) {
+    _unindexedTypes.push_back(&component);
+    return;
+  }
+  if (type >= _byType.size()) _byType.resize(type + 1);
+  std::vector<Component*>& list = _byType[type];
+  if (list.empty() || MetBefore(list.back(), &component)) {
+    list.push_back(&component);  // a new object's components: nearly always
+  } else {
+    list.insert(std::upper_bound(list.begin(), list.end(), &component, MetBefore), &component);
+  }
+}
+
 void World::Register(Component& component) {
+  component._sequence = ++_registered;
   _components.push_back(&component);
+  IndexByType(component);
   const unsigned hooks = component.FrameHooks();
   component.gameObject()._hooks |= hooks;
-  if (hooks & detail::kFixedUpdateHook) _fixedUpdaters.push_back(&component);
-  if (hooks & detail::kUpdateHook) _updaters.push_back(&component);
-  if (hooks & detail::kLateUpdateHook) _lateUpdaters.push_back(&component);
 }
 
 void World::OnComponentAttached(Component& component) {
@@ -202,6 +219,10 @@ void World::NotifyEnable(Component& component) {
   if (component._enableNotified) return;
   component._enableNotified = true;
   _startsPending = true;
+  if (!component._started) {
+    _startQueue.push_back({component._sequence, component.Id()});
+    std::push_heap(_startQueue.begin(), _startQueue.end());
+  }
   component.OnEnable();
 }
 
@@ -444,16 +465,49 @@ void World::RunFixedSteps() {
 
 void World::RunPendingStarts() {
   if (!_startsPending) return;
-  // Components enabled by these Start calls join the next pass.
   _startsPending = false;
-  const size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
+  // As a walk over every component in creation order would: one enabled by a Start ahead
+  // of the walk starts in this pass, one behind it or created by it in the next.
+  const uint64_t last = _registered;
+  uint64_t walked = 0;
+  while (!_startQueue.empty()) {
+    std::pop_heap(_startQueue.begin(), _startQueue.end());
+    const PendingStart next = _startQueue.back();
+    _startQueue.pop_back();
+    if (next.sequence > last || next.sequence < walked) {
+      _startLater.push_back(next);
+      continue;
+    }
+    walked = next.sequence;
+    auto* c = static_cast<Component*>(Resolve(next.id));
     if (c && !c->_started && c->_enableNotified && !c->IsDestroyed()) {
       c->_started = true;
+      JoinFrameHooks(*c);
       c->Start();
     }
   }
+  for (const PendingStart& later : _startLater) {
+    _startQueue.push_back(later);
+    std::push_heap(_startQueue.begin(), _startQueue.end());
+  }
+  _startLater.clear();
+}
+
+void World::JoinFrameHooks(Component& component) {
+  const unsigned hooks = component.FrameHooks();
+  const auto join = [&](std::vector<Component*>& list) {
+    const auto earlier = [](const Component* a, const Component* b) {
+      return a->_sequence < b->_sequence;
+    };
+    if (list.empty() || earlier(list.back(), &component)) {
+      list.push_back(&component);
+    } else {
+      list.insert(std::upper_bound(list.begin(), list.end(), &component, earlier), &component);
+    }
+  };
+  if (hooks & detail::kFixedUpdateHook) join(_fixedUpdaters);
+  if (hooks & detail::kUpdateHook) join(_updaters);
+  if (hooks & detail::kLateUpdateHook) join(_lateUpdaters);
 }
 
 void World::RunStartAndUpdate() {
@@ -528,6 +582,17 @@ void World::RemoveDestroyed() {
                                [&](Component* c) { return !c || gone.count(c); }),
                 list->end());
   }
+  // Only the lists of the classes that lost a member.
+  std::vector<uint32_t> types;
+  for (const Component* c : gone) {
+    const uint32_t type = c->TypeIndex();
+    if (type < _byType.size() && std::find(types.begin(), types.end(), type) == types.end()) {
+      types.push_back(type);
+    }
+  }
+  const auto isGone = [&](Component* c) { return gone.count(c) != 0; };
+  for (const uint32_t type : types) std::erase_if(_byType[type], isGone);
+  if (!_unindexedTypes.empty()) std::erase_if(_unindexedTypes, isGone);
   for (Component* c : deadComponents) {
     auto& list = c->gameObject()._components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
