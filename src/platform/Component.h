@@ -2,6 +2,8 @@
 // Base of every scene component. The world calls the hooks in a fixed order each frame:
 // fixed updates (with trigger reports) -> start / update -> timed sequences and tweens ->
 // late update -> drawing -> end of frame (removals, scene loads).
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +38,10 @@ class Component : public Object {
   virtual std::string_view TypeName() const = 0;
   /// A number for the class, given the first time it is asked for (see ComponentCast).
   virtual uint32_t TypeIndex() const = 0;
+  static constexpr uint32_t kNoClassIndex = UINT32_MAX;
+  /// TypeIndex() once the world registered the component, when the class declared
+  /// ENGINE_COMPONENT itself (a class that did not shares its base's number); else none.
+  uint32_t ClassIndex() const { return _classIndex; }
   /// Which of FixedUpdate, Update, LateUpdate and the trigger reports the class overrides
   /// (see ENGINE_COMPONENT), so the world calls each hook only on components that have it.
   virtual unsigned FrameHooks() const = 0;
@@ -63,6 +69,7 @@ class Component : public Object {
   friend class GameObject;
   GameObject* _owner = nullptr;  // the owner outlives its components
   uint64_t _sequence = 0;        // order of registration in its world
+  uint32_t _classIndex = kNoClassIndex;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
@@ -104,32 +111,48 @@ inline const std::type_info* ComponentTypeOf(uint32_t index) {
   return index < types.size() ? types[index] : nullptr;
 }
 
-/// By class number: 1 when that class is a T, 0 when not, -1 not asked yet. Never freed, so
-/// it outlives every static that might still look a component up at exit.
+/// By class number: 1 when that class is a T, 0 when not, -1 not asked yet. A plain global
+/// that is never freed, so it outlives every static that might still look a component up
+/// at exit.
+struct CastTable {
+  int8_t* known = nullptr;
+  uint32_t size = 0;
+};
 template <class T>
-std::vector<int8_t>& CastTable() {
-  static auto* table = new std::vector<int8_t>();
-  return *table;
+inline CastTable g_castTable;
+
+/// Asks dynamic_cast once for the class `type` and keeps the answer.
+template <class T>
+T* LearnCast(Component* component, uint32_t type) {
+  T* cast = dynamic_cast<T*>(component);
+  CastTable& table = g_castTable<T>;
+  if (type >= table.size) {
+    const uint32_t size = std::max(type + 1, table.size * 2);
+    auto* grown = new int8_t[size];
+    std::fill(grown, grown + size, int8_t(-1));
+    std::copy(table.known, table.known + table.size, grown);
+    delete[] table.known;
+    table.known = grown;
+    table.size = size;
+  }
+  table.known[type] = cast ? 1 : 0;
+  return cast;
 }
 
 }  // namespace detail
 
 /// `component` as a T when it is one, else null: dynamic_cast's answer, asked once per class
-/// and then read from a table (a lookup by name runs many times a frame).
+/// and then read from a table (a lookup by type runs many times a frame).
 template <class T>
 T* ComponentCast(Component* component) {
   if constexpr (std::is_base_of_v<Component, T>) {
-    const uint32_t type = component->TypeIndex();
-    // A class that did not declare ENGINE_COMPONENT itself shares its base's number.
-    if (&typeid(*component) == detail::ComponentTypeOf(type)) {
-      std::vector<int8_t>& known = detail::CastTable<T>();
-      if (type < known.size() && known[type] >= 0) {
-        return known[type] ? static_cast<T*>(component) : nullptr;
+    const uint32_t type = component->ClassIndex();
+    if (type != Component::kNoClassIndex) {
+      const detail::CastTable& table = detail::g_castTable<T>;
+      if (type < table.size && table.known[type] >= 0) {
+        return table.known[type] ? static_cast<T*>(component) : nullptr;
       }
-      T* cast = dynamic_cast<T*>(component);
-      if (type >= known.size()) known.resize(type + 1, -1);
-      known[type] = cast ? 1 : 0;
-      return cast;
+      return detail::LearnCast<T>(component, type);
     }
   }
   return dynamic_cast<T*>(component);

@@ -31,8 +31,10 @@ struct DeferScope {
 };
 }  // namespace
 
-Object* ResolveObject(ObjectId id) {
-  return g_current && !id.IsNull() ? g_current->Resolve(id) : nullptr;
+void World::PublishSlots() const {
+  if (g_current != this) return;
+  detail::g_objectSlots = _slots.data();
+  detail::g_objectSlotCount = _slots.size();
 }
 
 ObjectId detail::RemapForClone(ObjectId id) {
@@ -44,6 +46,7 @@ World::World()
   _previous = g_current;
   g_current = this;
   _slots.emplace_back();  // index 0 stays unused so that a zeroed id is never live
+  PublishSlots();
   auto root = std::make_unique<GameObject>("Templates");
   _templateRoot = &AddObject(std::move(root), nullptr);
   _templateRoot->_activeSelf = false;
@@ -84,6 +87,12 @@ World::~World() {
   _byName.clear();
   _objects.clear();
   g_current = _previous;
+  if (g_current) {
+    g_current->PublishSlots();
+  } else {
+    detail::g_objectSlots = nullptr;
+    detail::g_objectSlotCount = 0;
+  }
 }
 
 World& World::Current() {
@@ -103,6 +112,7 @@ ObjectId World::Allocate(Object* object) {
   } else {
     index = static_cast<uint32_t>(_slots.size());
     _slots.emplace_back();
+    PublishSlots();
   }
   _slots[index].object = object;
   _slots[index].generation = NextGeneration();
@@ -162,8 +172,8 @@ GameObject& World::CreateTemplate(std::string name) {
 
 void World::IndexByType(Component& component) {
   if (component.gameObject()._scene == kTemplateScene) return;  // never searched
-  const uint32_t type = component.TypeIndex();
-  if (&typeid(component) != detail::ComponentTypeOf(type)) {
+  const uint32_t type = component._classIndex;
+  if (type == Component::kNoClassIndex) {
     _unindexedTypes.push_back(&component);
     return;
   }
@@ -178,6 +188,8 @@ void World::IndexByType(Component& component) {
 
 void World::Register(Component& component) {
   component._sequence = ++_registered;
+  const uint32_t type = component.TypeIndex();
+  if (&typeid(component) == detail::ComponentTypeOf(type)) component._classIndex = type;
   _components.push_back(&component);
   IndexByType(component);
   const unsigned hooks = component.FrameHooks();
@@ -585,7 +597,7 @@ void World::RemoveDestroyed() {
   // Only the lists of the classes that lost a member.
   std::vector<uint32_t> types;
   for (const Component* c : gone) {
-    const uint32_t type = c->TypeIndex();
+    const uint32_t type = c->_classIndex;
     if (type < _byType.size() && std::find(types.begin(), types.end(), type) == types.end()) {
       types.push_back(type);
     }

@@ -102,10 +102,9 @@ class World {
   ObjectId RemapForClone(ObjectId id) const;
 
  private:
-  struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-  };
+  using Slot = detail::ObjectSlot;
+  /// Makes this world's table the one ResolveObject reads (while it is current).
+  void PublishSlots() const;
 
   ObjectId Allocate(Object* object);
   void Bind(ObjectId id, Object* object);
