@@ -1,30 +1,11 @@
 // Cost of one tween update with many live tweens, and proof that a frame allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/World.h"
 #include "platform/tween/Tweens.h"
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-}  // namespace
-
-// Counting replacement of the global allocator. GCC cannot see that new and delete below are
-// a malloc / free pair and warns about a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/CountingNew.h"
 
 namespace {
 constexpr int kTweens = 10000;
@@ -58,9 +39,9 @@ void RunFrames(benchmark::State& state, engine::World& world, int tweens) {
   world.tweens().Update(kFrame, kFrame);  // every tween has started: start values read
   size_t allocations = 0;
   for (auto _ : state) {
-    const size_t before = g_allocations.load(std::memory_order_relaxed);
+    const size_t before = testsupport::Allocations();
     world.tweens().Update(kFrame, kFrame);
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += testsupport::Allocations() - before;
   }
   const double frames = double(state.iterations());
   state.counters["ns_per_tween"] =

@@ -26,21 +26,33 @@ Texture::Texture(std::string name, int width, int height, Painter paint)
     : _name(std::move(name)),
       _width(std::max(1, width)),
       _height(std::max(1, height)),
-      _paint(std::move(paint)) {
+      _paint(std::move(paint)),
+      _painted(!_paint) {
   if (width < 1 || height < 1) {
     Log::Warning("texture '" + _name + "': size below 1 pixel raised to 1");
   }
 }
 
 void Texture::Paint() const {
-  Painter paint = std::move(_paint);
-  _paint = nullptr;
-  _pixels = paint(_width, _height);
   const size_t size = size_t(_width) * size_t(_height) * 4;
+  _pixels = _paint ? _paint(_width, _height) : std::vector<uint8_t>(size, 0);
+  _painted = true;
   if (_pixels.size() != size) {
     Log::Warning("texture '" + _name + "': painted pixels of the wrong size replaced by clear");
     _pixels.assign(size, 0);
   }
+}
+
+void Texture::ReleasePixels() const {
+  if (!_paint || !_painted) return;
+  std::vector<uint8_t>().swap(_pixels);
+  _painted = false;
+}
+
+void Texture::Repaint() {
+  if (!_paint) return;
+  ReleasePixels();
+  ++_version;
 }
 
 bool Texture::SetPixels(std::vector<uint8_t> rgba) {
@@ -49,13 +61,15 @@ bool Texture::SetPixels(std::vector<uint8_t> rgba) {
     return false;
   }
   _paint = nullptr;
+  _painted = true;
   _pixels = std::move(rgba);
   ++_version;
   return true;
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
-  if (_paint) Paint();
+  if (!_painted) Paint();
+  _paint = nullptr;  // the picture is hand-made from here on
   if (x < 0 || y < 0 || x >= _width || y >= _height) {
     Log::Warning("texture '" + _name + "': pixel outside the image not written");
     return;
@@ -69,7 +83,7 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (_paint) Paint();
+  if (!_painted) Paint();
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
   const uint8_t* p = &_pixels[(size_t(y) * size_t(_width) + size_t(x)) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
@@ -77,6 +91,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::Fill(const Color& color) {
   _paint = nullptr;
+  _painted = true;
   _pixels.resize(size_t(_width) * size_t(_height) * 4);
   const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   for (size_t i = 0; i < _pixels.size(); i += 4) std::copy(rgba, rgba + 4, &_pixels[i]);

@@ -18,8 +18,9 @@ class Texture {
  public:
   /// A `width` x `height` image filled with `fill`. Sizes below 1 are raised to 1.
   Texture(std::string name, int width, int height, Color fill = {1, 1, 1, 1});
-  /// An image whose pixels (width * height * 4 bytes) `paint` makes when they are first
-  /// read: a picture drawn by code costs nothing in a run that never draws it.
+  /// An image whose pixels (width * height * 4 bytes) `paint` makes when they are read: a
+  /// picture drawn by code costs nothing in a run that never draws it, and its pixels can
+  /// be let go once the window holds a copy (ReleasePixels).
   using Painter = std::function<std::vector<uint8_t>(int width, int height)>;
   Texture(std::string name, int width, int height, Painter paint);
 
@@ -29,7 +30,7 @@ class Texture {
   int Height() const { return _height; }
   /// Width * height * 4 bytes, row by row from the bottom.
   const std::vector<uint8_t>& Pixels() const {
-    if (_paint) Paint();
+    if (!_painted) Paint();
     return _pixels;
   }
   /// Replaces every pixel; a buffer of the wrong size is logged and ignored.
@@ -46,9 +47,13 @@ class Texture {
   /// Bumps on every pixel change.
   uint64_t Version() const { return _version; }
   /// False while the pixels are still to be painted.
-  bool Painted() const { return !_paint; }
-  /// For the owner of a painter whose picture grew before it was painted: a new version.
-  void Changed() { ++_version; }
+  bool Painted() const { return _painted; }
+  /// A painted picture forgets its pixels until they are read again (painted afresh); an
+  /// image without a painter keeps them.
+  void ReleasePixels() const;
+  /// For the owner of a painter whose picture changed: painted afresh when next read, as a
+  /// new version.
+  void Repaint();
 
  private:
   void Paint() const;
@@ -57,7 +62,8 @@ class Texture {
   int _width;
   int _height;
   mutable std::vector<uint8_t> _pixels;
-  mutable Painter _paint;  // set until the pixels are made
+  Painter _paint;                // null once pixels were set by hand
+  mutable bool _painted = true;  // _pixels hold the picture
   uint64_t _version = 1;
 };
 

@@ -1,31 +1,33 @@
 #include "platform/text/GlyphAtlas.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/Log.h"
 
 namespace engine {
 
-GlyphAtlas::GlyphAtlas(int pageSize, int padding, std::string name)
-    : _pageSize(std::max(16, pageSize)), _padding(std::max(0, padding)), _name(std::move(name)) {}
+GlyphAtlas::GlyphAtlas(int pageWidth, int pageHeight, int padding, std::string name)
+    : _pageWidth(std::max(16, pageWidth)),
+      _pageHeight(std::max(16, pageHeight)),
+      _padding(std::max(0, padding)),
+      _name(std::move(name)) {}
 
 bool GlyphAtlas::Fits(const PageState& page, int w, int h) const {
-  const int x = page.shelfX + w <= _pageSize ? page.shelfX : 0;
+  const int x = page.shelfX + w <= _pageWidth ? page.shelfX : 0;
   const int top = x == 0 && page.shelfX != 0 ? page.shelfTop + page.shelfHeight : page.shelfTop;
-  return top + h <= _pageSize;
+  return top + h <= _pageHeight;
 }
 
 void GlyphAtlas::OpenPage() {
   auto glyphs = std::make_shared<PageGlyphs>();
-  const int size = _pageSize;
+  const int width = _pageWidth;
   auto texture =
-      std::make_shared<Texture>(_name + " " + std::to_string(_pages.size()), _pageSize, _pageSize,
-                                [glyphs, size](int w, int h) {
+      std::make_shared<Texture>(_name + " " + std::to_string(_pages.size()), _pageWidth,
+                                _pageHeight, [glyphs, width](int w, int h) {
                                   // White, coverage in alpha.
                                   std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4, 255);
                                   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
-                                  Draw(pixels, size, *glyphs);
+                                  Draw(pixels, width, *glyphs);
                                   return pixels;
                                 });
   texture->wrap = TextureWrap::Clamp;
@@ -35,16 +37,15 @@ void GlyphAtlas::OpenPage() {
   _state.back().glyphs = std::move(glyphs);
 }
 
-void GlyphAtlas::Draw(std::vector<uint8_t>& pixels, int pageSize, PageGlyphs& glyphs) {
+void GlyphAtlas::Draw(std::vector<uint8_t>& pixels, int pageWidth, const PageGlyphs& glyphs) {
   std::vector<uint8_t> coverage;
-  for (; glyphs.drawn < glyphs.placed.size(); ++glyphs.drawn) {
-    const Placed& g = glyphs.placed[glyphs.drawn];
+  for (const Placed& g : glyphs) {
     coverage.assign(size_t(g.width) * size_t(g.height), 0);
     g.paint(coverage.data());
     // Texture rows count from the bottom; the font's rows from the top.
     for (int row = 0; row < g.height; ++row) {
       const int ty = g.bottom + (g.height - 1 - row);
-      uint8_t* dst = &pixels[(size_t(ty) * size_t(pageSize) + size_t(g.left)) * 4];
+      uint8_t* dst = &pixels[(size_t(ty) * size_t(pageWidth) + size_t(g.left)) * 4];
       const uint8_t* src = coverage.data() + size_t(row) * size_t(g.width);
       for (int col = 0; col < g.width; ++col) dst[size_t(col) * 4 + 3] = src[col];
     }
@@ -64,14 +65,14 @@ AtlasRegion GlyphAtlas::Add(int width, int height, GlyphPainter paint) {
   // A cell holds the image and its padding on every side.
   const int w = width + 2 * _padding;
   const int h = height + 2 * _padding;
-  if (w > _pageSize || h > _pageSize) {
+  if (w > _pageWidth || h > _pageHeight) {
     Log::Warning("glyph of " + std::to_string(width) + "x" + std::to_string(height) +
                  " pixels is larger than an atlas page and is not drawn");
     return {};
   }
   if (_pages.empty() || !Fits(_state.back(), w, h)) OpenPage();
   PageState& page = _state.back();
-  if (page.shelfX + w > _pageSize) {
+  if (page.shelfX + w > _pageWidth) {
     page.shelfTop += page.shelfHeight;
     page.shelfX = 0;
     page.shelfHeight = 0;
@@ -82,26 +83,17 @@ AtlasRegion GlyphAtlas::Add(int width, int height, GlyphPainter paint) {
   page.shelfHeight = std::max(page.shelfHeight, h);
 
   const int imageLeft = cellLeft + _padding;
-  const int imageBottom = _pageSize - (cellTop + _padding + height);
-  page.glyphs->placed.push_back({imageLeft, imageBottom, width, height, std::move(paint)});
+  const int imageBottom = _pageHeight - (cellTop + _padding + height);
+  page.glyphs->push_back({imageLeft, imageBottom, width, height, std::move(paint)});
   return {int(_pages.size()) - 1, imageLeft, imageBottom, width, height};
 }
 
 void GlyphAtlas::Flush() {
   for (size_t i = 0; i < _pages.size(); ++i) {
     PageState& page = _state[i];
-    if (page.flushed == page.glyphs->placed.size()) continue;
-    page.flushed = page.glyphs->placed.size();
-    Texture& texture = *_pages[i];
-    if (!texture.Painted()) {
-      texture.Changed();  // its painter draws them when the pixels are first read
-      continue;
-    }
-    std::vector<uint8_t> pixels = texture.Pixels();
-    Draw(pixels, _pageSize, *page.glyphs);
-    const bool written = texture.SetPixels(std::move(pixels));
-    assert(written && "glyph page lost its size");
-    static_cast<void>(written);
+    if (page.flushed == page.glyphs->size()) continue;
+    page.flushed = page.glyphs->size();
+    _pages[i]->Repaint();
   }
 }
 

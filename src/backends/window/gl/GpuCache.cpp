@@ -159,6 +159,8 @@ void GpuCache::Upload(const engine::Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+  // The GPU holds the picture now; one drawn by code is painted again if it changes.
+  texture.ReleasePixels();
 }
 
 const GpuRenderTarget& GpuCache::Target(const std::shared_ptr<engine::RenderTexture>& texture) {
