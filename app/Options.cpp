@@ -84,6 +84,10 @@ Usage: candles [flags]
   --frame-stats             print frame-time percentiles and draw calls per frame at exit
   --bench-wall              draw a test scene of the 1,000-layer score wall instead of the game
   --showcase                draw a test scene with every look the window has instead of the game
+  --balance-report DIR      play every level with the bot and write DIR/report.json and
+                            DIR/report.html (charts of candles, money and losses per level)
+  --seeds K                 with --balance-report: seeds 1 to K for each level (default 3)
+  --jobs J                  with --balance-report: processes at once (default: one per core)
   --help                    this text
   --version                 the game's version
 )";
@@ -139,6 +143,15 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--window",
        [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
       {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+      {"--balance-report", [&](const std::string& v) { return !(o.balanceReport = v).empty(); }},
+      {"--seeds",
+       [&](const std::string& v) {
+         return ParseInteger(v, o.seeds) && o.seeds >= 1 && o.seeds <= 1000;
+       }},
+      {"--jobs",
+       [&](const std::string& v) {
+         return ParseInteger(v, o.jobs) && o.jobs >= 1 && o.jobs <= 1024;
+       }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;

@@ -37,6 +37,10 @@ struct Options {
   bool frameStats = false;
   bool benchWall = false;  // a test scene of the 1,000-layer score wall instead of the game
   bool showcase = false;   // a test scene with every look the window draws
+  // The balancing report: every level played by the bot with seeds 1..seeds.
+  std::string balanceReport;  // the report's folder; empty: no report
+  int seeds = 3;
+  int jobs = 0;  // processes at once; 0: one per core
 
   /// Parses argv; on a wrong flag or value fills `error` and returns nothing.
   static std::optional<Options> Parse(int argc, char** argv, std::string* error);

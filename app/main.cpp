@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "backends/headless/AutoplayBot.h"
+#include "backends/headless/BalanceReport.h"
 #include "backends/headless/HeadlessRunner.h"
 #include "flow/GameBoot.h"
 #include "flow/GameSettings.h"
@@ -153,6 +154,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetMinimumLevel(ParseLevel(o.logLevel));
+  if (!o.balanceReport.empty()) {
+    return BalanceReport::Run({o.balanceReport, o.assetDir, o.seeds, o.jobs});
+  }
   if (o.writeLevelSequence > 0) {
     // The shipped assets/levels/level_sequence.json is this output.
     engine::Random::Seed(o.seed);

@@ -10,7 +10,7 @@
 struct HeadlessRunConfig {
   float dt = 1.0f / 60.0f;
   long long frames = -1;  // -1: until `until`
-  std::string until;  // "level-complete", "level-failed", "card", "next-level"; empty: "card"
+  std::string until;      // "level-complete", "level-failed", "card", "next-level"; empty: "card"
   float maxSeconds = 900;
   int levels = 1;                              // with "card": level-complete cards to reach
   std::unique_ptr<engine::InputSource> input;  // a script or the bot; may be null

@@ -24,6 +24,11 @@ struct FileResult {
 /// must exist.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether WriteFileAtomically syncs (on by default). Only a process whose data directory
+/// is thrown away (a run of the balancing report) turns it off: each sync waits for the disk
+/// and protects nothing there.
+void SetSyncedWrites(bool synced);
+
 /// The whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
