@@ -81,9 +81,10 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) return;  // no cycles
-  Vec3 position = Position();
-  Quat rotation = Rotation();
-  Vec3 scale = LossyScale();
+  // The world pose to keep, when it is to be kept.
+  const Vec3 position = worldPositionStays ? Position() : Vec3(0);
+  const Quat rotation = worldPositionStays ? Rotation() : IdentityRotation;
+  const Vec3 scale = worldPositionStays ? LossyScale() : Vec3(1);
   bool wasActive = gameObject().ActiveInHierarchy();
   DetachFromParent();
   _parent = parent;
@@ -94,7 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
-    _localScale = scale / glm::max(parentScale, Vec3(1e-6f));
+    Assign(_localScale, scale / glm::max(parentScale, Vec3(1e-6f)));
   }
   World::Current().OnActiveChanged(gameObject(), wasActive);
 }
