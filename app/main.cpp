@@ -1,4 +1,5 @@
 // The game's executable: a window where a display exists, else a headless run.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -70,8 +71,10 @@ std::unique_ptr<engine::InputSource> InputFor(const Options& o, bool autoplay, b
   return nullptr;
 }
 
-int RunHeadless(const Options& o, bool autoplay) {
+int RunHeadless(const Options& o, bool autoplay, std::chrono::steady_clock::time_point start) {
   HeadlessRunConfig run;
+  run.frameStats = o.frameStats;
+  run.processStart = start;
   run.dt = o.dt;
   run.frames = o.frames;
   run.until = o.until;
@@ -83,6 +86,7 @@ int RunHeadless(const Options& o, bool autoplay) {
   HeadlessRunResult result = HeadlessRunner::Run(
       std::move(run), [](const std::string& line) { std::cout << line << std::endl; });
   std::cout << result.summary << std::endl;
+  if (!result.frameStats.empty()) std::cout << result.frameStats << std::endl;
   if (!result.reachedStop) {
     std::fprintf(stderr, "candles: the run did not reach its stop within %.0f simulated seconds\n",
                  static_cast<double>(o.maxSeconds));
@@ -138,6 +142,7 @@ int RunWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
   std::string error;
   std::optional<Options> parsed = Options::Parse(argc, argv, &error);
   if (!parsed) {
@@ -213,9 +218,7 @@ int main(int argc, char** argv) {
   engine::World world;
   game.Start();
   if (WindowWanted(o)) return RunWindow(o);
-  if (!o.screenshot.empty() || o.frameStats) {
-    engine::Log::Warning("no window: --screenshot and --frame-stats are ignored");
-  }
+  if (!o.screenshot.empty()) engine::Log::Warning("no window: --screenshot is ignored");
   // Without a window nobody can play: the bot plays where a person would.
   const bool autoplay = o.autoplay || (!o.headless && o.inputScript.empty());
   if (autoplay && !o.autoplay) {
@@ -225,5 +228,5 @@ int main(int argc, char** argv) {
     engine::Log::Info("this build has no window: the bot plays headless");
 #endif
   }
-  return RunHeadless(o, autoplay);
+  return RunHeadless(o, autoplay, start);
 }

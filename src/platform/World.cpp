@@ -104,14 +104,19 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 // ---- identity ------------------------------------------------------------------------
 
+// Templates made apart take the odd slots and everything else the even ones, so the order of
+// the ids of everything else does not depend on when (or whether) such a template was made.
 ObjectId World::Allocate(Object* object) {
+  const bool inTemplates = _apartDepth > 0;
+  std::vector<uint32_t>& free = inTemplates ? _freeTemplateSlots : _freeSlots;
   uint32_t index = 0;
-  if (!_freeSlots.empty()) {
-    index = _freeSlots.back();
-    _freeSlots.pop_back();
+  if (!free.empty()) {
+    index = free.back();
+    free.pop_back();
   } else {
-    index = static_cast<uint32_t>(_slots.size());
-    _slots.emplace_back();
+    uint32_t& next = _nextSlot[inTemplates];
+    index = 2 * next++ + (inTemplates ? 1 : 0);
+    if (index >= _slots.size()) _slots.resize(size_t(index) + 1);
     PublishSlots();
   }
   _slots[index].object = object;
@@ -133,7 +138,7 @@ void World::Release(ObjectId id) {
   if (slot.generation != id.generation) return;
   slot.object = nullptr;
   slot.generation = 0;  // no id has generation 0, so nothing resolves here until reuse
-  _freeSlots.push_back(id.index);
+  (id.index % 2 ? _freeTemplateSlots : _freeSlots).push_back(id.index);
 }
 
 Object* World::Resolve(ObjectId id) const {
@@ -152,11 +157,11 @@ ObjectId World::RemapForClone(ObjectId id) const {
 
 GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
   GameObject& ref = *object;
+  ref._scene = parent ? parent->gameObject()._scene : _scenes._activeScene;
   Allocate(&ref);
   ref._order = ++_created;
   _byName[ref._name].push_back(&ref);
   _objects.push_back(std::move(object));
-  ref._scene = parent ? parent->gameObject()._scene : _scenes._activeScene;
   ref.AttachComponent(std::make_unique<Transform>());
   if (parent) ref.transform().SetParent(parent, false);
   return ref;
@@ -168,6 +173,11 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
 
 GameObject& World::CreateTemplate(std::string name) {
   return CreateGameObject(std::move(name), &_templateRoot->transform());
+}
+
+GameObject& World::BuildTemplateApart(const std::function<GameObject&()>& build) {
+  DeferScope apart(_apartDepth);
+  return build();
 }
 
 void World::IndexByType(Component& component) {

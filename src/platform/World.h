@@ -44,6 +44,10 @@ class World {
   /// A template: an object kept out of play (never updated, never found by searches) that
   /// Instantiate copies. It lives as long as the world.
   GameObject& CreateTemplate(std::string name);
+  /// Runs `build`, which makes a template, with ids from a range of their own: the ids of
+  /// everything else (and so the order of trigger reports) stay as they would be whether
+  /// the template is made at start-up, when first needed, or not at all.
+  GameObject& BuildTemplateApart(const std::function<GameObject&()>& build);
   /// Deep copy of `original` and everything below it, with every component's fields.
   /// References inside the copied tree point at the copy's own objects; references outside
   /// stay. The copy is created and enabled at once; its start runs next frame.
@@ -181,7 +185,10 @@ class World {
   }
 
   std::vector<Slot> _slots;
-  std::vector<uint32_t> _freeSlots;
+  std::vector<uint32_t> _freeSlots;          // even slots
+  std::vector<uint32_t> _freeTemplateSlots;  // odd slots: templates made apart
+  uint32_t _nextSlot[2] = {1, 0};            // slot 0 stays unused
+  int _apartDepth = 0;                       // inside BuildTemplateApart
   std::vector<std::unique_ptr<GameObject>> _objects;
   // The objects of each name in creation order (the order of _objects), so a search by name
   // looks at those alone.
