@@ -67,14 +67,16 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
-  GameObject* _owner = nullptr;  // the owner outlives its components
-  uint64_t _sequence = 0;        // order of registration in its world
-  uint32_t _classIndex = kNoClassIndex;
+  // The flags first: they fill the end of Object, so the fields a frame reads of a transform
+  // or a collider share the object's first cache line.
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enableNotified = false;  // OnEnable called and not yet matched by OnDisable
   bool _destroyNotified = false;
+  GameObject* _owner = nullptr;  // the owner outlives its components
+  uint64_t _sequence = 0;        // order of registration in its world
+  uint32_t _classIndex = kNoClassIndex;
 };
 
 namespace detail {

@@ -99,6 +99,9 @@ class GameObject final : public Object {
   /// Every hook (detail::k...Hook) some component of this object has had: when a bit is
   /// missing, no component here has that hook.
   unsigned Hooks() const { return _hooks; }
+  /// Moves on whenever some object gains a hook: hooks read before are still all there is
+  /// while it has not moved.
+  static uint64_t HookGrowth() { return s_hookGrowth; }
 
  private:
   friend class World;
@@ -106,6 +109,7 @@ class GameObject final : public Object {
   bool RefreshActive() const;
 
   static inline uint64_t s_activeEpoch = 1;
+  static inline uint64_t s_hookGrowth = 0;
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

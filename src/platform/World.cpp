@@ -203,7 +203,11 @@ void World::Register(Component& component) {
   _components.push_back(&component);
   IndexByType(component);
   const unsigned hooks = component.FrameHooks();
-  component.gameObject()._hooks |= hooks;
+  GameObject& owner = component.gameObject();
+  if ((owner._hooks | hooks) != owner._hooks) {
+    owner._hooks |= hooks;
+    ++GameObject::s_hookGrowth;
+  }
 }
 
 void World::OnComponentAttached(Component& component) {

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -37,7 +38,7 @@ void PhysicsWorld::Step(float dt) {
   FindTriggerPairs();
   _stepping = false;
   SortFound();
-  _reporter.Report(_found, _turnedSolid);
+  _reporter.Report(_found, _turnedSolid, _hooksAt);
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
@@ -48,6 +49,7 @@ void PhysicsWorld::MoveBodies(float dt) {
     if (!body || MarkedForRemoval(*body)) continue;
     slot.live = true;
     slot.kinematic = body->isKinematic;
+    slot.hooks = body->gameObject().Hooks();
     Transform& t = body->transform();
     if (body->_targetPosition) t.SetPosition(*body->_targetPosition);
     if (body->_targetRotation) t.SetRotation(*body->_targetRotation);
@@ -72,6 +74,7 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 void PhysicsWorld::RefreshColliders() {
+  _hooksAt = GameObject::HookGrowth();
   _boxes.resize(_colliders.size());
   _turnedSolid.clear();
   for (size_t i = 0; i < _colliders.size(); ++i) {
@@ -82,7 +85,7 @@ void PhysicsWorld::RefreshColliders() {
     Collider* collider = slot.pointer;
     assert(Resolve<Collider>(slot.collider) == collider &&
            "a collider was removed without being disabled first");
-    slot.shape = collider->ComputeWorldShape();
+    RefreshShape(slot, *collider);
     if (slot.placed && !slot.onBody && !SameBox(_boxes[i], slot.shape.box)) _stillChanged = true;
     _boxes[i] = slot.shape.box;
     if (MarkedForRemoval(*collider)) continue;
@@ -99,8 +102,10 @@ void PhysicsWorld::RefreshColliders() {
     slot.body = slot.foundBody;
     if (slot.body != kNone && !_bodies[slot.body].live) slot.body = kNone;
     slot.bodyObject = {};
+    slot.hooks = collider->gameObject().Hooks();
     if (slot.body != kNone && _bodies[slot.body].object != collider->gameObject().Id()) {
       slot.bodyObject = _bodies[slot.body].object;
+      slot.hooks |= _bodies[slot.body].hooks;
     }
     slot.obstacle = !slot.trigger && (slot.body == kNone || _bodies[slot.body].kinematic);
     const bool onBody = slot.body != kNone;
@@ -122,6 +127,25 @@ void PhysicsWorld::RefreshColliders() {
   _stillChanged = false;
   _addedOnBody.clear();
   _addedStill.clear();
+}
+
+// Most colliders of a level are boxes that never move: theirs stays, read again only when
+// the box's size or centre or a transform up its chain changed.
+void PhysicsWorld::RefreshShape(ColliderSlot& slot, const Collider& collider) {
+  const auto* box = ComponentCast<BoxCollider>(const_cast<Collider*>(&collider));
+  if (!box) {
+    slot.shapeAt = 0;
+    slot.shape = collider.ComputeWorldShape();
+    return;
+  }
+  if (slot.shapeAt != 0 && box->size == slot.shapeSize && box->center == slot.shapeCenter &&
+      box->transform().UnchangedSince(slot.shapeAt)) {
+    return;
+  }
+  slot.shape = box->ComputeWorldShape();
+  slot.shapeAt = Transform::Clock();
+  slot.shapeSize = box->size;
+  slot.shapeCenter = box->center;
 }
 
 void PhysicsWorld::ResolveContacts() {
@@ -167,6 +191,7 @@ void PhysicsWorld::PushOut(RigidBody& body, size_t first, size_t last) {
     for (size_t k = first; k < last; ++k) {
       const uint32_t id = _dynamic[k].second;
       _colliders[id].shape.Translate(push);
+      _colliders[id].shapeAt = 0;  // made afresh next step
       _boxes[id] = _colliders[id].shape.box;
     }
     const float into = glm::dot(body.velocity, deepest->normal);
@@ -193,7 +218,8 @@ void PhysicsWorld::FindTriggerPairs() {
       std::swap(x, y);
       std::swap(p, q);
     }
-    _found.push_back(TriggerPair{x->collider, y->collider, x->bodyObject, y->bodyObject});
+    _found.push_back(TriggerPair{x->collider, y->collider, x->bodyObject, y->bodyObject, false,
+                                 false, x->hooks | y->hooks});
     _foundSlots.emplace_back(p, q);
   };
   _bodySweep.ForEachPair(consider);

@@ -93,11 +93,17 @@ class PhysicsWorld {
     bool obstacle = false;    // solid and not on a dynamic body: stops dynamic bodies
     bool placed = false;      // in one of the two sweeps
     bool onBody = false;      // which one: _bodySweep, else _stillSweep
+    unsigned hooks = 0;       // trigger hooks of the objects its reports go to
     WorldShape shape;
+    // For a box: what `shape` was made from, so a box that did not move keeps it.
+    uint64_t shapeAt = 0;  // Transform::Clock(); 0: made otherwise
+    Vec3 shapeSize{0};
+    Vec3 shapeCenter{0};
   };
   struct BodySlot {
-    ObjectId body;    // null: a free slot
-    ObjectId object;  // the body's game object
+    ObjectId body;       // null: a free slot
+    ObjectId object;     // the body's game object
+    unsigned hooks = 0;  // that object's, as of this step
     bool live = false;
     bool kinematic = false;
   };
@@ -108,6 +114,7 @@ class PhysicsWorld {
 
   void MoveBodies(float dt);
   void RefreshColliders();
+  void RefreshShape(ColliderSlot& slot, const Collider& collider);
   void ResolveContacts();
   void FindTriggerPairs();
   /// Puts _found in the order of the reports (TriggerReporter::Before) without comparing
@@ -137,6 +144,7 @@ class PhysicsWorld {
   std::vector<uint32_t> _orderB;
   std::vector<TriggerPair> _sorted;
   uint32_t _bodyEpoch = 1;             // moves on whenever a body comes or goes
+  uint64_t _hooksAt = 0;               // GameObject::HookGrowth() when this step read the hooks
   std::vector<ObjectId> _turnedSolid;  // colliders that stopped being triggers this step
   // Colliders on a body, and those without one (they rarely move, so their sweep is sorted
   // again only when one of them moved, came or went).

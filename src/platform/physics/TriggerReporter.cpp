@@ -28,8 +28,8 @@ struct DepthScope {
 
 }  // namespace
 
-void TriggerReporter::Report(std::vector<TriggerPair>& found,
-                             std::span<const ObjectId> turnedSolid) {
+void TriggerReporter::Report(std::vector<TriggerPair>& found, std::span<const ObjectId> turnedSolid,
+                             uint64_t hooksAt) {
   assert(_depth == 0 && "PhysicsWorld::Step called from inside a trigger report");
   assert(std::is_sorted(found.begin(), found.end(), Before) && "found pairs must be sorted");
   _next.clear();
@@ -67,11 +67,20 @@ void TriggerReporter::Report(std::vector<TriggerPair>& found,
   {
     // Handlers never resize _pairs while this runs: early exits only mark pairs ended.
     DepthScope scope(_depth);
+    _handlerRan = false;
     for (const TriggerPair& pair : _exits) DeliverPair(Kind::Exit, pair);
     for (const Kind kind : {Kind::Enter, Kind::Stay}) {
+      const unsigned hook =
+          kind == Kind::Enter ? detail::kTriggerEnterHook : detail::kTriggerStayHook;
       for (const uint32_t index : kind == Kind::Enter ? _enters : _stays) {
         TriggerPair& pair = _pairs[index];
         if (pair.ended) continue;
+        // Nothing has run since the step found the pair, so both sides are still there, and
+        // no one on either side listens for this report.
+        if (!_handlerRan && hooksAt == GameObject::HookGrowth() && !(pair.hooks & hook)) {
+          if (kind == Kind::Enter) pair.entered = true;
+          continue;
+        }
         if (!ResolveCollider(pair.a) || !ResolveCollider(pair.b)) {
           pair.ended = true;  // a side was removed before it was ever told
           continue;
@@ -131,6 +140,7 @@ void TriggerReporter::DeliverToObject(Kind kind, ObjectId objectId, ObjectId oth
   for (size_t i = 0; playing && other && i < object->Components().size(); ++i) {
     Component& component = *object->Components()[i];
     if (!component.Enabled() || component.IsDestroyed()) continue;
+    _handlerRan = true;
     switch (kind) {
       case Kind::Enter:
         component.OnTriggerEnter(*other);

@@ -17,6 +17,7 @@ struct TriggerPair {
   ObjectId bodyObjectB;
   bool entered = false;  // enter has gone out, so an exit is owed
   bool ended = false;    // exit already reported early; dropped at the end of the step
+  unsigned hooks = 0;    // trigger hooks of the objects told, as the step found the pair
 };
 
 class TriggerReporter {
@@ -24,8 +25,12 @@ class TriggerReporter {
   /// Reports exits for pairs that are gone, then enters for new pairs, then stays for the
   /// rest, each in the order of the pairs. `found` is this step's overlapping pairs sorted
   /// by (a, b) (see Before); it is left empty. Pairs of a collider in `turnedSolid` end even
-  /// when they still overlap, and start over.
-  void Report(std::vector<TriggerPair>& found, std::span<const ObjectId> turnedSolid = {});
+  /// when they still overlap, and start over. `hooksAt` is GameObject::HookGrowth() when
+  /// the pairs' hooks were read: while no hook has been added since and no handler has run,
+  /// a pair whose objects have no hook for a report is passed over.
+  void Report(std::vector<TriggerPair>& found, std::span<const ObjectId> turnedSolid = {},
+              uint64_t hooksAt = kHooksUnknown);
+  static constexpr uint64_t kHooksUnknown = UINT64_MAX;
   /// Reports exit at once for every pair of a collider that is about to be removed.
   void EndPairsOf(ObjectId collider);
   /// The pairs overlapping since the last step.
@@ -38,9 +43,9 @@ class TriggerReporter {
  private:
   enum class Kind : uint8_t { Enter, Stay, Exit };
 
-  static void DeliverPair(Kind kind, const TriggerPair& pair);
-  static void DeliverSide(Kind kind, ObjectId self, ObjectId bodyObject, ObjectId other);
-  static void DeliverToObject(Kind kind, ObjectId object, ObjectId other);
+  void DeliverPair(Kind kind, const TriggerPair& pair);
+  void DeliverSide(Kind kind, ObjectId self, ObjectId bodyObject, ObjectId other);
+  void DeliverToObject(Kind kind, ObjectId object, ObjectId other);
   void DropEnded();
 
   std::vector<TriggerPair> _pairs;  // sorted by (a, b)
@@ -49,7 +54,8 @@ class TriggerReporter {
   std::vector<TriggerPair> _exits;
   std::vector<uint32_t> _enters;
   std::vector<uint32_t> _stays;
-  int _depth = 0;  // reports in progress (an early exit can go out inside a report)
+  int _depth = 0;            // reports in progress (an early exit can go out inside a report)
+  bool _handlerRan = false;  // a component was told something in this report
 };
 
 }  // namespace engine
