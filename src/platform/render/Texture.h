@@ -43,6 +43,9 @@ class Texture {
 
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Bilinear;
+  /// White everywhere, the picture in alpha alone (a glyph page): the window keeps only
+  /// that channel, a quarter of the memory.
+  bool alphaOnly = false;
 
   /// Bumps on every pixel change.
   uint64_t Version() const { return _version; }

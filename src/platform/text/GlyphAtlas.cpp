@@ -32,6 +32,7 @@ void GlyphAtlas::OpenPage() {
                                 });
   texture->wrap = TextureWrap::Clamp;
   texture->filter = TextureFilter::Bilinear;
+  texture->alphaOnly = true;
   _pages.push_back(std::move(texture));
   _state.emplace_back();
   _state.back().glyphs = std::move(glyphs);
