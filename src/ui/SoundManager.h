@@ -12,7 +12,7 @@
 #include "platform/Object.h"
 #include "platform/audio/AudioDevice.h"
 
-struct GameSettings;
+class GameSettings;
 
 class SoundManager : public engine::Component {
   ENGINE_COMPONENT(SoundManager)

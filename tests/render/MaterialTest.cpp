@@ -14,7 +14,7 @@ TEST(Material, PropertiesKeepTheirKindAndFallBackWhenAbsent) {
   m.SetFloat("MeltAmount", 0.4f);
   m.SetTexture("_GlitterTexture", glitter);
 
-  EXPECT_EQ(m.GetColor("Color_1"), Color(1, 0, 0, 1));
+  EXPECT_EQ(m.GetColor("Color_1"), (Color{1, 0, 0, 1}));
   EXPECT_EQ(m.GetVector("_Layer"), Vec4(0.25f, 0, 0, 0));
   EXPECT_EQ(m.GetFloat("MeltAmount"), 0.4f);
   EXPECT_EQ(m.GetTexture("_GlitterTexture"), glitter);
@@ -23,7 +23,7 @@ TEST(Material, PropertiesKeepTheirKindAndFallBackWhenAbsent) {
   EXPECT_FALSE(m.HasProperty("color_1"));  // names are case-sensitive
 
   // Absent names and kinds that do not fit read as the fallback.
-  EXPECT_EQ(m.GetColor("Color_2", {0, 0, 0, 0}), Color(0, 0, 0, 0));
+  EXPECT_EQ(m.GetColor("Color_2", {0, 0, 0, 0}), (Color{0, 0, 0, 0}));
   EXPECT_EQ(m.GetFloat("Color_1", -1), -1);
   EXPECT_EQ(m.GetTexture("MeltAmount"), nullptr);
   EXPECT_EQ(m.GetVector("Color_1"), Vec4(1, 0, 0, 1));  // colours and vectors are both four numbers
@@ -31,7 +31,7 @@ TEST(Material, PropertiesKeepTheirKindAndFallBackWhenAbsent) {
   // A copy is independent.
   Material copy = m;
   copy.SetColor("Color_1", {0, 1, 0, 1});
-  EXPECT_EQ(m.GetColor("Color_1"), Color(1, 0, 0, 1));
+  EXPECT_EQ(m.GetColor("Color_1"), (Color{1, 0, 0, 1}));
   EXPECT_EQ(copy.GetTexture("_GlitterTexture"), glitter);
 }
 

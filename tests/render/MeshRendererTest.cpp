@@ -64,7 +64,7 @@ TEST_F(MeshRendererTest, InstanceIsPrivateAndStableWhileSharedStaysShared) {
   std::shared_ptr<Material> own = a.MaterialInstance(0);
   own->SetColor("Color_1", {1, 0, 0, 1});
   EXPECT_EQ(own->Name(), "Wax (Instance)");
-  EXPECT_EQ(wax->GetColor("Color_1"), Color(1, 1, 1, 1));
+  EXPECT_EQ(wax->GetColor("Color_1"), (Color{1, 1, 1, 1}));
   EXPECT_EQ(b.SharedMaterial(0), wax);
   EXPECT_EQ(a.SharedMaterial(0), own);
   EXPECT_EQ(a.SharedMaterial(1), wick);  // other slots untouched

@@ -118,8 +118,10 @@ bool Write(Store& s) {
   }
   if (error.empty()) {
     nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : s.values) {
-      std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : s.values) {
+      // Not a structured binding: clang 14 cannot capture one in a lambda.
+      const auto& key = entry.first;
+      std::visit([&](const auto& v) { object[key] = v; }, entry.second);
     }
     const std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (FileResult written = WriteFileAtomically(s.file, text); !written) error = written.error;
