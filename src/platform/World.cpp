@@ -149,8 +149,10 @@ Object* World::Resolve(ObjectId id) const {
 
 ObjectId World::RemapForClone(ObjectId id) const {
   if (!_cloneRemap) return id;
-  auto it = _cloneRemap->find(id.Key());
-  return it == _cloneRemap->end() ? id : it->second;
+  const uint64_t key = id.Key();
+  auto it = std::lower_bound(_cloneRemap->begin(), _cloneRemap->end(), key,
+                             [](const auto& entry, uint64_t k) { return entry.first < k; });
+  return it != _cloneRemap->end() && it->first == key ? it->second : id;
 }
 
 // ---- creation ------------------------------------------------------------------------
@@ -260,17 +262,28 @@ void World::NotifyDisable(Component& component) {
 }
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
+  // The tree depth first, each object with the place of its parent in the list.
   std::vector<GameObject*> source;
-  CollectTree(const_cast<GameObject&>(original), source);
+  std::vector<size_t> parentOf;
+  const auto collect = [&](const auto& self, GameObject& object, size_t up) -> void {
+    const size_t at = source.size();
+    source.push_back(&object);
+    parentOf.push_back(up);
+    for (Transform* child : object.transform().Children()) self(self, child->gameObject(), at);
+  };
+  collect(collect, const_cast<GameObject&>(original), 0);
 
-  std::unordered_map<uint64_t, ObjectId> remap;
+  // Old id to new id, sorted by the old id's key once filled (see RemapForClone).
+  std::vector<std::pair<uint64_t, ObjectId>> remap;
   std::vector<GameObject*> copies;
   copies.reserve(source.size());
+  GameObject* first = nullptr;
   {
     DeferScope defer(_deferDepth);
     // Pass 1: every copied object and component gets its identity before any field is
     // copied, so references between them can be remapped in one go.
-    std::vector<std::vector<ObjectId>> reserved(source.size());
+    std::vector<ObjectId> reserved;  // the components' ids, object after object
+    std::vector<size_t> reservedAt(source.size() + 1, 0);
     for (size_t i = 0; i < source.size(); ++i) {
       GameObject* src = source[i];
       auto copy = std::make_unique<GameObject>(src->Name());
@@ -279,14 +292,17 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       GameObject::HierarchyChanged();
       GameObject& dst = AddObject(std::move(copy), nullptr);
       copies.push_back(&dst);
-      remap[src->Id().Key()] = dst.Id();
-      remap[src->_transform->Id().Key()] = dst._transform->Id();
+      remap.emplace_back(src->Id().Key(), dst.Id());
+      remap.emplace_back(src->_transform->Id().Key(), dst._transform->Id());
+      reservedAt[i] = reserved.size();
       for (size_t c = 1; c < src->_components.size(); ++c) {
-        ObjectId id = Allocate(nullptr);
-        reserved[i].push_back(id);
-        remap[src->_components[c]->Id().Key()] = id;
+        const ObjectId id = Allocate(nullptr);
+        reserved.push_back(id);
+        remap.emplace_back(src->_components[c]->Id().Key(), id);
       }
     }
+    std::sort(remap.begin(), remap.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     // Pass 2: copy fields with the remap active, then rebuild the hierarchy.
     _cloneRemap = &remap;
     for (size_t i = 0; i < source.size(); ++i) {
@@ -300,7 +316,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       for (size_t c = 1; c < src->_components.size(); ++c) {
         std::unique_ptr<Component> clone = src->_components[c]->Clone();
         Component& component = *clone;
-        Bind(reserved[i][c - 1], &component);
+        Bind(reserved[reservedAt[i] + c - 1], &component);
         component._owner = dst;
         dst->_components.push_back(std::move(clone));
         Register(component);
@@ -308,10 +324,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     }
     _cloneRemap = nullptr;
     for (size_t i = 1; i < source.size(); ++i) {
-      Transform* srcParent = source[i]->_transform->_parent;
-      size_t parentIndex =
-          std::find(source.begin(), source.end(), &srcParent->gameObject()) - source.begin();
-      copies[i]->_transform->SetParent(copies[parentIndex]->_transform, false);
+      copies[i]->_transform->SetParent(copies[parentOf[i]]->_transform, false);
     }
     if (parent) copies[0]->_transform->SetParent(parent, false);
     if (parent) {
@@ -321,9 +334,10 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       if (!copy->ActiveInHierarchy()) continue;
       for (auto& component : copy->_components) _deferredAwake.push_back(component.get());
     }
+    first = copies[0];
   }
   FlushDeferredAwake();
-  return *copies[0];
+  return *first;
 }
 
 GameObject& World::Instantiate(const GameObject& original, const Vec3& position,

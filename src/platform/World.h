@@ -225,7 +225,7 @@ class World {
   std::vector<ObjectId> _destroyQueue;
   std::vector<Component*> _deferredAwake;
   int _deferDepth = 0;
-  const std::unordered_map<uint64_t, ObjectId>* _cloneRemap = nullptr;
+  const std::vector<std::pair<uint64_t, ObjectId>>* _cloneRemap = nullptr;  // sorted by key
   GameObject* _templateRoot = nullptr;
 
   Clock _clock;
