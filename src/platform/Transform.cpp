@@ -15,14 +15,25 @@ void Transform::Refresh() const {
   if (_parent) {
     _parent->Refresh();
     _world = _parent->_world * local;
+  } else {
+    _world = local;
+  }
+  _worldAt = s_clock;
+}
+
+// Rotation and scale on their own: a child set to a pose each frame under a moving parent
+// needs the parent's rotation, not its matrix.
+void Transform::RefreshTurn() const {
+  if (_turnAt != 0 && UnchangedSince(_turnAt)) return;
+  if (_parent) {
+    _parent->RefreshTurn();
     _rotation = _parent->_rotation * _localRotation;
     _lossyScale = _parent->_lossyScale * _localScale;
   } else {
-    _world = local;
     _rotation = _localRotation;
     _lossyScale = _localScale;
   }
-  _worldAt = s_clock;
+  _turnAt = s_clock;
 }
 
 const Mat4& Transform::WorldMatrix() const {
@@ -42,7 +53,7 @@ void Transform::SetPosition(const Vec3& world) {
 
 Quat Transform::Rotation() const {
   if (!_parent) return _localRotation;
-  Refresh();
+  RefreshTurn();
   return _rotation;
 }
 
@@ -53,7 +64,7 @@ void Transform::SetRotation(const Quat& world) {
 
 Vec3 Transform::LossyScale() const {
   if (!_parent) return _localScale;
-  Refresh();
+  RefreshTurn();
   return _lossyScale;
 }
 

@@ -91,6 +91,7 @@ class Transform final : public Component {
   }
   /// The world values, refreshed when the chain changed since they were computed.
   void Refresh() const;
+  void RefreshTurn() const;
   const Mat4& WorldMatrix() const;
 
   static inline uint64_t s_clock = 1;
@@ -105,6 +106,7 @@ class Transform final : public Component {
 
   // Kept world values; each is good while the chain is unchanged since its reading.
   mutable uint64_t _worldAt = 0;  // 0: never computed
+  mutable uint64_t _turnAt = 0;   // for _rotation and _lossyScale
   mutable uint64_t _inverseAt = 0;
   mutable Mat4 _world{1};
   mutable Mat4 _inverse{1};
