@@ -24,6 +24,11 @@ struct FileResult {
 /// must exist.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether WriteFileAtomically syncs (on by default). Only a process whose data directory
+/// is thrown away (a run of the balancing report) turns it off: each sync waits for the disk
+/// and protects nothing there.
+void SetSyncedWrites(bool synced);
+
 /// Appends `bytes` to `path` (created when missing) whole or not at all: a write cut short
 /// is taken back, so the file never ends in part of what was appended. Not synced.
 FileResult AppendToFile(const std::filesystem::path& path, std::string_view bytes);
