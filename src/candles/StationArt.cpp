@@ -322,7 +322,14 @@ void DressGlitter(GameObject& station, GameObject& emitter,
   star.transform().SetLocalEulerAngles(Vec3(90, 0, 0));  // its face to the runner
   star.transform().SetLocalScale(Vec3(0.55f, 0.14f, 0.55f));
   static const auto starMesh = mb::Prism({mb::StarOutline(5, 0.45f, 1), 1, 10, "Star"});
-  looks::Draw(star, starMesh, {looks::Shared("Metal", Color{1.0f, 0.8f, 0.3f, 1})});
+  // Gold that glows a little: against the sky behind it, plain metal mirrors dark ground.
+  static const auto gold = [] {
+    auto m = std::make_shared<engine::Material>("Metal", "StarGold");
+    m->SetMainColor(Color{1.0f, 0.8f, 0.3f, 1});
+    m->SetColor("_EmissionColor", Color{0.55f, 0.4f, 0.08f, 1});
+    return m;
+  }();
+  looks::Draw(star, starMesh, {gold});
 
   // The shaker on the swaying emitter (turned over, so its sparkles fall).
   GameObject& shaker = looks::Part("Shaker", emitter, Vec3(0, -0.45f, 0));
