@@ -6,6 +6,7 @@
 #include "core/publisher/CrashReporter.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "liveops/SummerEventContent.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/FrameErrors.h"
 #include "platform/Log.h"
@@ -50,6 +51,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   RegisterCoreTrackObjects();
   RegisterCandleTrackObjects();
   RegisterStationTrackObjects();  // stations, hazards and zones
+  RegisterEventTrackObjects();
   _content.levels.clear();
   _levelProblems.clear();
   for (const auto& file : ListLevelFiles(_assetDir / "levels")) {
@@ -63,6 +65,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
     *error = "no playable level in " + (_assetDir / "levels").string();
     return false;
   }
+  _content.startTheme = options.theme;
   _ads = options.ads;
   _seed = options.seed;
   return true;

@@ -14,6 +14,9 @@
 
 class TrackObjectRegistry {
  public:
+  /// The ground's colour: one shared material for every level's track.
+  static inline const engine::Color kTrackColor{0.93f, 0.74f, 0.62f, 1};
+
   struct Kind {
     /// Adds the kind's components to `object`, which already stands at the item's pose.
     std::function<void(engine::GameObject& object, const TrackObjectEntry& item)> build;
@@ -21,6 +24,9 @@ class TrackObjectRegistry {
     std::function<std::string(const nlohmann::json& params)> validate;
     /// Every parameter the kind takes; null for none. Lives as long as the process.
     const TrackObjectSchema* schema = nullptr;
+    /// A place that a live event reads from the level file (its gate); the level itself
+    /// builds nothing there, so a level without the event plays as if it were absent.
+    bool placeOnly = false;
   };
 
   static void Register(const std::string& name, Kind kind);

@@ -1,0 +1,132 @@
+#include "flow/GameLiveEvents.h"
+
+#include "core/GameSettings.h"
+#include "flow/GameScenes.h"
+#include "flow/SessionManager.h"
+#include "liveops/BackgroundCanvas.h"
+#include "liveops/CustomEventManager.h"
+#include "liveops/CustomEventMaterialSetter.h"
+#include "liveops/CustomEventObject.h"
+#include "liveops/SceneBackdrop.h"
+#include "liveops/SummerEventContent.h"
+#include "liveops/SummerEventJoinPanel.h"
+#include "liveops/ThemeManager.h"
+#include "liveops/ThemeScenery.h"
+#include "movement/PlayerMovementController.h"
+#include "platform/World.h"
+#include "platform/render/RenderSettings.h"
+#include "progression/ItemManager.h"
+#include "progression/ShopUIController.h"
+#include "ui/UIManager.h"
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+void Bind(GameObject* object, int id) {
+  if (object) object->AddComponent<CustomEventObject>()._myObjectData.objectID = id;
+}
+
+// The level's ground, which the event retextures.
+void MarkPlatform(SessionManager* session) {
+  GameObject* level = session ? session->currentLevelObject.Get() : nullptr;
+  if (!level) return;
+  for (engine::Transform* child : level->transform().Children()) {
+    if (!child->gameObject().CompareTag("Platform")) continue;
+    child->gameObject().AddComponent<CustomEventMaterialSetter>()._materialKey =
+        SummerEventJoinPanel::kPlatformMaterialKey;
+    return;
+  }
+}
+
+std::vector<std::optional<engine::Vec3>> GatePositions(const GameContent& content) {
+  std::vector<std::optional<engine::Vec3>> positions;
+  for (const LevelTemplateData& level : content.levels) {
+    std::optional<engine::Vec3> gate;
+    for (const TrackObjectEntry& item : level.objects) {
+      if (item.kind == kEventGateKind) gate = item.position;
+    }
+    positions.push_back(gate);
+  }
+  return positions;
+}
+
+void WireEvents(const LiveEventsParts& parts) {
+  CustomEventManager& events = *parts.events;
+  SummerEventContent summer;
+  summer.settings = parts.content->settings.get();
+  summer.gatePositions = GatePositions(*parts.content);
+  summer.unlockToken = parts.content->publisher.summerEventUnlockToken;
+  summer.rewardedToken = parts.content->publisher.summerEventRewardedToken;
+  if (parts.backdrop) {
+    summer.sceneryStart = parts.backdrop->start;
+    summer.sceneryLength = parts.backdrop->length;
+  }
+  events._customEventDataArray = {BuildSummerEventData(summer)};
+  // What an event's mode changes registers only when an event runs: a scene without one
+  // stays exactly as it was.
+  bool anyEvent = false;
+  for (const CustomEventData& event : events._customEventDataArray) {
+    anyEvent |= CustomEventManager::CheckCustomEventEnabled(event.eventModeRemoteString,
+                                                            event.eventModeDefaultValue);
+  }
+  if (anyEvent) {
+    if (parts.backdrop) Bind(parts.backdrop->meadow, SummerEventObjects::kMeadow);
+    MarkPlatform(parts.session);
+  }
+  if (parts.menu) events._eventJoinButtonParent = *parts.menu;
+
+  CustomEventManager::GameHooks& hooks = events.hooks;
+  const Ref<ItemManager> items(parts.items);
+  hooks.setCurrentCandle = [items](int index) {
+    if (ItemManager* manager = items.Get()) manager->SetCurrentCandle(index);
+  };
+  const Ref<PlayerMovementController> runner(parts.movement);
+  hooks.haltRunner = [runner] {
+    if (PlayerMovementController* r = runner.Get()) r->StartTransition();
+  };
+  hooks.resumeRunner = [runner] {
+    if (PlayerMovementController* r = runner.Get()) r->EndTransition();
+  };
+  const Ref<SessionManager> session(parts.session);
+  hooks.levelRoot = [session]() -> GameObject* {
+    return session ? session->currentLevelObject.Get() : nullptr;
+  };
+  const Ref<UIManager> ui(parts.ui);
+  hooks.addStartScreenElement = [ui](GameObject& element) {
+    if (UIManager* coordinator = ui.Get()) coordinator->customUIElements.emplace_back(element);
+  };
+  hooks.onStartSession = &UIManager::OnStartSession;
+  hooks.onOtherModeItemTapped = &ShopUIController::OnClickDifferendEventItem;
+  events.CheckCustomEvents();
+}
+
+void WireThemes(const LiveEventsParts& parts) {
+  ThemeScene scene;
+  if (parts.backdrop) {
+    scene.decor = parts.backdrop->decor;
+    if (parts.backdrop->backgroundCanvas) {
+      scene.farPicture = &parts.backdrop->backgroundCanvas->gameObject();
+    }
+    scene.start = parts.backdrop->start;
+    scene.length = parts.backdrop->length;
+  }
+  scene.street = parts.street;
+  scene.levelFog = engine::World::Current().renderSettings().fogColor;
+  const bool asked = parts.pendingTheme && *parts.pendingTheme;
+  const GameSettings* settings = parts.content ? parts.content->settings.get() : nullptr;
+  if (!SceneNeedsThemes(asked, settings && settings->isAdmin)) return;
+  StudioVarnel::ThemeManager& themes = BuildThemes(scene);
+  if (asked) {
+    themes._switchOnStart = **parts.pendingTheme;
+    parts.pendingTheme->reset();
+  }
+}
+
+}  // namespace
+
+void WireLiveEvents(const LiveEventsParts& parts) {
+  WireThemes(parts);
+  if (parts.events && parts.content) WireEvents(parts);
+}
