@@ -5,7 +5,6 @@
 #include "flow/SessionManager.h"
 #include "liveops/BackgroundCanvas.h"
 #include "liveops/CustomEventManager.h"
-#include "liveops/CustomEventMaterialSetter.h"
 #include "liveops/CustomEventObject.h"
 #include "liveops/SceneBackdrop.h"
 #include "liveops/SummerEventContent.h"
@@ -26,18 +25,6 @@ namespace {
 
 void Bind(GameObject* object, int id) {
   if (object) object->AddComponent<CustomEventObject>()._myObjectData.objectID = id;
-}
-
-// The level's ground, which the event retextures.
-void MarkPlatform(SessionManager* session) {
-  GameObject* level = session ? session->currentLevelObject.Get() : nullptr;
-  if (!level) return;
-  for (engine::Transform* child : level->transform().Children()) {
-    if (!child->gameObject().CompareTag("Platform")) continue;
-    child->gameObject().AddComponent<CustomEventMaterialSetter>()._materialKey =
-        SummerEventJoinPanel::kPlatformMaterialKey;
-    return;
-  }
 }
 
 std::vector<std::optional<engine::Vec3>> GatePositions(const GameContent& content) {
@@ -71,10 +58,7 @@ void WireEvents(const LiveEventsParts& parts) {
     anyEvent |= CustomEventManager::CheckCustomEventEnabled(event.eventModeRemoteString,
                                                             event.eventModeDefaultValue);
   }
-  if (anyEvent) {
-    if (parts.backdrop) Bind(parts.backdrop->meadow, SummerEventObjects::kMeadow);
-    MarkPlatform(parts.session);
-  }
+  if (anyEvent && parts.backdrop) Bind(parts.backdrop->meadow, SummerEventObjects::kMeadow);
   if (parts.menu) events._eventJoinButtonParent = *parts.menu;
 
   CustomEventManager::GameHooks& hooks = events.hooks;

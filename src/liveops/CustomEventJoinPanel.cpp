@@ -77,6 +77,8 @@ void CustomEventJoinPanel::CheckRewarded(int add) {
     UnlockEvent(0);
     PlayerPrefs::SetInt(_myEventData.Key("_unlocked"), 1);
     PlayerPrefs::SetInt(_myEventData.Key("_force_landing"), 0);
+    // No automatic opening follows an unlock, so nothing else would let the popups out.
+    PlayerPrefs::SetInt("Popup_System_Blocked", 0);
     if (add == 1) {
       SetVisibleEventPanel(0, 1);
       AttributionTracker::TrackEvent(_myEventData.attributionEventUnlockString);

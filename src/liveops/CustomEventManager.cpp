@@ -8,6 +8,7 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveSystemManager.h"
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/Log.h"
 
 int CustomEventManager::LevelNumber() {
@@ -19,6 +20,27 @@ int CustomEventManager::LevelNumber() {
 bool CustomEventManager::CheckCustomEventEnabled(const std::string& _remoteString,
                                                  bool _defaultValue) {
   return RemoteConfig::GetInstance().GetBool(_remoteString, _defaultValue);
+}
+
+bool CustomEventManager::AnyEventEnabled() const {
+  for (const CustomEventData& event : _customEventDataArray) {
+    if (CheckCustomEventEnabled(event.eventModeRemoteString, event.eventModeDefaultValue)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void CustomEventManager::Start() {
+  engine::GameObject* level = hooks.levelRoot ? hooks.levelRoot() : nullptr;
+  if (!level || !AnyEventEnabled()) return;  // nothing changes the ground of this level
+  for (engine::Transform* child : level->transform().Children()) {
+    if (!child->gameObject().CompareTag("Platform")) continue;
+    auto& setter = child->gameObject().AddComponent<CustomEventMaterialSetter>();
+    setter._materialKey = kPlatformMaterialKey;
+    AddCoreLoopPlatformMaterial(kPlatformMaterialKey, setter);
+    return;
+  }
 }
 
 void CustomEventManager::CheckCustomEvents() {

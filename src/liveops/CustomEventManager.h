@@ -46,6 +46,11 @@ class CustomEventManager : public Singleton<CustomEventManager> {
     return events ? events->currentCandleMode : Items::CandleTypes::CORE_LOOP;
   }
 
+  /// The key under which the level's ground registers its materials.
+  static constexpr const char* kPlatformMaterialKey = "Core_Loop_Platform_Material";
+
+  /// With an event on, the level's ground (tagged "Platform") registers its materials.
+  void Start() override;
   /// Spawns every event whose switch is on. The scene wiring calls it once the scene's
   /// data is in place, so the events find their parent and their level.
   void CheckCustomEvents();
@@ -67,6 +72,7 @@ class CustomEventManager : public Singleton<CustomEventManager> {
   CustomEventMaterialSetter* GetCoreLoopMaterials(const std::string& _materialName) const;
 
  private:
+  bool AnyEventEnabled() const;
   std::map<std::string, engine::Ref<CustomEventMaterialSetter>> _coreLoopMaterials;
   std::vector<engine::Ref<CustomEventObject>> _customEventBoundObjects;
 };

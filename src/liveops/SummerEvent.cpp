@@ -64,6 +64,7 @@ void SummerEvent::PlaceGate() {
     behaviour->_myEventData = _myEventData;
   }
   _gate = gate;
+  engine::Log::Debug("summer event: a gate on level " + std::to_string(index + 1));
 }
 
 void SummerEvent::JoinButtonFunction(bool _isButtonFunc) {

@@ -62,7 +62,7 @@ void SummerEventJoinPanel::SwitchMode(int checker, bool fromButton) {
     _waterObjectInGame->SetActive(false);
   }
   CustomEventMaterialSetter* platform =
-      events ? events->GetCoreLoopMaterials(kPlatformMaterialKey) : nullptr;
+      events ? events->GetCoreLoopMaterials(CustomEventManager::kPlatformMaterialKey) : nullptr;
   _isEventActive = std::abs(_isEventActive - checker);
   if (!platform || !_myEventData.eventPlatformMaterialData.AlbedoTexture || !events) return;
 

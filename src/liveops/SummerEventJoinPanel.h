@@ -18,8 +18,6 @@ class SummerEventJoinPanel final : public CustomEventJoinPanel {
   ENGINE_COMPONENT(SummerEventJoinPanel)
 
  public:
-  static constexpr const char* kPlatformMaterialKey = "Core_Loop_Platform_Material";
-
   engine::Ref<engine::GameObject> _switchButtonObject;
   engine::Ref<engine::Image> _scrollBarImage;
   std::array<std::shared_ptr<engine::Sprite>, 2> _scrollBarSprites;

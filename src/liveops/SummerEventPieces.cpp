@@ -59,10 +59,10 @@ GameObject& BuildGate(engine::Transform* parent) {
   sun.transform().SetLocalEulerAngles({90, 0, 0});
   SceneKit::AddCylinder(sun, 0.9f, 0.2f, Color{1.0f, 0.85f, 0.25f, 1});
 
-  GameObject& volume = Piece("Volume", gate, {0, 0, 0});
-  SceneKit::AddBoxCollider(volume, {kGateWidth, 3, 0.8f}, true, {0, 1.5f, 0});
+  // The volume on the gate itself: its reports reach the gate's behaviour.
+  SceneKit::AddBoxCollider(gate, {kGateWidth, 3, 0.8f}, true, {0, 1.5f, 0});
   SummerEventRewardedGate& behaviour = gate.AddComponent<SummerEventRewardedGate>();
-  behaviour._gateCollider = *volume.GetComponent<engine::BoxCollider>();
+  behaviour._gateCollider = *gate.GetComponent<engine::BoxCollider>();
   return gate;
 }
 

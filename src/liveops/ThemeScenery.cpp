@@ -391,8 +391,6 @@ ThemeManager& BuildThemes(const ThemeScene& scene) {
       if (o) WithoutShadows(*o);
     }
   }
-  // Enabled before its lists were filled: show the stored theme's objects now.
-  objects.OnEnable();
   return themes;
 }
 
