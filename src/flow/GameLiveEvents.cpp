@@ -60,6 +60,7 @@ void WireEvents(const LiveEventsParts& parts) {
   }
   if (anyEvent && parts.backdrop) Bind(parts.backdrop->meadow, SummerEventObjects::kMeadow);
   if (parts.menu) events._eventJoinButtonParent = *parts.menu;
+  if (parts.canvas) events._eventJoinPanelParent = *parts.canvas;
 
   CustomEventManager::GameHooks& hooks = events.hooks;
   const Ref<ItemManager> items(parts.items);

@@ -27,6 +27,7 @@ struct LiveEventsParts {
   SessionManager* session = nullptr;
   UIManager* ui = nullptr;
   engine::GameObject* menu = nullptr;    // the start screen the join button joins
+  engine::GameObject* canvas = nullptr;  // the screens, over which a join panel opens
   engine::GameObject* street = nullptr;  // the store street
   const SceneBackdrop* backdrop = nullptr;
   /// --theme: taken by the first scene that applies it.

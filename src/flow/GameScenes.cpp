@@ -370,8 +370,8 @@ void BuildGameScene(const GameContent& content, const Templates& templates,
   rewards.levelEndBusiness = business;
   rewards.brandNamingRenderer = brand;
   const SceneBackdrop backdrop = BuildLiveOps(canvas, settings, resolution);
-  WireLiveEvents({&content, &events, &items, &movement, &session, &ui, &menu, &street, &backdrop,
-                  pendingTheme});
+  WireLiveEvents({&content, &events, &items, &movement, &session, &ui, &menu, &canvas, &street,
+                  &backdrop, pendingTheme});
   if (content.extendGameScene) content.extendGameScene();
 }
 

@@ -52,6 +52,7 @@ class AdminManager : public Singleton<AdminManager> {
   std::array<engine::Ref<engine::GameObject>, 2> _backgroundButtons;
   engine::Ref<engine::Text> _messageText;         // what was refused
   engine::Ref<engine::GameObject> _resetConfirm;  // "erase everything?"
+  engine::Ref<engine::Text> _themeText;           // the shown season's name
   int _greenScreenStatus = 0;
   int _fogStatus = 1;
   int _backgroundStatus = 1;
@@ -65,6 +66,8 @@ class AdminManager : public Singleton<AdminManager> {
   void SetGreenScreenButtonFunc();
   void SetFogButtonFunction();
   void SetBackgroundButtonFunction();
+  /// The theme switch: the next season's look, at once and kept.
+  void SetThemeButtonFunction();
   void SaveButtonFunction();
   /// The reset button: asks once more.
   void AskResetAllData();
@@ -80,6 +83,7 @@ class AdminManager : public Singleton<AdminManager> {
 
  private:
   void ShowSwitches();
+  void ShowTheme();
   void ShowMessage(const std::string& message);
   void ClosePanelBeforeExecution();
   engine::Routine ExecuteOrders();

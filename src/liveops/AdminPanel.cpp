@@ -110,7 +110,7 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   RectOf(screen).Stretch();
   Shade(screen);
   GameObject& card = Node("Card", screen);
-  RectOf(card).Anchor({0.5f, 0.5f}, {940, 1500}, {0, -20});
+  RectOf(card).Anchor({0.5f, 0.5f}, {940, 1660}, {0, -20});
   Panel(card, kCard, true);
 
   GameObject& header = Node("Header", card);
@@ -139,8 +139,16 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   admin._levelInputField = FieldRow(card, kLevelField, -720, "LEVEL", "e.g. 15");
   admin._candleInputField = FieldRow(card, kChainField, -870, "CHAIN LEVEL", "0 and up");
 
+  // The season's look: each press shows the next theme at once.
+  GameObject& themeRow = Row("Theme", card, -1020, "THEME");
+  engine::Button& theme =
+      ActionButton(kThemeButton, themeRow, admin, &AdminManager::SetThemeButtonFunction);
+  RectOf(theme.gameObject()).Anchor({1, 0.5f}, {420, 100}, {-24, 0});
+  admin._themeText = DressButton(theme.gameObject(), "<b>NORMAL</b>", kOrange);
+  admin._themeText->fontSize = 44;
+
   engine::Text& message = Label(card, kMessage, "", 40, kRed);
-  RectOf(message.gameObject()).Anchor({0.5f, 1}, {kRowWidth, 110}, {0, -1010});
+  RectOf(message.gameObject()).Anchor({0.5f, 1}, {kRowWidth, 110}, {0, -1170});
   admin._messageText = message;
 
   engine::Button& save = ActionButton(kSaveButton, card, admin, &AdminManager::SaveButtonFunction);

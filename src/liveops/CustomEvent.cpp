@@ -18,24 +18,27 @@ int CustomEvent::ActiveLevel() const {
 void CustomEvent::Start() {
   if (CustomEventManager::LevelNumber() < ActiveLevel()) return;  // nothing of the event shows yet
   CustomEventAwakeFunction();
-  if (engine::GameObject* button = SpawnInterface(_myEventData.eventJoinButton)) {
+  CustomEventManager* events = CustomEventManager::Instance();
+  if (engine::GameObject* button = SpawnInterface(_myEventData.eventJoinButton,
+                                                  events ? events->GetMainUIParent() : nullptr)) {
     _eventJoinButton = *button;
     if (auto* control = button->GetComponentInChildren<engine::Button>(true)) {
       control->AddListener(static_cast<CustomEvent&>(*this), &CustomEvent::OnJoinButtonClicked);
     }
   }
-  if (engine::GameObject* panel = SpawnInterface(_myEventData.eventJoinPanel)) {
+  if (engine::GameObject* panel = SpawnInterface(_myEventData.eventJoinPanel,
+                                                 events ? events->GetPanelParent() : nullptr)) {
     _eventJoinPanel = *panel;
   }
   StartCoroutine(ForceLanding());
 }
 
-engine::GameObject* CustomEvent::SpawnInterface(const EventPieceTemplate& piece) {
-  CustomEventManager* events = CustomEventManager::Instance();
-  engine::GameObject* parent = events ? events->GetMainUIParent() : nullptr;
+engine::GameObject* CustomEvent::SpawnInterface(const EventPieceTemplate& piece,
+                                                engine::GameObject* parent) {
   if (!piece || !parent) return nullptr;
   engine::GameObject& spawned = piece(&parent->transform());
-  // The parent's last two children (the heads-up row over the menu) stay in front of it.
+  // The parent's last two children stay in front of it (the menu's upgrade buttons; over
+  // a panel, the level-end cards and the admin panel).
   const int siblings = static_cast<int>(parent->transform().ChildCount());
   spawned.transform().SetSiblingIndex(siblings - 3);
   return &spawned;

@@ -32,6 +32,6 @@ class CustomEvent : public engine::Component {
   void OnJoinButtonClicked() { JoinButtonFunction(true); }
 
  private:
-  engine::GameObject* SpawnInterface(const EventPieceTemplate& piece);
+  engine::GameObject* SpawnInterface(const EventPieceTemplate& piece, engine::GameObject* parent);
   engine::Routine ForceLanding();
 };

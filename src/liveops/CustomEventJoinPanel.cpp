@@ -16,6 +16,7 @@
 using engine::PlayerPrefs;
 
 void CustomEventJoinPanel::OnCreated() {
+  if (const engine::Image* fader = _faderBackground.Get()) _faderAlpha = fader->color.a;
   _requireRwCount = RemoteConfig::GetInstance().GetInt(_myEventData.eventUnlockRwCountRemoteString,
                                                        _myEventData.eventUnlockRwCountDefaultValue);
   SetVisibleEventPanel(0, 0);
@@ -104,10 +105,11 @@ void CustomEventJoinPanel::SetVisibleEventPanel(int _active, float _duration) {
   engine::Image* fader = _faderBackground.Get();
   engine::RectTransform* body = _eventBackgroundTransform.Get();
   const float target = _active != 0 ? 1.0f : 0.0f;
+  const float alpha = target * _faderAlpha;
   if (fader && _open) fader->gameObject().SetActive(true);
   if (_duration <= 0) {
     if (fader) {
-      fader->color.a = target;
+      fader->color.a = alpha;
       fader->gameObject().SetActive(_open);
     }
     if (body) body->transform().SetLocalScale(engine::Vec3(target));
@@ -119,7 +121,7 @@ void CustomEventJoinPanel::SetVisibleEventPanel(int _active, float _duration) {
                              [image](float a) {
                                if (engine::Image* i = image.Get()) i->color.a = a;
                              },
-                             target, _duration)
+                             alpha, _duration)
                       .SetEase(engine::Ease::OutCirc)
                       .SetLink(*fader);
   }

@@ -60,6 +60,7 @@ class CustomEventJoinPanel : public engine::Component {
 
   engine::Tween _faderTween;
   engine::Tween _scaleTween;
+  float _faderAlpha = 1;  // the fader's own opacity when the panel is open
   bool _open = false;
   bool _subscribed = false;
 };

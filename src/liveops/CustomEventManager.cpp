@@ -8,8 +8,8 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveSystemManager.h"
 #include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
 
 int CustomEventManager::LevelNumber() {
   const SaveSystemManager* saves = SaveSystemManager::Instance();

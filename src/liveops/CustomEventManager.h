@@ -37,7 +37,9 @@ class CustomEventManager : public Singleton<CustomEventManager> {
 
   Items::CandleTypes currentCandleMode = Items::CandleTypes::CORE_LOOP;
   std::vector<CustomEventData> _customEventDataArray;
-  engine::Ref<engine::GameObject> _eventJoinButtonParent;
+  engine::Ref<engine::GameObject> _eventJoinButtonParent;  // the start screen
+  /// The join panels open over every screen of the start, so they hang from the canvas.
+  engine::Ref<engine::GameObject> _eventJoinPanelParent;
   GameHooks hooks;
 
   /// The live instance's mode; the normal game when none lives.
@@ -60,6 +62,7 @@ class CustomEventManager : public Singleton<CustomEventManager> {
   static int LevelNumber();
   static bool CheckCustomEventEnabled(const std::string& _remoteString, bool _defaultValue);
   engine::GameObject* GetMainUIParent() const { return _eventJoinButtonParent.Get(); }
+  engine::GameObject* GetPanelParent() const { return _eventJoinPanelParent.Get(); }
 
   void AddToCustomEventBoundList(CustomEventObject& object);
   void RemoteFromCustomEventBoundList(CustomEventObject& object);

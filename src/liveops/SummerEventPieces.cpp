@@ -86,10 +86,10 @@ GameObject& BuildWater(engine::Transform* parent, float start, float length) {
   SceneKit::AddBox(Piece("Sea", water, {0, -1.7f, middle}), {420, 1, length}, kSea);
   int seed = 0;
   for (float side : {-1.0f, 1.0f}) {
-    SceneKit::AddBox(Piece("Beach", water, {side * 11, -1.3f, middle}), {12, 1, length}, kBeach);
+    SceneKit::AddBox(Piece("Beach", water, {side * 9, -1.3f, middle}), {8, 1, length}, kBeach);
     for (float z = start; z < start + length; z += 30, ++seed) {
       GameObject& spot =
-          Piece("PalmSpot", water, {side * (10.5f + float(seed % 3)), -0.8f, z + side * 4});
+          Piece("PalmSpot", water, {side * (8.0f + float(seed % 3) * 0.8f), -0.8f, z + side * 4});
       BuildPalm(spot, 4.5f + float(seed % 2), seed);
     }
   }

@@ -52,7 +52,7 @@ GameObject& BuildJoinPanel(engine::Transform* parent, const CustomEventData& eve
   engine::Image& shade = Shade(fader);
 
   GameObject& body = Node("Body", fader);
-  RectOf(body).Anchor({0.5f, 0.5f}, {920, 1240}, {0, 40});
+  RectOf(body).Anchor({0.5f, 0.5f}, {920, 1140}, {0, 40});
   Panel(body, kCard, true);
   GameObject& header = Node("Header", body);
   RectOf(header).Anchor({0.5f, 1}, {620, 140}, {0, 64});
@@ -73,7 +73,7 @@ GameObject& BuildJoinPanel(engine::Transform* parent, const CustomEventData& eve
   GameObject& locked = Node("Locked", body);
   RectOf(locked).Stretch();
   GameObject& unlock = Node(ControlNames::kSummerUnlockButton, locked);
-  RectOf(unlock).Anchor({0.5f, 0}, {640, 170}, {0, 200});
+  RectOf(unlock).Anchor({0.5f, 0}, {640, 170}, {0, 130});
   engine::Button& unlockButton = unlock.AddComponent<engine::Button>();
   unlockButton.AddListener(static_cast<CustomEventJoinPanel&>(panel),
                            &CustomEventJoinPanel::WatchRewardedForUnlockEvent);
@@ -82,11 +82,11 @@ GameObject& BuildJoinPanel(engine::Transform* parent, const CustomEventData& eve
   RectOf(unlockCaption.gameObject()).Stretch({40, 0}, {200, 0});
   Icon(unlock, "Video", SummerEventSprites::VideoMark(), {84, 84}, {170, 0});
   engine::Text& counter = Label(locked, "Counter", "0/3", 52, kInk);
-  RectOf(counter.gameObject()).Anchor({0.5f, 0}, {640, 80}, {0, 400});
+  RectOf(counter.gameObject()).Anchor({0.5f, 0}, {640, 80}, {0, 330});
 
   // Unlocked: the mode switch in its place.
   GameObject& switchRow = Node("ModeSwitch", body);
-  RectOf(switchRow).Anchor({0.5f, 0}, {760, 200}, {0, 200});
+  RectOf(switchRow).Anchor({0.5f, 0}, {760, 200}, {0, 150});
   Panel(switchRow, Color{0.94f, 0.9f, 0.84f, 1}, false);
   engine::Text& mode = Label(switchRow, "Mode", "<b>CLASSIC</b>", 56, kInk);
   RectOf(mode.gameObject()).Stretch({40, 0}, {320, 0});

@@ -118,11 +118,12 @@ std::shared_ptr<engine::Texture> SandTexture() {
           const float ripple =
               0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.31f +
                                      std::sin(static_cast<float>(x) * 0.2f) * 1.2f);
-          const float shade = 0.9f + 0.06f * ripple + 0.05f * grain;
+          // Near white: the platform's own colour gives the sand its warmth.
+          const float shade = 0.9f + 0.08f * ripple + 0.04f * grain;
           uint8_t* px = &pixels[static_cast<size_t>((y * kWidth + x) * 4)];
-          px[0] = static_cast<uint8_t>(std::min(255.0f, 255 * 1.0f * shade));
-          px[1] = static_cast<uint8_t>(std::min(255.0f, 255 * 0.93f * shade));
-          px[2] = static_cast<uint8_t>(std::min(255.0f, 255 * 0.74f * shade));
+          px[0] = static_cast<uint8_t>(std::min(255.0f, 255 * 1.08f * shade));
+          px[1] = static_cast<uint8_t>(std::min(255.0f, 255 * 1.06f * shade));
+          px[2] = static_cast<uint8_t>(std::min(255.0f, 255 * 0.96f * shade));
           px[3] = 255;
         }
       }

@@ -87,7 +87,7 @@ void ThemeManager::SetSkyBox(ThemeType theme) {
       break;
     case ThemeType::halloween_theme:
       look.skybox = _halloweenSkyBox;
-      look.fogColor = _defaultFogColor;
+      look.fogColor = _halloweenFogColor;
       break;
     case ThemeType::christmas_theme:
       look.skybox = _christmasSkyBox;

@@ -37,6 +37,8 @@ class ThemeManager final : public engine::Component {
   engine::Color _defaultFogColor{0.8f, 0.85f, 0.95f, 1};
   engine::Color _defaultAmbientColor{0.5f, 0.5f, 0.55f, 1};
   std::shared_ptr<engine::Material> _halloweenSkyBox;
+  /// The dusk's own haze: the day's fog would wash the far scenery pale under a dusk sky.
+  engine::Color _halloweenFogColor{0.42f, 0.3f, 0.42f, 1};
   std::shared_ptr<engine::Material> _christmasSkyBox;
   engine::Color _christmasFogColor{0.9f, 0.94f, 1, 1};
   std::shared_ptr<engine::Material> _valentinesSkyBox;

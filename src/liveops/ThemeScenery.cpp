@@ -53,10 +53,10 @@ const Palette kPalettes[5] = {
      {0.78f, 0.84f, 0.94f, 1},
      {0.4f, 0.28f, 0.22f, 1},
      {0.16f, 0.42f, 0.3f, 1},
-     {0.82f, 0.88f, 0.95f, 1}},
+     {0.62f, 0.7f, 0.84f, 1}},
     // valentines: pink fields and blossom
-    {{0.96f, 0.7f, 0.78f, 1},
-     {0.88f, 0.5f, 0.66f, 1},
+    {{0.93f, 0.6f, 0.72f, 1},
+     {0.86f, 0.46f, 0.64f, 1},
      {0.95f, 0.72f, 0.84f, 1},
      {0.52f, 0.3f, 0.34f, 1},
      {1.0f, 0.58f, 0.72f, 1},
@@ -226,7 +226,12 @@ void Umbrella(GameObject& parent, const Vec3& at, int seed) {
   SceneKit::AddCylinder(Piece("Pole", umbrella, {0, 1.1f, 0}), 0.06f, 2.2f,
                         Color{0.95f, 0.95f, 0.95f, 1});
   const Color tops[3] = {{1, 0.35f, 0.35f, 1}, {0.2f, 0.7f, 0.9f, 1}, {1, 0.8f, 0.2f, 1}};
-  SceneKit::AddCylinder(Piece("Top", umbrella, {0, 2.2f, 0}), 1.2f, 0.25f, tops[seed % 3]);
+  // A stepped cone of three discs reads as a canopy, not a table top.
+  const float radii[3] = {1.25f, 0.85f, 0.42f};
+  for (int k = 0; k < 3; ++k) {
+    SceneKit::AddCylinder(Piece("Top", umbrella, {0, 2.1f + 0.14f * float(k), 0}), radii[k], 0.14f,
+                          tops[seed % 3]);
+  }
 }
 
 // A disc in the far picture (units of the plane distance), facing the camera.
@@ -287,10 +292,10 @@ Holders Halloween(const ThemeScene& scene) {
   });
   if (h.street) {
     for (float side : {-1.0f, 1.0f}) {
-      for (float z : {-1.0f, 4.5f, 10.0f}) Pumpkin(*h.street, {side * 6.8f, 0, z}, 1.6f);
+      for (float z : {-2.5f, 4.2f, 10.5f}) Pumpkin(*h.street, {side * 5.6f, 0, z}, 1.5f);
     }
   }
-  if (h.sky) Disc(*h.sky, "Moon", 0.22f, 0.24f, 0.06f, Color{1, 0.95f, 0.8f, 1});
+  if (h.sky) Disc(*h.sky, "Moon", 0.3f, 0.07f, 0.045f, Color{1, 0.95f, 0.8f, 1});
   return h;
 }
 
@@ -308,9 +313,9 @@ Holders Christmas(const ThemeScene& scene) {
   }
   if (h.street) {
     for (float side : {-1.0f, 1.0f}) {
-      Snowman(*h.street, {side * 6.8f, 0, 4.5f}, 1.8f);
-      Present(*h.street, {side * 6.2f, 0, -1.0f}, side > 0 ? 1 : 2);
-      Present(*h.street, {side * 6.6f, 0, 10.0f}, side > 0 ? 0 : 1);
+      Snowman(*h.street, {side * 5.7f, 0, 4.2f}, 1.5f);
+      Present(*h.street, {side * 5.2f, 0, -2.5f}, side > 0 ? 1 : 2);
+      Snowman(*h.street, {side * 5.9f, 0, 10.5f}, 1.4f);
     }
     for (float side : {-1.0f, 1.0f}) Lights(*h.street, side * 5.6f, -6, 20);
   }
@@ -324,8 +329,8 @@ Holders Valentines(const ThemeScene& scene) {
   });
   if (h.street) {
     for (float side : {-1.0f, 1.0f}) {
-      for (float z : {-1.0f, 4.5f, 10.0f})
-        HeartPost(*h.street, {side * 6.8f, 1.6f, z}, 1.4f, int(z));
+      for (float z : {-2.5f, 4.2f, 10.5f})
+        HeartPost(*h.street, {side * 5.6f, 1.4f, z}, 1.2f, int(z));
     }
   }
   return h;
@@ -340,13 +345,12 @@ Holders SpringBreak(const ThemeScene& scene) {
   });
   if (h.street) {
     for (float side : {-1.0f, 1.0f}) {
-      GameObject& spot = Piece("PalmSpot", *h.street, {side * 7.0f, 0, 4.5f});
-      SummerEventPieces::BuildPalm(spot, 6, side > 0 ? 1 : 2);
-      Umbrella(*h.street, {side * 6.4f, 0, -1.0f}, side > 0 ? 0 : 1);
-      Umbrella(*h.street, {side * 6.6f, 0, 10.0f}, side > 0 ? 2 : 0);
+      GameObject& spot = Piece("PalmSpot", *h.street, {side * 6.2f, 0, 10.5f});
+      SummerEventPieces::BuildPalm(spot, 4, side > 0 ? 1 : 2);
+      Umbrella(*h.street, {side * 5.6f, 0, 4.2f}, side > 0 ? 0 : 1);
     }
   }
-  if (h.sky) Disc(*h.sky, "Sun", -0.2f, 0.22f, 0.07f, Color{1, 0.86f, 0.3f, 1});
+  if (h.sky) Disc(*h.sky, "Sun", -0.3f, 0.07f, 0.05f, Color{1, 0.86f, 0.3f, 1});
   return h;
 }
 
@@ -359,9 +363,9 @@ ThemeManager& BuildThemes(const ThemeScene& scene) {
   themes._defaultAmbientColor = engine::World::Current().renderSettings().ambientColor;
   themes._halloweenSkyBox = SkyOf("HalloweenSky", {0.14f, 0.07f, 0.28f, 1}, {0.98f, 0.55f, 0.3f, 1},
                                   {0.3f, 0.14f, 0.22f, 1});
-  themes._christmasSkyBox = SkyOf("ChristmasSky", {0.5f, 0.62f, 0.82f, 1}, {0.9f, 0.94f, 1.0f, 1},
-                                  {0.8f, 0.86f, 0.95f, 1});
-  themes._christmasFogColor = Color{0.9f, 0.94f, 1.0f, 1};
+  themes._christmasSkyBox = SkyOf("ChristmasSky", {0.32f, 0.46f, 0.74f, 1},
+                                  {0.76f, 0.83f, 0.94f, 1}, {0.8f, 0.86f, 0.95f, 1});
+  themes._christmasFogColor = Color{0.76f, 0.83f, 0.94f, 1};
   themes._valentinesSkyBox = SkyOf("ValentinesSky", {0.95f, 0.55f, 0.72f, 1},
                                    {1.0f, 0.85f, 0.9f, 1}, {0.95f, 0.75f, 0.82f, 1});
   themes._valentinesFogColor = Color{1.0f, 0.84f, 0.9f, 1};
@@ -369,20 +373,9 @@ ThemeManager& BuildThemes(const ThemeScene& scene) {
   AddMaterialLists(themes);
   AddTrackFollower(object);
 
-  // The trees of the other seasons; spring break stands palms in their place.
-  std::vector<engine::Ref<GameObject>> trees;
-  if (scene.decor) {
-    for (engine::Transform* tree : scene.decor->transform().Children()) {
-      trees.emplace_back(tree->gameObject());
-    }
-  }
   ThemeGameObjectController& objects = object.AddComponent<ThemeGameObjectController>();
   const Holders seasons[4] = {Halloween(scene), Christmas(scene), Valentines(scene),
                               SpringBreak(scene)};
-  for (ThemeType theme : {ThemeType::normal_theme, ThemeType::halloween_theme,
-                          ThemeType::christmas_theme, ThemeType::valentines_theme}) {
-    objects._themeGameObjectDatas.push_back({theme, trees});
-  }
   const ThemeType seasonal[4] = {ThemeType::halloween_theme, ThemeType::christmas_theme,
                                  ThemeType::valentines_theme, ThemeType::spring_break_theme};
   for (int i = 0; i < 4; ++i) {
