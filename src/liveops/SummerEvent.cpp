@@ -47,6 +47,10 @@ void SummerEvent::PlaceGate() {
   const int played = PlayerPrefs::GetInt("Session_Played_Level_Count", 1);
   const int first = ActiveLevel();
   if (PlayerPrefs::GetInt(_myEventData.Key("_unlocked"), 0) == 1) return;
+  // Enough videos counted already: the panel unlocks the event at this very start.
+  const int required = RemoteConfig::GetInstance().GetInt(
+      _myEventData.eventUnlockRwCountRemoteString, _myEventData.eventUnlockRwCountDefaultValue);
+  if (PlayerPrefs::GetInt(_myEventData.Key("_unlock_rw_counter"), 0) >= required) return;
   if (PlayerPrefs::GetInt("Summer_Event_Rw_Gate_Shown" + std::to_string(record->levelNumber), 0) ==
       1) {
     return;

@@ -49,7 +49,8 @@ GameObject& BuildJoinPanel(engine::Transform* parent, const CustomEventData& eve
   RectOf(root).Stretch();
   GameObject& fader = Node("Fader", root);
   RectOf(fader).Stretch();
-  engine::Image& shade = Shade(fader);
+  // The fader is the dark cover itself: hiding it hides the whole panel.
+  engine::Image& shade = Picture(fader, nullptr, kShade, /*catchesPresses=*/true);
 
   GameObject& body = Node("Body", fader);
   RectOf(body).Anchor({0.5f, 0.5f}, {920, 1140}, {0, 40});
