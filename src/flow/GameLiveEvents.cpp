@@ -1,8 +1,8 @@
 #include "flow/GameLiveEvents.h"
 
-#include "core/GameSettings.h"
 #include "flow/GameScenes.h"
 #include "flow/SessionManager.h"
+#include "liveops/AdminManager.h"
 #include "liveops/BackgroundCanvas.h"
 #include "liveops/CustomEventManager.h"
 #include "liveops/CustomEventObject.h"
@@ -88,24 +88,46 @@ void WireEvents(const LiveEventsParts& parts) {
 }
 
 void WireThemes(const LiveEventsParts& parts) {
-  ThemeScene scene;
+  // Held by reference: the admin may ask for the themes many frames later.
+  Ref<GameObject> decor, farPicture, street;
+  float start = -40, length = 900;
   if (parts.backdrop) {
-    scene.decor = parts.backdrop->decor;
-    if (parts.backdrop->backgroundCanvas) {
-      scene.farPicture = &parts.backdrop->backgroundCanvas->gameObject();
-    }
-    scene.start = parts.backdrop->start;
-    scene.length = parts.backdrop->length;
+    if (parts.backdrop->decor) decor = *parts.backdrop->decor;
+    if (parts.backdrop->backgroundCanvas)
+      farPicture = parts.backdrop->backgroundCanvas->gameObject();
+    start = parts.backdrop->start;
+    length = parts.backdrop->length;
   }
-  scene.street = parts.street;
-  scene.levelFog = engine::World::Current().renderSettings().fogColor;
+  if (parts.street) street = *parts.street;
+  const engine::Color levelFog = engine::World::Current().renderSettings().fogColor;
+  auto build = [decor, farPicture, street, start, length, levelFog]() {
+    ThemeScene scene;
+    scene.decor = decor.Get();
+    scene.farPicture = farPicture.Get();
+    scene.street = street.Get();
+    scene.start = start;
+    scene.length = length;
+    scene.levelFog = levelFog;
+    return &BuildThemes(scene);
+  };
+
   const bool asked = parts.pendingTheme && *parts.pendingTheme;
-  const GameSettings* settings = parts.content ? parts.content->settings.get() : nullptr;
-  if (!SceneNeedsThemes(asked, settings && settings->isAdmin)) return;
-  StudioVarnel::ThemeManager& themes = BuildThemes(scene);
-  if (asked) {
-    themes._switchOnStart = **parts.pendingTheme;
-    parts.pendingTheme->reset();
+  if (SceneNeedsThemes(asked)) {
+    StudioVarnel::ThemeManager* themes = build();
+    if (asked) {
+      themes->_switchOnStart = **parts.pendingTheme;
+      parts.pendingTheme->reset();
+    }
+  }
+  // The admin's theme switch makes them in a normal scene when it is first pressed.
+  if (auto* admin = engine::World::Current().FindObjectOfType<AdminManager>()) {
+    admin->themes = [build]() {
+      auto* themes = engine::World::Current().FindObjectOfType<StudioVarnel::ThemeManager>();
+      if (themes) return themes;
+      themes = build();
+      themes->Initialize();
+      return themes;
+    };
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
+#include "liveops/AdminPanel.h"
 #include "liveops/ThemeManager.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
@@ -60,6 +61,7 @@ void AdminManager::Start() {
   _fogStatus = stored.fog;
   _backgroundStatus = stored.background;
   ShowSwitches();
+  if (CheckAdminMode()) AdminPanel::AddThemeRow(*this);
   ShowTheme();
 }
 
@@ -97,11 +99,11 @@ void AdminManager::SetBackgroundButtonFunction() {
 }
 
 void AdminManager::SetThemeButtonFunction() {
-  auto* themes = engine::World::Current().FindObjectOfType<StudioVarnel::ThemeManager>();
-  if (!themes) return engine::Log::Warning("admin: no theme manager in this scene");
+  StudioVarnel::ThemeManager* manager = themes ? themes() : nullptr;
+  if (!manager) return engine::Log::Warning("admin: no theme manager in this scene");
   const auto& all = StudioVarnel::kThemeTypes;
-  const size_t at = static_cast<size_t>(themes->ActiveTheme);
-  themes->SetTheme(all[(at + 1) % all.size()]);
+  const size_t at = static_cast<size_t>(manager->ActiveTheme);
+  manager->SetTheme(all[(at + 1) % all.size()]);
   ShowTheme();
 }
 

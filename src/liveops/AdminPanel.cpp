@@ -139,14 +139,6 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   admin._levelInputField = FieldRow(card, kLevelField, -720, "LEVEL", "e.g. 15");
   admin._candleInputField = FieldRow(card, kChainField, -870, "CHAIN LEVEL", "0 and up");
 
-  // The season's look: each press shows the next theme at once.
-  GameObject& themeRow = Row("Theme", card, -1020, "THEME");
-  engine::Button& theme =
-      ActionButton(kThemeButton, themeRow, admin, &AdminManager::SetThemeButtonFunction);
-  RectOf(theme.gameObject()).Anchor({1, 0.5f}, {420, 100}, {-24, 0});
-  admin._themeText = DressButton(theme.gameObject(), "<b>NORMAL</b>", kOrange);
-  admin._themeText->fontSize = 44;
-
   engine::Text& message = Label(card, kMessage, "", 40, kRed);
   RectOf(message.gameObject()).Anchor({0.5f, 1}, {kRowWidth, 110}, {0, -1170});
   admin._messageText = message;
@@ -161,4 +153,16 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   BuildConfirm(card, admin);
   screen.SetActive(false);
   admin._adminCanvas = screen;
+}
+
+void AdminPanel::AddThemeRow(AdminManager& admin) {
+  GameObject* screen = admin._adminCanvas.Get();
+  GameObject* card = screen ? ScreenKit::Find(*screen, "Card") : nullptr;
+  if (!card || admin._themeText) return;
+  GameObject& themeRow = Row("Theme", *card, -1020, "THEME");
+  engine::Button& theme =
+      ActionButton(kThemeButton, themeRow, admin, &AdminManager::SetThemeButtonFunction);
+  RectOf(theme.gameObject()).Anchor({1, 0.5f}, {420, 100}, {-24, 0});
+  admin._themeText = DressButton(theme.gameObject(), "<b>NORMAL</b>", kOrange);
+  admin._themeText->fontSize = 44;
 }

@@ -23,4 +23,7 @@ inline constexpr const char* kMessage = "AdminMessage";
 
 /// Builds the panel under `canvas` and hands its parts to `admin`.
 void Build(engine::GameObject& canvas, AdminManager& admin);
+/// The theme switch's row, added when admin mode turns out to be on (a scene without it
+/// stays as it was).
+void AddThemeRow(AdminManager& admin);
 }  // namespace AdminPanel

@@ -387,6 +387,6 @@ ThemeManager& BuildThemes(const ThemeScene& scene) {
   return themes;
 }
 
-bool SceneNeedsThemes(bool switchAsked, bool canSwitch) {
-  return switchAsked || canSwitch || ThemeManager::StoredTheme() != ThemeType::normal_theme;
+bool SceneNeedsThemes(bool switchAsked) {
+  return switchAsked || ThemeManager::StoredTheme() != ThemeType::normal_theme;
 }

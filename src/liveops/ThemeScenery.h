@@ -25,7 +25,7 @@ struct ThemeScene {
 /// Builds the theme manager with its themes and the objects that follow them.
 StudioVarnel::ThemeManager& BuildThemes(const ThemeScene& scene);
 
-/// Whether a scene needs the theme manager: a stored theme other than the normal one, a
-/// theme asked for at start, or a way to switch (admin mode). A normal scene without one
-/// adds nothing, so it plays exactly as the game without themes.
-bool SceneNeedsThemes(bool switchAsked, bool canSwitch);
+/// Whether a scene starts with the theme manager: a stored theme other than the normal one
+/// or a theme asked for at start. A normal scene adds nothing, so it plays exactly as the
+/// game without themes.
+bool SceneNeedsThemes(bool switchAsked);
