@@ -6,7 +6,6 @@
 #include "core/publisher/CrashReporter.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/VNAdvertisementManager.h"
-#include "liveops/SummerEventContent.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/FrameErrors.h"
 #include "platform/Log.h"
@@ -51,7 +50,6 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
   RegisterCoreTrackObjects();
   RegisterCandleTrackObjects();
   RegisterStationTrackObjects();  // stations, hazards and zones
-  RegisterEventTrackObjects();
   _content.levels.clear();
   _levelProblems.clear();
   for (const auto& file : ListLevelFiles(_assetDir / "levels")) {

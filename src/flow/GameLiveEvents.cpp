@@ -12,6 +12,7 @@
 #include "liveops/ThemeManager.h"
 #include "liveops/ThemeScenery.h"
 #include "movement/PlayerMovementController.h"
+#include "persistence/TrackObjectRegistry.h"
 #include "platform/World.h"
 #include "platform/render/RenderSettings.h"
 #include "progression/ItemManager.h"

@@ -35,7 +35,6 @@
 #include "liveops/DynamicResolutionManager.h"
 #include "liveops/OneSignalManager.h"
 #include "liveops/SceneBackdrop.h"
-#include "liveops/SummerEventContent.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
@@ -382,10 +381,9 @@ void GameScenes::Register(const GameContent& content) {
   RegisterCoreTrackObjects();
   RegisterCandleTrackObjects();
   RegisterStationTrackObjects();  // stations, hazards and zones
-  RegisterEventTrackObjects();
   std::vector<Ref<GameObject>> levels;
   for (const LevelTemplateData& level : content.levels) {
-    levels.emplace_back(TrackObjectRegistry::BuildTemplate(level));
+    levels.emplace_back(TrackObjectRegistry::BuildTemplate(level, /*forPlay=*/true));
   }
   Templates templates;
   templates.persistentRoot = BuildPersistentRootTemplate(content, levels);

@@ -4,20 +4,9 @@
 #include "liveops/SummerEventPieces.h"
 #include "liveops/SummerEventScreens.h"
 #include "liveops/SummerEventSprites.h"
-#include "persistence/TrackObjectRegistry.h"
 #include "platform/World.h"
 
 using engine::GameObject;
-
-void RegisterEventTrackObjects() {
-  TrackObjectRegistry::Kind gate;
-  gate.build = [](GameObject&, const TrackObjectEntry&) {};
-  gate.validate = [](const nlohmann::json& params) -> std::string {
-    return params.empty() ? "" : "takes no parameters";
-  };
-  gate.placeOnly = true;
-  TrackObjectRegistry::Register(kEventGateKind, gate);
-}
 
 CustomEventData BuildSummerEventData(const SummerEventContent& content) {
   CustomEventData event;

@@ -25,8 +25,4 @@ namespace SummerEventObjects {
 inline constexpr int kMeadow = 1;
 }  // namespace SummerEventObjects
 
-/// The track object kind by which a level file places the event's gate.
-inline constexpr const char* kEventGateKind = "event_gate";
-void RegisterEventTrackObjects();
-
 CustomEventData BuildSummerEventData(const SummerEventContent& content);

@@ -66,13 +66,14 @@ engine::GameObject* TrackObjectRegistry::BuildObject(const TrackObjectEntry& ite
   return &object;
 }
 
-engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& level) {
+engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& level,
+                                                       bool forPlay) {
   engine::World& world = engine::World::Current();
   engine::GameObject& root = world.CreateTemplate(level.name.empty() ? "Level" : level.name);
   BuildTrack(level.trackLength, level.trackWidth, &root.transform());
   for (const TrackObjectEntry& item : level.objects) {
     const Kind* kind = Find(item.kind);
-    if (kind && kind->placeOnly) continue;
+    if (forPlay && kind && kind->placeOnly) continue;
     BuildObject(item, &root.transform());
   }
   return root;

@@ -34,8 +34,9 @@ class TrackObjectRegistry {
   /// Every registered kind, by name.
   static std::vector<std::string> Names();
 
-  /// Builds a level as a template (kept out of play) for the level loader.
-  static engine::GameObject& BuildTemplate(const LevelTemplateData& level);
+  /// Builds a level as a template (kept out of play). `forPlay` (the level loader's
+  /// templates) leaves out the places of live events, which only the events read.
+  static engine::GameObject& BuildTemplate(const LevelTemplateData& level, bool forPlay = false);
   /// Builds one placed object under `parent` (null: a scene root): the kind's components,
   /// its pose and an InGameObject naming its kind and parameters. Null for an unknown kind.
   static engine::GameObject* BuildObject(const TrackObjectEntry& item, engine::Transform* parent);
@@ -47,5 +48,8 @@ class TrackObjectRegistry {
   static std::map<std::string, Kind>& Kinds();
 };
 
-/// Registers the kind every level ends with: the finish line.
+/// The kind by which a level file places a live event's gate.
+inline constexpr const char* kEventGateKind = "event_gate";
+
+/// Registers the kind every level ends with, the finish line, and the event gate's place.
 void RegisterCoreTrackObjects();
