@@ -11,7 +11,7 @@
 #include "liveops/CustomEventJoinPanel.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 class SummerEventJoinPanel final : public CustomEventJoinPanel {

@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 
