@@ -8,7 +8,6 @@
 #include "liveops/CustomEventObject.h"
 #include "liveops/SceneBackdrop.h"
 #include "liveops/SummerEventContent.h"
-#include "liveops/SummerEventJoinPanel.h"
 #include "liveops/ThemeManager.h"
 #include "liveops/ThemeScenery.h"
 #include "movement/PlayerMovementController.h"
@@ -54,12 +53,8 @@ void WireEvents(const LiveEventsParts& parts) {
   events._customEventDataArray = {BuildSummerEventData(summer)};
   // What an event's mode changes registers only when an event runs: a scene without one
   // stays exactly as it was.
-  bool anyEvent = false;
-  for (const CustomEventData& event : events._customEventDataArray) {
-    anyEvent |= CustomEventManager::CheckCustomEventEnabled(event.eventModeRemoteString,
-                                                            event.eventModeDefaultValue);
-  }
-  if (anyEvent && parts.backdrop) Bind(parts.backdrop->meadow, SummerEventObjects::kMeadow);
+  if (events.AnyEventEnabled() && parts.backdrop)
+    Bind(parts.backdrop->meadow, SummerEventObjects::kMeadow);
   if (parts.menu) events._eventJoinButtonParent = *parts.menu;
   if (parts.canvas) events._eventJoinPanelParent = *parts.canvas;
 

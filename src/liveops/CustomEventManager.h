@@ -57,6 +57,8 @@ class CustomEventManager : public Singleton<CustomEventManager> {
   /// data is in place, so the events find their parent and their level.
   void CheckCustomEvents();
 
+  /// Whether the switch of any event is on.
+  bool AnyEventEnabled() const;
   /// The remote switch of that name; a value that is no boolean reads as the default.
   /// The save record's level number (1 without a record): what events count from.
   static int LevelNumber();
@@ -75,7 +77,6 @@ class CustomEventManager : public Singleton<CustomEventManager> {
   CustomEventMaterialSetter* GetCoreLoopMaterials(const std::string& _materialName) const;
 
  private:
-  bool AnyEventEnabled() const;
   std::map<std::string, engine::Ref<CustomEventMaterialSetter>> _coreLoopMaterials;
   std::vector<engine::Ref<CustomEventObject>> _customEventBoundObjects;
 };
