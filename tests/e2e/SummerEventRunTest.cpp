@@ -211,6 +211,17 @@ TEST_F(SummerEventRunTest, AnUnlockedEventStartsInItsStoredModeWithTheSummerCand
   EXPECT_EQ(Prefs()["Level_Played_SUMMER_MODE"], 1);
 }
 
+TEST_F(SummerEventRunTest, ALockedSummerCandleTappedInTheShopSwitchesToTheSummerMode) {
+  PlantSave(6);
+  PlantPrefs({{"Level_Played_SUMMER_MODE", 6}});  // the shell's level (4) is reached
+  const auto run = Run("--frames 200", json::object(), {"ShopButton", "CandleCell4"});
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(Prefs()["summer_event_mode_active"], 1) << "even while the event is locked";
+  const std::vector<json> video = All("rw_shop_item_started_with_id");
+  ASSERT_EQ(video.size(), 1u);
+  EXPECT_EQ(video[0]["params"]["id"], 4);
+}
+
 // ---- bad input ---------------------------------------------------------------------------
 
 struct BadInput {
