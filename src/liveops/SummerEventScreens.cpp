@@ -83,7 +83,7 @@ GameObject& BuildJoinPanel(engine::Transform* parent, const CustomEventData& eve
   RectOf(unlockCaption.gameObject()).Stretch({40, 0}, {200, 0});
   Icon(unlock, "Video", SummerEventSprites::VideoMark(), {84, 84}, {170, 0});
   engine::Text& counter = Label(locked, "Counter", "0/3", 52, kInk);
-  RectOf(counter.gameObject()).Anchor({0.5f, 0}, {640, 80}, {0, 330});
+  RectOf(counter.gameObject()).Anchor({0.5f, 0}, {640, 80}, {0, 295});
 
   // Unlocked: the mode switch in its place.
   GameObject& switchRow = Node("ModeSwitch", body);
