@@ -20,8 +20,8 @@
 #include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
-#include "platform/ui/UIDump.h"
 #include "platform/files/DataDirectory.h"
+#include "platform/ui/UIDump.h"
 #include "ui/widgets/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
   boot.dataDir = o.dataDir;
   boot.remoteConfigFile = o.remoteConfig;
   boot.ads = AdsFromOptions(o);
+  if (!o.theme.empty()) boot.theme = StudioVarnel::ParseThemeName(o.theme);
   if (!o.editor.empty()) {
     // The editor's test plays keep their records and preferences apart from the player's.
     boot.dataDir =

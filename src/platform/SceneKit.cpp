@@ -43,6 +43,10 @@ void AddVisual(GameObject& object, std::shared_ptr<Mesh> mesh, const Color& colo
 
 }  // namespace
 
+std::shared_ptr<Material> SceneKit::SharedLitMaterial(const Color& color) {
+  return LitMaterial(color);
+}
+
 void SceneKit::AddBox(GameObject& object, const Vec3& size, const Color& color) {
   static std::map<Key, std::shared_ptr<Mesh>> cache;
   auto& mesh = cache[KeyOf(size.x, size.y, size.z)];
