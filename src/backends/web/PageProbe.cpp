@@ -1,0 +1,61 @@
+#include "backends/web/PageProbe.h"
+
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ControlNames.h"
+#include "flow/SessionManager.h"
+#include "movement/PlayerMovementController.h"
+#include "movement/SwerveInputManager.h"
+#include "persistence/SaveData.h"
+#include "persistence/SaveSystemManager.h"
+#include "platform/GameObject.h"
+#include "platform/Pressable.h"
+#include "platform/World.h"
+
+namespace web {
+namespace {
+
+// Shown, pressable, and the session waits for it with the swerve on (the menu's input
+// delay is over): a tap on it now starts the run.
+bool StartTakesPresses() {
+  SessionManager* session = SessionManager::Instance();
+  if (!session || !session->IsWaitingForStartInput()) return false;
+  if (session->swerveInputManager && !session->swerveInputManager->GetInputEnabled()) {
+    return false;
+  }
+  const engine::GameObject* start =
+      engine::World::Current().FindGameObject(ControlNames::kStartButton);
+  if (!start || !start->ActiveInHierarchy()) return false;
+  const engine::Pressable* control = engine::FindPressable(*start);
+  return control && control->CanBePressed();
+}
+
+}  // namespace
+
+std::string PageProbe::Json() {
+  nlohmann::ordered_json probe;
+  probe["frames"] = engine::World::Current().clock().frameCount;
+  const SaveSystemManager* saves = SaveSystemManager::Instance();
+  const SaveData* data = saves ? saves->GetSaveData() : nullptr;
+  probe["level"] = data ? data->levelNumber : 0;
+  probe["money"] = data ? data->coin : 0;
+  const PlayerMovementController* runner = PlayerMovementController::Instance();
+  const engine::Vec3 at = runner ? runner->transform().Position() : engine::Vec3(0);
+  probe["runnerX"] = at.x;
+  probe["runnerZ"] = at.z;
+  probe["targetX"] = runner ? runner->TargetXOffset() : 0.0f;
+  probe["moving"] = runner && runner->IsMoving();
+  probe["startTakesPresses"] = StartTakesPresses();
+  return probe.dump();
+}
+
+}  // namespace web
+
+// For the page: the probe's JSON, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* candles_probe() {
+  static std::string text;
+  text = web::PageProbe::Json();
+  return text.c_str();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// What the page's tests read of the game (window.candlesProbe() in page/index.html): one JSON
+// object with the frame count, the level, the money, the runner's x and z, the x it steers
+// to, whether it is moving, and whether the start control takes presses now.
+#include <string>
+
+namespace web {
+
+class PageProbe {
+ public:
+  static std::string Json();
+};
+
+}  // namespace web
