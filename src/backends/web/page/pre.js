@@ -19,13 +19,13 @@ Module['preRun'].push(function() {
   });
   // One write at a time; a write asked for while one runs follows it.
   var writing = false, again = false;
+  Module['candlesSaving'] = function() { return writing || again; };
   Module['candlesPersist'] = function() {
     if (writing) { again = true; return; }
     writing = true;
     FS.syncfs(false, function(error) {
       writing = false;
       if (error) console.warn('saves: IndexedDB could not be written: ' + error);
-      if (Module['onSaved']) Module['onSaved']();
       if (again) { again = false; Module['candlesPersist'](); }
     });
   };
