@@ -71,6 +71,7 @@ const server = createServer(async (request, response) => {
     response.writeHead(200, { 'Content-Type': kinds[extname(path)] || 'application/octet-stream' });
     response.end(body);
   } catch {
+    console.log(`not served: ${path}`);
     response.writeHead(404);
     response.end();
   }
@@ -173,6 +174,21 @@ try {
   check(errors.length == 0, `no page error, abort or console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
   console.log(`measured: first frame ${firstFrame} ms after the page was asked for; ${fps.toFixed(1)} frames per second in the run`);
   console.log(`screenshots: ${join(outDir, 'web-pre-level.png')} ${join(outDir, 'web-run.png')} ${join(outDir, 'web-autoplay-level2.png')}`);
+
+  // A browser without WebGL2 says so instead of showing a black page.
+  const plain = await puppeteer.launch({
+    executablePath: process.env.CANDLES_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless=new', '--no-sandbox', '--disable-3d-apis'],
+  });
+  try {
+    const bare = await plain.newPage();
+    await bare.goto(`${origin}/index.html`);
+    const message = await bare.evaluate(() => document.getElementById('status').textContent);
+    check(/WebGL 2/.test(message), `without WebGL2 the page says so ("${message}")`);
+  } finally {
+    await plain.close();
+  }
 } catch (e) {
   failures.push(String(e && e.stack || e));
   console.log(`FAIL ${e && e.stack || e}`);

@@ -21,5 +21,7 @@ target_link_options(candles PRIVATE
   "SHELL:--preload-file ${CANDLES_WEB_FONTS}@/usr/share/fonts/truetype")
 set_property(TARGET candles APPEND PROPERTY LINK_DEPENDS ${web_page}/pre.js)
 # The page itself goes beside the build's output.
-add_custom_command(TARGET candles POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/index.html $<TARGET_FILE_DIR:candles>/index.html)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/index.html ${CMAKE_BINARY_DIR}/site/index.html
+  DEPENDS ${web_page}/index.html)
+add_custom_target(candles_page ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
