@@ -7,7 +7,7 @@
 // SITE_DIR is scripts/build-web's output; OUT_DIR gets the screenshots. Prints what it
 // measured (time to the first frame, frames per second) and exits non-zero on a failure.
 import { createServer } from 'node:http';
-import { readFile, mkdir } from 'node:fs/promises';
+import { readFile, mkdir, writeFile } from 'node:fs/promises';
 import { extname, join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
 
@@ -87,6 +87,7 @@ const browser = await puppeteer.launch({
     '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
 });
 let code = 0;
+const log = [];  // the page's console, kept beside the screenshots
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
@@ -94,6 +95,7 @@ try {
   page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
   page.on('console', (m) => {
     const text = m.text();
+    log.push(text);
     if (m.type() == 'error' || /abort|Aborted|RuntimeError/.test(text)) errors.push(`console: ${text}`);
   });
   page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
@@ -114,6 +116,15 @@ try {
   });
   check(size.w == size.cssW * size.ratio && size.h == size.cssH * size.ratio && size.w == 720,
     `the canvas is its CSS size times the pixel ratio (${size.w}x${size.h} for ${size.cssW}x${size.cssH} at ${size.ratio})`);
+
+  // The phone turned: the canvas follows.
+  const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  await page.setViewport({ ...phone, width: 640, height: 360 });
+  const frame = (await page.evaluate(() => window.candlesProbe())).frames;
+  await waitFor(page, 'frames after the turn', (p) => p.frames > frame + 3, 10);
+  const turned = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  check(turned[0] == 1280 && turned[1] == 720, `turned to landscape, the canvas is 1280x720 (${turned.join('x')})`);
+  await page.setViewport(phone);
 
   // The pre-level screen, once its start control takes presses.
   await waitFor(page, 'the start control to take presses', (p) => p.startTakesPresses, 60);
@@ -193,6 +204,7 @@ try {
   failures.push(String(e && e.stack || e));
   console.log(`FAIL ${e && e.stack || e}`);
 } finally {
+  await writeFile(join(outDir, 'console.txt'), log.join('\n') + '\n');
   await browser.close();
   server.close();
 }

@@ -1,7 +1,5 @@
 #include "backends/web/PageProbe.h"
 
-#include <emscripten/emscripten.h>
-
 #include <nlohmann/json.hpp>
 
 #include "core/ControlNames.h"
@@ -34,9 +32,9 @@ bool StartTakesPresses() {
 
 }  // namespace
 
-std::string PageProbe::Json() {
+std::string PageProbe::Json(long long frames) {
   nlohmann::ordered_json probe;
-  probe["frames"] = engine::World::Current().clock().frameCount;
+  probe["frames"] = frames;
   const SaveSystemManager* saves = SaveSystemManager::Instance();
   const SaveData* data = saves ? saves->GetSaveData() : nullptr;
   probe["level"] = data ? data->levelNumber : 0;
@@ -52,10 +50,3 @@ std::string PageProbe::Json() {
 }
 
 }  // namespace web
-
-// For the page: the probe's JSON, valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* candles_probe() {
-  static std::string text;
-  text = web::PageProbe::Json();
-  return text.c_str();
-}

@@ -1,6 +1,6 @@
 #pragma once
 // What the page's tests read of the game (window.candlesProbe() in page/index.html): one JSON
-// object with the frame count, the level, the money, the runner's x and z, the x it steers
+// object with the frames drawn, the level, the money, the runner's x and z, the x it steers
 // to, whether it is moving, and whether the start control takes presses now.
 #include <string>
 
@@ -8,7 +8,8 @@ namespace web {
 
 class PageProbe {
  public:
-  static std::string Json();
+  /// `frames`: the frames the page has drawn.
+  static std::string Json(long long frames);
 };
 
 }  // namespace web

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "backends/web/PageLoop.h"
+#include "backends/web/PageProbe.h"
 #include "backends/web/PageSaves.h"
 #include "backends/window/gl/Renderer.h"
 #include "platform/Log.h"
@@ -60,3 +61,10 @@ int WebRunner::Start(WebConfig config) {
 }
 
 }  // namespace web
+
+// For the page: the probe's JSON, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* candles_probe() {
+  static std::string text;
+  text = web::PageProbe::Json(web::Loop() ? web::Loop()->Frames() : 0);
+  return text.c_str();
+}
