@@ -30,7 +30,11 @@ async function waitFor(page, what, test, seconds) {
   for (;;) {
     const probe = await page.evaluate(() => window.candlesProbe && window.candlesProbe());
     if (probe && test(probe)) return probe;
-    if (Date.now() > end) throw new Error(`timed out after ${seconds} s waiting for ${what}: ${JSON.stringify(probe)}`);
+    if (Date.now() > end) {
+      // What the page showed when it gave up, beside the console of console.txt.
+      await page.screenshot({ path: join(outDir, 'web-timeout.png') }).catch(() => {});
+      throw new Error(`timed out after ${seconds} s waiting for ${what}: ${JSON.stringify(probe)}`);
+    }
     await sleep(50);
   }
 }
@@ -71,7 +75,6 @@ const server = createServer(async (request, response) => {
     response.writeHead(200, { 'Content-Type': kinds[extname(path)] || 'application/octet-stream' });
     response.end(body);
   } catch {
-    console.log(`not served: ${path}`);
     response.writeHead(404);
     response.end();
   }

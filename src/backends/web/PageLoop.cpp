@@ -15,11 +15,6 @@
 #include "platform/ui/UISystem.h"
 
 namespace web {
-namespace {
-// The longest step of game time: the runner's top speed covers about a unit in it, less
-// than the depth of the finish line's trigger.
-constexpr float kLongestStep = 1.0f / 40.0f;
-}  // namespace
 
 PageLoop::PageLoop(std::unique_ptr<window::Renderer> renderer,
                    std::unique_ptr<engine::InputSource> input)
@@ -32,7 +27,6 @@ void PageLoop::Begin() {
   engine::World& world = engine::World::Current();
   world.SetInputSource(&_input);
   world.SetDrawHook([this, &world] {
-    if (!_drawStep) return;
     // The game's screens, then the ad network over them.
     _ui = engine::UISystem::Current().BuildDrawList(_canvas);
     _ui.screenSize = _canvas;
@@ -70,16 +64,8 @@ void PageLoop::Step() {
   _canvas = FitCanvas();
   _input.SetScreenSize(_canvas);
   engine::ProceduralSprites::DrawPending();
-  // A slow display frame (a busy phone, a tab coming back) is played as several short steps
-  // and drawn once: in one long step the runner at full speed would move past the finish
-  // line between two physics checks.
-  const float frameTime = engine::Clamp(float(elapsed), 0.0f, 0.25f);
-  const int steps = std::max(1, int(std::ceil(frameTime / kLongestStep)));
-  for (int i = 0; i < steps; ++i) {
-    _drawStep = i == steps - 1;
-    engine::World::Current().Step(frameTime / float(steps));
-    engine::PlayerPrefs::FlushIfDirty();
-  }
+  engine::World::Current().Step(engine::Clamp(float(elapsed), 0.0f, 0.25f));
+  engine::PlayerPrefs::FlushIfDirty();
   _page.AfterFrame();
   ++_frames;
 }

@@ -35,7 +35,6 @@ class PageLoop {
   engine::Vec2 _canvas{0, 0};
   double _lastStep = -1;  // seconds, from the page's clock
   long long _frames = 0;
-  bool _drawStep = true;  // the last step of a display frame draws
 };
 
 }  // namespace web
