@@ -1,6 +1,8 @@
 #include "platform/NumberText.h"
 
-#if !defined(__cpp_lib_to_chars)
+#include <strings.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#endif
 
 namespace engine {
 
@@ -33,6 +34,26 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 
 #else
 
+std::to_chars_result ToChars(char* first, char* last, float value) {
+  return c_number_text::ToChars(first, last, value);
+}
+
+std::to_chars_result ToChars(char* first, char* last, float value, std::chars_format format,
+                             int precision) {
+  return c_number_text::ToChars(first, last, value, format, precision);
+}
+
+std::from_chars_result FromChars(const char* first, const char* last, float& value) {
+  return c_number_text::FromChars(first, last, value);
+}
+
+std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+  return c_number_text::FromChars(first, last, value);
+}
+
+#endif
+
+namespace c_number_text {
 namespace {
 
 constexpr int kTextSize = 128;
@@ -45,16 +66,24 @@ std::to_chars_result Copy(char* first, char* last, const char* text, int length)
   return {first + length, std::errc()};
 }
 
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
 // The decimal number at the front of the text: what from_chars would read, no more (no
 // hexadecimal, no leading space or sign other than '-').
 size_t NumberLength(const char* first, const char* last) {
   const char* p = first;
   if (p != last && *p == '-') ++p;
   const char* digits = p;
-  while (p != last && std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  if (p != last && *p == '.') ++p;
-  while (p != last && std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  if (p == digits || (p == digits + 1 && *digits == '.')) {
+  while (p != last && IsDigit(*p)) ++p;
+  const bool whole = p != digits;
+  bool fraction = false;
+  if (p != last && *p == '.') {
+    const char* point = p++;
+    while (p != last && IsDigit(*p)) ++p;
+    fraction = p != point + 1;
+    if (!whole && !fraction) p = point;
+  }
+  if (!whole && !fraction) {
     // "inf", "infinity" and "nan" read as from_chars reads them.
     for (const char* word : {"infinity", "inf", "nan"}) {
       const size_t n = std::strlen(word);
@@ -67,8 +96,8 @@ size_t NumberLength(const char* first, const char* last) {
   if (p != last && (*p == 'e' || *p == 'E')) {
     const char* e = p + 1;
     if (e != last && (*e == '+' || *e == '-')) ++e;
-    if (e != last && std::isdigit(static_cast<unsigned char>(*e))) {
-      while (e != last && std::isdigit(static_cast<unsigned char>(*e))) ++e;
+    if (e != last && IsDigit(*e)) {
+      while (e != last && IsDigit(*e)) ++e;
       p = e;
     }
   }
@@ -92,13 +121,22 @@ std::from_chars_result Parse(const char* first, const char* last, T& value) {
 
 std::to_chars_result ToChars(char* first, char* last, float value) {
   char text[kTextSize];
-  int length = 0;
-  // The fewest significant digits that read back as the same float.
-  for (int digits = 1; digits <= 9; ++digits) {
-    length = std::snprintf(text, sizeof text, "%.*g", digits, double(value));
-    if (std::isnan(value) || std::strtof(text, nullptr) == value) break;
+  if (std::isnan(value)) return Copy(first, last, "nan", 3);
+  if (std::isinf(value)) return Copy(first, last, value < 0 ? "-inf" : "inf", value < 0 ? 4 : 3);
+  // The fewest significant digits that read back as the same float, in scientific form...
+  int digits = 1;
+  for (; digits < 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, double(value));
+    if (std::strtof(text, nullptr) == value) break;
   }
-  return Copy(first, last, text, length);
+  const int scientific = std::snprintf(text, sizeof text, "%.*e", digits - 1, double(value));
+  // ...or as a plain number with those digits, where that is not longer (as to_chars picks).
+  const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+  char fixed[kTextSize];
+  const int decimals = std::max(0, digits - 1 - exponent);
+  const int plain = std::snprintf(fixed, sizeof fixed, "%.*f", decimals, double(value));
+  if (plain <= scientific) return Copy(first, last, fixed, plain);
+  return Copy(first, last, text, scientific);
 }
 
 std::to_chars_result ToChars(char* first, char* last, float value, std::chars_format format,
@@ -119,6 +157,5 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
   return Parse(first, last, value);
 }
 
-#endif
-
+}  // namespace c_number_text
 }  // namespace engine
