@@ -90,6 +90,10 @@ Usage: candles [flags]
   --editor LEVEL_FILE       open the level editor on a level file (a new level if it is missing)
   --export-level-data FILE  print a level file as its LevelData record (JSON), then exit
   --import-level-data FILE  print the level file of a LevelData record, then exit
+  --balance-report DIR      play every level with the bot and write DIR/report.json and
+                            DIR/report.html (charts of candles, money and losses per level)
+  --seeds K                 with --balance-report: seeds 1 to K for each level (default 3)
+  --jobs J                  with --balance-report: processes at once (default: one per core)
   --help                    this text
   --version                 the game's version
 )";
@@ -157,6 +161,15 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
        [&](const std::string& v) { return !(o.exportLevelData = v).empty(); }},
       {"--import-level-data",
        [&](const std::string& v) { return !(o.importLevelData = v).empty(); }},
+      {"--balance-report", [&](const std::string& v) { return !(o.balanceReport = v).empty(); }},
+      {"--seeds",
+       [&](const std::string& v) {
+         return ParseInteger(v, o.seeds) && o.seeds >= 1 && o.seeds <= 1000;
+       }},
+      {"--jobs",
+       [&](const std::string& v) {
+         return ParseInteger(v, o.jobs) && o.jobs >= 1 && o.jobs <= 1024;
+       }},
       {"--log-level",
        [&](const std::string& v) {
          o.logLevel = v;

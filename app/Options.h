@@ -43,6 +43,10 @@ struct Options {
   std::string editor;           // a level file to open in the level editor
   std::string exportLevelData;  // a level file to print as its LevelData record
   std::string importLevelData;  // a LevelData record to print as a level file
+  // The balancing report: every level played by the bot with seeds 1..seeds.
+  std::string balanceReport;  // the report's folder; empty: no report
+  int seeds = 3;
+  int jobs = 0;  // processes at once; 0: one per core
 
   /// Parses argv; on a wrong flag or value fills `error` and returns nothing.
   static std::optional<Options> Parse(int argc, char** argv, std::string* error);

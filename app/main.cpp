@@ -1,4 +1,5 @@
 // The game's executable: a window where a display exists, else a headless run.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -6,6 +7,7 @@
 
 #include "Options.h"
 #include "backends/headless/AutoplayBot.h"
+#include "backends/headless/BalanceReport.h"
 #include "backends/headless/HeadlessRunner.h"
 #include "core/GameSettings.h"
 #include "core/RemoteConfigManager.h"
@@ -87,8 +89,10 @@ void DumpUi(const engine::Vec2& screenSize) {
   std::cout.flush();
 }
 
-int RunHeadless(const Options& o, bool autoplay) {
+int RunHeadless(const Options& o, bool autoplay, std::chrono::steady_clock::time_point start) {
   HeadlessRunConfig run;
+  run.frameStats = o.frameStats;
+  run.processStart = start;
   run.dt = o.dt;
   run.frames = o.frames;
   run.until = o.until;
@@ -101,6 +105,7 @@ int RunHeadless(const Options& o, bool autoplay) {
       std::move(run), [](const std::string& line) { std::cout << line << std::endl; });
   if (o.dumpUi) DumpUi(engine::InputState{}.screenSize);  // before the summary, the last line
   std::cout << result.summary << std::endl;
+  if (!result.frameStats.empty()) std::cout << result.frameStats << std::endl;
   if (!result.reachedStop) {
     std::fprintf(stderr, "candles: the run did not reach its stop within %.0f simulated seconds\n",
                  static_cast<double>(o.maxSeconds));
@@ -207,12 +212,13 @@ int RunEditor(const Options& o, GameBoot& game) {
     return 2;
   }
   if (WindowWanted(o)) return RunWindow(o);
-  return RunHeadless(o, false);
+  return RunHeadless(o, false, std::chrono::steady_clock::now());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
   std::string error;
   std::optional<Options> parsed = Options::Parse(argc, argv, &error);
   if (!parsed) {
@@ -229,6 +235,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetMinimumLevel(ParseLevel(o.logLevel));
+  if (!o.balanceReport.empty()) {
+    return BalanceReport::Run({o.balanceReport, o.assetDir, o.seeds, o.jobs});
+  }
   if (o.writeLevelSequence > 0) {
     // The shipped assets/levels/level_sequence.json is this output.
     engine::Random::Seed(o.seed);
@@ -312,9 +321,7 @@ int main(int argc, char** argv) {
   game.Start(demo ? GameScenes::kSeasonPassScene : GameScenes::kPreloadScene);
   if (WindowWanted(o)) return RunWindow(o);
   if (PageWanted(o)) return RunPage(o);
-  if (!o.screenshot.empty() || o.frameStats) {
-    engine::Log::Warning("no window: --screenshot and --frame-stats are ignored");
-  }
+  if (!o.screenshot.empty()) engine::Log::Warning("no window: --screenshot is ignored");
   // Without a window nobody can play: the bot plays where a person would.
   const bool autoplay = !demo && (o.autoplay || (!o.headless && o.inputScript.empty()));
   if (autoplay && !o.autoplay) {
@@ -324,5 +331,5 @@ int main(int argc, char** argv) {
     engine::Log::Info("this build has no window: the bot plays headless");
 #endif
   }
-  return RunHeadless(o, autoplay);
+  return RunHeadless(o, autoplay, start);
 }

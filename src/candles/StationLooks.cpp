@@ -1,5 +1,7 @@
 #include "candles/StationLooks.h"
 
+#include <map>
+
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/render/Material.h"
@@ -13,6 +15,36 @@
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
+
+namespace {
+
+std::shared_ptr<engine::Mesh> BuildJoinedBoxes(const std::vector<Vec3>& sizes,
+                                               const std::vector<Vec3>& offsets) {
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<engine::Vec2> uvs;
+  std::vector<std::vector<uint32_t>> parts;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const std::shared_ptr<engine::Mesh> box = engine::MeshBuilder::Box(sizes[i]);
+    const auto base = static_cast<uint32_t>(vertices.size());
+    const Vec3 offset = i < offsets.size() ? offsets[i] : Vec3(0);
+    for (size_t v = 0; v < box->VertexCount(); ++v) {
+      vertices.push_back(box->Vertices()[v] + offset);
+      normals.push_back(box->Normals()[v]);
+      uvs.push_back(box->Uvs()[v]);
+    }
+    std::vector<uint32_t>& indices = parts.emplace_back();
+    for (uint32_t index : box->Indices()) indices.push_back(base + index);
+  }
+  auto mesh = std::make_shared<engine::Mesh>("StationParts");
+  mesh->SetVertices(std::move(vertices));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetUvs(std::move(uvs));
+  mesh->SetTriangles(parts);
+  return mesh;
+}
+
+}  // namespace
 
 namespace StationLooks {
 
@@ -40,27 +72,13 @@ std::shared_ptr<engine::Material> OwnLit(const Color& color, const std::string& 
 
 std::shared_ptr<engine::Mesh> JoinedBoxes(const std::vector<Vec3>& sizes,
                                           const std::vector<Vec3>& offsets) {
-  std::vector<Vec3> vertices;
-  std::vector<Vec3> normals;
-  std::vector<engine::Vec2> uvs;
-  std::vector<std::vector<uint32_t>> parts;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    const std::shared_ptr<engine::Mesh> box = engine::MeshBuilder::Box(sizes[i]);
-    const auto base = static_cast<uint32_t>(vertices.size());
-    const Vec3 offset = i < offsets.size() ? offsets[i] : Vec3(0);
-    for (size_t v = 0; v < box->VertexCount(); ++v) {
-      vertices.push_back(box->Vertices()[v] + offset);
-      normals.push_back(box->Normals()[v]);
-      uvs.push_back(box->Uvs()[v]);
-    }
-    std::vector<uint32_t>& indices = parts.emplace_back();
-    for (uint32_t index : box->Indices()) indices.push_back(base + index);
-  }
-  auto mesh = std::make_shared<engine::Mesh>("StationParts");
-  mesh->SetVertices(std::move(vertices));
-  mesh->SetNormals(std::move(normals));
-  mesh->SetUvs(std::move(uvs));
-  mesh->SetTriangles(parts);
+  // Stations of one size share their mesh, as boxes of one size do.
+  static std::map<std::vector<float>, std::shared_ptr<engine::Mesh>> made;
+  std::vector<float> key{float(sizes.size()), float(offsets.size())};
+  for (const Vec3& v : sizes) key.insert(key.end(), {v.x, v.y, v.z});
+  for (const Vec3& v : offsets) key.insert(key.end(), {v.x, v.y, v.z});
+  std::shared_ptr<engine::Mesh>& mesh = made[key];
+  if (!mesh) mesh = BuildJoinedBoxes(sizes, offsets);
   return mesh;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // A listener list keyed by (receiving object, handler method), as the event hub needs:
-// removing builds the same pair again, adding a pair twice lists it twice.
+// removing builds the same pair again, adding a pair twice lists it twice. A raise calls the
+// listeners as they were when it began and allocates nothing: one removed meanwhile still
+// hears this raise, one added meanwhile hears the next.
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -11,8 +15,9 @@ class GameEvent {
  public:
   template <class T>
   void Add(T* receiver, void (T::*method)(Args...)) {
-    _listeners.push_back({receiver, Key(method),
-                          [receiver, method](Args... args) { (receiver->*method)(args...); }});
+    _listeners.push_back(std::make_unique<Listener>(
+        Listener{receiver, Key(method),
+                 [receiver, method](Args... args) { (receiver->*method)(args...); }}));
   }
 
   /// Removes the last listener added with this pair; nothing when there is none.
@@ -20,10 +25,14 @@ class GameEvent {
   void Remove(T* receiver, void (T::*method)(Args...)) {
     MethodKey key = Key(method);
     for (auto it = _listeners.rbegin(); it != _listeners.rend(); ++it) {
-      if (it->receiver == receiver && it->key == key) {
+      Listener& l = **it;
+      if (l.removedAt != kListening || l.receiver != receiver || !(l.key == key)) continue;
+      if (_raising > 0) {
+        l.removedAt = _lastRaise;  // still heard by the raises that have begun
+      } else {
         _listeners.erase(std::next(it).base());
-        return;
       }
+      return;
     }
   }
 
@@ -31,13 +40,28 @@ class GameEvent {
   /// effect from the next raise.
   void Raise(Args... args) const {
     if (_listeners.empty()) return;
-    std::vector<Listener> snapshot = _listeners;
-    for (const Listener& l : snapshot) l.call(args...);
+    const uint64_t raise = ++_lastRaise;
+    const size_t count = _listeners.size();
+    ++_raising;
+    for (size_t i = 0; i < count; ++i) {
+      // Each listener lives on the heap, so it stays put while the list grows.
+      const Listener& l = *_listeners[i];
+      if (l.removedAt >= raise) l.call(args...);
+    }
+    if (--_raising == 0) {
+      std::erase_if(_listeners, [](const auto& l) { return l->removedAt != kListening; });
+    }
   }
 
-  size_t ListenerCount() const { return _listeners.size(); }
+  size_t ListenerCount() const {
+    size_t count = 0;
+    for (const auto& l : _listeners) count += l->removedAt == kListening;
+    return count;
+  }
 
  private:
+  static constexpr uint64_t kListening = UINT64_MAX;
+
   struct MethodKey {
     const std::type_info* type = nullptr;
     unsigned char bytes[2 * sizeof(void*)] = {};
@@ -49,6 +73,7 @@ class GameEvent {
     const void* receiver;
     MethodKey key;
     std::function<void(Args...)> call;
+    uint64_t removedAt = kListening;  // the last raise begun before it was removed
   };
 
   template <class M>
@@ -60,5 +85,8 @@ class GameEvent {
     return key;
   }
 
-  std::vector<Listener> _listeners;
+  // Raising does not change who listens, so a const event can be raised.
+  mutable std::vector<std::unique_ptr<Listener>> _listeners;
+  mutable uint64_t _lastRaise = 0;
+  mutable int _raising = 0;
 };

@@ -39,6 +39,7 @@
 #include "movement/SwerveInputManager.h"
 #include "persistence/FinishLine.h"
 #include "persistence/LevelLoader.h"
+#include "persistence/LevelTemplates.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveSystemManager.h"
 #include "persistence/TrackObjectRegistry.h"
@@ -122,7 +123,7 @@ GameObject& ButtonFor(const char* name, GameObject& parent, T& target, void (T::
 // The persistent root as a template: the preload scene holds one, and a game scene
 // opened by itself makes its own from the same template.
 GameObject& BuildPersistentRootTemplate(const GameContent& content,
-                                        const std::vector<Ref<GameObject>>& levels) {
+                                        std::shared_ptr<LevelTemplates> levels) {
   World& world = World::Current();
   GameObject& root = world.CreateTemplate("PersistentManagerRoot");
   PersistentManagerRoot& persistent = root.AddComponent<PersistentManagerRoot>();
@@ -130,7 +131,7 @@ GameObject& BuildPersistentRootTemplate(const GameContent& content,
   persistent.levelLoader = loader;
   loader.persistentManagerRoot = persistent;
   loader._gameSettings = content.settings.get();
-  loader.levelPrefabs = levels;
+  loader.levelTemplates = std::move(levels);
   for (const LevelTemplateData& level : content.levels) {
     loader.levelBackgrounds.push_back(level.background);
     loader.fogColors.push_back(level.fogColor);
@@ -372,12 +373,10 @@ void GameScenes::Register(const GameContent& content) {
   RegisterCoreTrackObjects();
   RegisterCandleTrackObjects();
   RegisterStationTrackObjects();  // stations, hazards and zones
-  std::vector<Ref<GameObject>> levels;
-  for (const LevelTemplateData& level : content.levels) {
-    levels.emplace_back(TrackObjectRegistry::BuildTemplate(level));
-  }
+  // A level's template is made when the level is first played.
   Templates templates;
-  templates.persistentRoot = BuildPersistentRootTemplate(content, levels);
+  templates.persistentRoot =
+      BuildPersistentRootTemplate(content, std::make_shared<LevelTemplates>(content.levels));
   GameObject& eventSystem = world.CreateTemplate("EventSystem");
   eventSystem.AddComponent<engine::EventSystem>();
   templates.eventSystem = eventSystem;

@@ -9,6 +9,7 @@
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/ReviewPrompt.h"
 #include "persistence/LevelSequenceData.h"
+#include "persistence/LevelTemplates.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
@@ -40,7 +41,7 @@ bool IsUsableSequence(const std::vector<int>& sequence, int templateCount, std::
 }  // namespace
 
 void LevelLoader::Awake() {
-  _uniqueLevelCount = static_cast<int>(levelPrefabs.size());
+  _uniqueLevelCount = static_cast<int>(TemplateCount());
   PlayerPrefs::SetInt("Session_Played_Level_Count", 1);
 }
 
@@ -183,7 +184,7 @@ void LevelLoader::CloseLoadingScreen() {
 
 size_t LevelLoader::TemplateIndex() const {
   int unique = _saveData ? _saveData->lastPlayedUniqueLevel : 1;
-  if (unique < 1 || unique > static_cast<int>(levelPrefabs.size())) {
+  if (unique < 1 || unique > static_cast<int>(TemplateCount())) {
     engine::Log::Warning("level template " + std::to_string(unique) +
                          " does not exist; playing the first");
     return 0;
@@ -191,8 +192,13 @@ size_t LevelLoader::TemplateIndex() const {
   return static_cast<size_t>(unique - 1);
 }
 
+size_t LevelLoader::TemplateCount() const {
+  return levelTemplates ? levelTemplates->Count() : levelPrefabs.size();
+}
+
 engine::GameObject* LevelLoader::GetLevelPrefab() const {
-  if (levelPrefabs.empty()) return nullptr;
+  if (TemplateCount() == 0) return nullptr;
+  if (levelTemplates) return levelTemplates->Get(TemplateIndex());
   return levelPrefabs[TemplateIndex()].Get();
 }
 

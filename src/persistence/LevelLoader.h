@@ -16,6 +16,7 @@
 #include "platform/Object.h"
 
 class GameSettings;
+class LevelTemplates;
 class PersistentManagerRoot;
 
 namespace engine {
@@ -30,6 +31,9 @@ class LevelLoader : public engine::Component {
   engine::Ref<PersistentManagerRoot> persistentManagerRoot;
   int numberOfNoneLevelScene = 2;
   std::vector<engine::Ref<engine::GameObject>> levelPrefabs;
+  /// When set, the templates come from here, built as they are played, and levelPrefabs
+  /// is not read.
+  std::shared_ptr<LevelTemplates> levelTemplates;
   std::vector<std::string> levelBackgrounds;
   std::vector<engine::Color> fogColors;
   engine::Ref<engine::GameObject> loadingCanvas;
@@ -82,6 +86,7 @@ class LevelLoader : public engine::Component {
   engine::Routine LoadLevelASyncRoutine();
   void QueueColorPalettePopup() const;
   size_t TemplateIndex() const;
+  size_t TemplateCount() const;
 
   std::shared_ptr<SaveData> _saveData;
   int _uniqueLevelCount = 0;

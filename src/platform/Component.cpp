@@ -6,6 +6,20 @@
 
 namespace engine {
 
+std::vector<const std::type_info*>& detail::ComponentTypes() {
+  static auto* types = new std::vector<const std::type_info*>();  // never freed: see CastTable
+  return *types;
+}
+
+uint32_t detail::ComponentTypeIndex(const std::type_info& type) {
+  std::vector<const std::type_info*>& types = ComponentTypes();
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (*types[i] == type) return uint32_t(i);
+  }
+  types.push_back(&type);
+  return uint32_t(types.size() - 1);
+}
+
 Transform& Component::transform() const { return _owner->transform(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -99,10 +99,24 @@ void CoroutineScheduler::ResumeEndOfFrame(int64_t frame) {
 
 void CoroutineScheduler::Sweep() {
   if (_resumeDepth > 0) return;  // a sequence is running: its frame must stay alive
-  auto dead = std::stable_partition(_entries.begin(), _entries.end(),
-                                    [](const Entry& e) { return !e.killed; });
-  for (auto it = dead; it != _entries.end(); ++it) it->handle.destroy();
-  _entries.erase(dead, _entries.end());
+  // The living keep their order; the dead leave the list, then their frames go.
+  size_t kept = 0;
+  for (size_t i = 0; i < _entries.size(); ++i) {
+    if (_entries[i].killed) {
+      _dying.push_back(_entries[i].handle);
+      continue;
+    }
+    if (kept != i) _entries[kept] = _entries[i];
+    ++kept;
+  }
+  if (_dying.empty()) return;
+  _entries.resize(kept);
+  // A frame's destruction may stop or start sequences, and so sweep again.
+  std::vector<Routine::Handle> dying;
+  dying.swap(_dying);
+  for (Routine::Handle handle : dying) handle.destroy();
+  dying.clear();
+  if (_dying.empty()) _dying.swap(dying);
 }
 
 }  // namespace engine

@@ -40,6 +40,7 @@ class CoroutineScheduler {
   void Sweep();
 
   std::vector<Entry> _entries;
+  std::vector<Routine::Handle> _dying;  // kept between sweeps, so a sweep does not allocate
   uint64_t _nextId = 1;
   int _resumeDepth = 0;
 };

@@ -7,17 +7,27 @@ namespace engine {
 GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = _transform; t; t = t->Parent()) {
-    if (!t->gameObject()._activeSelf) return false;
+void GameObject::SetName(std::string name) {
+  if (name == _name) return;
+  if (_order != 0) {
+    World::Current().OnRenamed(*this, std::move(name));
+  } else {
+    _name = std::move(name);
   }
-  return _activeSelf;
+}
+
+bool GameObject::RefreshActive() const {
+  const Transform* parent = _transform ? _transform->Parent() : nullptr;
+  _activeInHierarchy = _activeSelf && (!parent || parent->gameObject().ActiveInHierarchy());
+  _activeAt = s_activeEpoch;
+  return _activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   bool was = ActiveInHierarchy();
   _activeSelf = active;
+  HierarchyChanged();
   World::Current().OnActiveChanged(*this, was);
 }
 

@@ -39,8 +39,23 @@ class Object {
   bool _destroyMarked = false;
 };
 
+namespace detail {
+/// One entry of a world's table of live objects.
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 0;  // 0: free (no id has generation 0, so nothing resolves here)
+};
+/// The current world's table (see World), read by every Ref on every use.
+inline const ObjectSlot* g_objectSlots = nullptr;
+inline size_t g_objectSlotCount = 0;
+}  // namespace detail
+
 /// The live object behind an id in the current world, or null.
-Object* ResolveObject(ObjectId id);
+inline Object* ResolveObject(ObjectId id) {
+  if (id.index >= detail::g_objectSlotCount) return nullptr;
+  const detail::ObjectSlot& slot = detail::g_objectSlots[id.index];
+  return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 namespace detail {
 /// While a template is being copied, ids that point inside it map to the copy's own ids.

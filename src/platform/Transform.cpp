@@ -7,38 +7,77 @@
 
 namespace engine {
 
-Mat4 Transform::LocalToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-               glm::scale(Mat4(1), _localScale);
-  return _parent ? _parent->LocalToWorldMatrix() * local : local;
+void Transform::Refresh() const {
+  if (_worldAt != 0 && UnchangedSince(_worldAt)) return;
+  // The same products, in the same order, as computing the chain afresh on every read.
+  const Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                     glm::scale(Mat4(1), _localScale);
+  if (_parent) {
+    _parent->Refresh();
+    _world = _parent->_world * local;
+  } else {
+    _world = local;
+  }
+  _worldAt = s_clock;
 }
+
+// Rotation and scale on their own: a child set to a pose each frame under a moving parent
+// needs the parent's rotation, not its matrix.
+void Transform::RefreshTurn() const {
+  if (_turnAt != 0 && UnchangedSince(_turnAt)) return;
+  if (_parent) {
+    _parent->RefreshTurn();
+    _rotation = _parent->_rotation * _localRotation;
+    _lossyScale = _parent->_lossyScale * _localScale;
+  } else {
+    _rotation = _localRotation;
+    _lossyScale = _localScale;
+  }
+  _turnAt = s_clock;
+}
+
+const Mat4& Transform::WorldMatrix() const {
+  Refresh();
+  return _world;
+}
+
+Mat4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
 Vec3 Transform::Position() const {
   return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+  Assign(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::Rotation() const {
-  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+  if (!_parent) return _localRotation;
+  RefreshTurn();
+  return _rotation;
 }
 
 void Transform::SetRotation(const Quat& world) {
-  _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
+  Assign(_localRotation,
+         Quat(glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world)));
 }
 
 Vec3 Transform::LossyScale() const {
-  return _parent ? _parent->LossyScale() * _localScale : _localScale;
+  if (!_parent) return _localScale;
+  RefreshTurn();
+  return _lossyScale;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-  return Vec3(LocalToWorldMatrix() * Vec4(local, 1));
+  return Vec3(WorldMatrix() * Vec4(local, 1));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(glm::inverse(LocalToWorldMatrix()) * Vec4(world, 1));
+  if (_inverseAt == 0 || !UnchangedSince(_inverseAt)) {
+    _inverse = glm::inverse(WorldMatrix());
+    _inverseAt = s_clock;
+  }
+  return Vec3(_inverse * Vec4(world, 1));
 }
 
 void Transform::DetachFromParent() {
@@ -46,23 +85,28 @@ void Transform::DetachFromParent() {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
+  Touch();
+  GameObject::HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) return;  // no cycles
-  Vec3 position = Position();
-  Quat rotation = Rotation();
-  Vec3 scale = LossyScale();
+  // The world pose to keep, when it is to be kept.
+  const Vec3 position = worldPositionStays ? Position() : Vec3(0);
+  const Quat rotation = worldPositionStays ? Rotation() : IdentityRotation;
+  const Vec3 scale = worldPositionStays ? LossyScale() : Vec3(1);
   bool wasActive = gameObject().ActiveInHierarchy();
   DetachFromParent();
   _parent = parent;
+  Touch();
+  GameObject::HierarchyChanged();
   if (parent) parent->_children.push_back(this);
   if (worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
-    _localScale = scale / glm::max(parentScale, Vec3(1e-6f));
+    Assign(_localScale, scale / glm::max(parentScale, Vec3(1e-6f)));
   }
   World::Current().OnActiveChanged(gameObject(), wasActive);
 }

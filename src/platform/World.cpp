@@ -55,8 +55,10 @@ struct DeferScope {
 };
 }  // namespace
 
-Object* ResolveObject(ObjectId id) {
-  return g_current && !id.IsNull() ? g_current->Resolve(id) : nullptr;
+void World::PublishSlots() const {
+  if (g_current != this) return;
+  detail::g_objectSlots = _slots.data();
+  detail::g_objectSlotCount = _slots.size();
 }
 
 ObjectId detail::RemapForClone(ObjectId id) {
@@ -68,9 +70,11 @@ World::World()
   _previous = g_current;
   g_current = this;
   _slots.emplace_back();  // index 0 stays unused so that a zeroed id is never live
+  PublishSlots();
   auto root = std::make_unique<GameObject>("Templates");
   _templateRoot = &AddObject(std::move(root), nullptr);
   _templateRoot->_activeSelf = false;
+  GameObject::HierarchyChanged();
   _templateRoot->_scene = kTemplateScene;
 }
 
@@ -98,12 +102,21 @@ World::~World() {
   _tweens.reset();
   _physics.reset();
   _components.clear();
+  _byType.clear();
+  _unindexedTypes.clear();
   _fixedUpdaters.clear();
   _updaters.clear();
   _lateUpdaters.clear();
   for (auto& object : _objects) object->_transform->_children.clear();
+  _byName.clear();
   _objects.clear();
   g_current = _previous;
+  if (g_current) {
+    g_current->PublishSlots();
+  } else {
+    detail::g_objectSlots = nullptr;
+    detail::g_objectSlotCount = 0;
+  }
 }
 
 World& World::Current() {
@@ -115,14 +128,20 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 // ---- identity ------------------------------------------------------------------------
 
+// Templates made apart take the odd slots and everything else the even ones, so the order of
+// the ids of everything else does not depend on when (or whether) such a template was made.
 ObjectId World::Allocate(Object* object) {
+  const bool inTemplates = _apartDepth > 0;
+  std::vector<uint32_t>& free = inTemplates ? _freeTemplateSlots : _freeSlots;
   uint32_t index = 0;
-  if (!_freeSlots.empty()) {
-    index = _freeSlots.back();
-    _freeSlots.pop_back();
+  if (!free.empty()) {
+    index = free.back();
+    free.pop_back();
   } else {
-    index = static_cast<uint32_t>(_slots.size());
-    _slots.emplace_back();
+    uint32_t& next = _nextSlot[inTemplates];
+    index = 2 * next++ + (inTemplates ? 1 : 0);
+    if (index >= _slots.size()) _slots.resize(size_t(index) + 1);
+    PublishSlots();
   }
   _slots[index].object = object;
   _slots[index].generation = NextGeneration();
@@ -143,7 +162,7 @@ void World::Release(ObjectId id) {
   if (slot.generation != id.generation) return;
   slot.object = nullptr;
   slot.generation = 0;  // no id has generation 0, so nothing resolves here until reuse
-  _freeSlots.push_back(id.index);
+  (id.index % 2 ? _freeTemplateSlots : _freeSlots).push_back(id.index);
 }
 
 Object* World::Resolve(ObjectId id) const {
@@ -154,17 +173,21 @@ Object* World::Resolve(ObjectId id) const {
 
 ObjectId World::RemapForClone(ObjectId id) const {
   if (!_cloneRemap) return id;
-  auto it = _cloneRemap->find(id.Key());
-  return it == _cloneRemap->end() ? id : it->second;
+  const uint64_t key = id.Key();
+  auto it = std::lower_bound(_cloneRemap->begin(), _cloneRemap->end(), key,
+                             [](const auto& entry, uint64_t k) { return entry.first < k; });
+  return it != _cloneRemap->end() && it->first == key ? it->second : id;
 }
 
 // ---- creation ------------------------------------------------------------------------
 
 GameObject& World::AddObject(std::unique_ptr<GameObject> object, Transform* parent) {
   GameObject& ref = *object;
-  Allocate(&ref);
-  _objects.push_back(std::move(object));
   ref._scene = parent ? parent->gameObject()._scene : _scenes._activeScene;
+  Allocate(&ref);
+  ref._order = ++_created;
+  _byName[ref._name].push_back(&ref);
+  _objects.push_back(std::move(object));
   ref.AttachComponent(std::make_unique<Transform>());
   if (parent) ref.transform().SetParent(parent, false);
   return ref;
@@ -178,12 +201,39 @@ GameObject& World::CreateTemplate(std::string name) {
   return CreateGameObject(std::move(name), &_templateRoot->transform());
 }
 
+GameObject& World::BuildTemplateApart(const std::function<GameObject&()>& build) {
+  DeferScope apart(_apartDepth);
+  return build();
+}
+
+void World::IndexByType(Component& component) {
+  if (component.gameObject()._scene == kTemplateScene) return;  // never searched
+  const uint32_t type = component._classIndex;
+  if (type == Component::kNoClassIndex) {
+    _unindexedTypes.push_back(&component);
+    return;
+  }
+  if (type >= _byType.size()) _byType.resize(type + 1);
+  std::vector<Component*>& list = _byType[type];
+  if (list.empty() || MetBefore(list.back(), &component)) {
+    list.push_back(&component);  // a new object's components: nearly always
+  } else {
+    list.insert(std::upper_bound(list.begin(), list.end(), &component, MetBefore), &component);
+  }
+}
+
 void World::Register(Component& component) {
+  component._sequence = ++_registered;
+  const uint32_t type = component.TypeIndex();
+  if (&typeid(component) == detail::ComponentTypeOf(type)) component._classIndex = type;
   _components.push_back(&component);
+  IndexByType(component);
   const unsigned hooks = component.FrameHooks();
-  if (hooks & detail::kFixedUpdateHook) _fixedUpdaters.push_back(&component);
-  if (hooks & detail::kUpdateHook) _updaters.push_back(&component);
-  if (hooks & detail::kLateUpdateHook) _lateUpdaters.push_back(&component);
+  GameObject& owner = component.gameObject();
+  if ((owner._hooks | hooks) != owner._hooks) {
+    owner._hooks |= hooks;
+    ++GameObject::s_hookGrowth;
+  }
 }
 
 void World::OnComponentAttached(Component& component) {
@@ -221,6 +271,10 @@ void World::NotifyEnable(Component& component) {
   if (component._enableNotified) return;
   component._enableNotified = true;
   _startsPending = true;
+  if (!component._started) {
+    _startQueue.push_back({component._sequence, component.Id()});
+    std::push_heap(_startQueue.begin(), _startQueue.end());
+  }
   component.OnEnable();
 }
 
@@ -232,32 +286,47 @@ void World::NotifyDisable(Component& component) {
 }
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
+  // The tree depth first, each object with the place of its parent in the list.
   std::vector<GameObject*> source;
-  CollectTree(const_cast<GameObject&>(original), source);
+  std::vector<size_t> parentOf;
+  const auto collect = [&](const auto& self, GameObject& object, size_t up) -> void {
+    const size_t at = source.size();
+    source.push_back(&object);
+    parentOf.push_back(up);
+    for (Transform* child : object.transform().Children()) self(self, child->gameObject(), at);
+  };
+  collect(collect, const_cast<GameObject&>(original), 0);
 
-  std::unordered_map<uint64_t, ObjectId> remap;
+  // Old id to new id, sorted by the old id's key once filled (see RemapForClone).
+  std::vector<std::pair<uint64_t, ObjectId>> remap;
   std::vector<GameObject*> copies;
   copies.reserve(source.size());
+  GameObject* first = nullptr;
   {
     DeferScope defer(_deferDepth);
     // Pass 1: every copied object and component gets its identity before any field is
     // copied, so references between them can be remapped in one go.
-    std::vector<std::vector<ObjectId>> reserved(source.size());
+    std::vector<ObjectId> reserved;  // the components' ids, object after object
+    std::vector<size_t> reservedAt(source.size() + 1, 0);
     for (size_t i = 0; i < source.size(); ++i) {
       GameObject* src = source[i];
       auto copy = std::make_unique<GameObject>(src->Name());
       copy->_tag = src->_tag;
       copy->_activeSelf = src->_activeSelf;
+      GameObject::HierarchyChanged();
       GameObject& dst = AddObject(std::move(copy), nullptr);
       copies.push_back(&dst);
-      remap[src->Id().Key()] = dst.Id();
-      remap[src->_transform->Id().Key()] = dst._transform->Id();
+      remap.emplace_back(src->Id().Key(), dst.Id());
+      remap.emplace_back(src->_transform->Id().Key(), dst._transform->Id());
+      reservedAt[i] = reserved.size();
       for (size_t c = 1; c < src->_components.size(); ++c) {
-        ObjectId id = Allocate(nullptr);
-        reserved[i].push_back(id);
-        remap[src->_components[c]->Id().Key()] = id;
+        const ObjectId id = Allocate(nullptr);
+        reserved.push_back(id);
+        remap.emplace_back(src->_components[c]->Id().Key(), id);
       }
     }
+    std::sort(remap.begin(), remap.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     // Pass 2: copy fields with the remap active, then rebuild the hierarchy.
     _cloneRemap = &remap;
     for (size_t i = 0; i < source.size(); ++i) {
@@ -267,10 +336,11 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       t._localPosition = src->_transform->_localPosition;
       t._localRotation = src->_transform->_localRotation;
       t._localScale = src->_transform->_localScale;
+      t.Touch();
       for (size_t c = 1; c < src->_components.size(); ++c) {
         std::unique_ptr<Component> clone = src->_components[c]->Clone();
         Component& component = *clone;
-        Bind(reserved[i][c - 1], &component);
+        Bind(reserved[reservedAt[i] + c - 1], &component);
         component._owner = dst;
         dst->_components.push_back(std::move(clone));
         Register(component);
@@ -278,10 +348,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     }
     _cloneRemap = nullptr;
     for (size_t i = 1; i < source.size(); ++i) {
-      Transform* srcParent = source[i]->_transform->_parent;
-      size_t parentIndex =
-          std::find(source.begin(), source.end(), &srcParent->gameObject()) - source.begin();
-      copies[i]->_transform->SetParent(copies[parentIndex]->_transform, false);
+      copies[i]->_transform->SetParent(copies[parentOf[i]]->_transform, false);
     }
     if (parent) copies[0]->_transform->SetParent(parent, false);
     if (parent) {
@@ -291,9 +358,10 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
       if (!copy->ActiveInHierarchy()) continue;
       for (auto& component : copy->_components) _deferredAwake.push_back(component.get());
     }
+    first = copies[0];
   }
   FlushDeferredAwake();
-  return *copies[0];
+  return *first;
 }
 
 GameObject& World::Instantiate(const GameObject& original, const Vec3& position,
@@ -336,10 +404,26 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* World::FindGameObject(std::string_view name) const {
-  for (const auto& object : _objects) {
-    if (IsSearchable(*object, false) && object->Name() == name) return object.get();
+  auto named = _byName.find(name);
+  if (named == _byName.end()) return nullptr;
+  for (GameObject* object : named->second) {
+    if (IsSearchable(*object, false)) return object;
   }
   return nullptr;
+}
+
+void World::OnRenamed(GameObject& object, std::string name) {
+  auto old = _byName.find(object._name);
+  if (old != _byName.end()) {
+    std::erase(old->second, &object);
+    if (old->second.empty()) _byName.erase(old);
+  }
+  object._name = std::move(name);
+  std::vector<GameObject*>& named = _byName[object._name];
+  named.insert(std::upper_bound(
+                   named.begin(), named.end(), &object,
+                   [](const GameObject* a, const GameObject* b) { return a->_order < b->_order; }),
+               &object);
 }
 
 bool World::IsSearchable(const GameObject& object, bool includeInactive) const {
@@ -444,15 +528,56 @@ void World::RunFixedSteps() {
 
 void World::RunPendingStarts() {
   if (!_startsPending) return;
-  // Components enabled by these Start calls join the next pass.
   _startsPending = false;
-  WalkCatching(
-      _components, _components.size(), "Start",
-      [](const Component& c) { return !c._started && c._enableNotified && !c.IsDestroyed(); },
-      [](Component& c) {
-        c._started = true;
-        c.Start();
-      });
+  // As a walk over every component in creation order would: one enabled by a Start ahead
+  // of the walk starts in this pass, one behind it or created by it in the next.
+  const uint64_t last = _registered;
+  uint64_t walked = 0;
+  while (!_startQueue.empty()) {
+    std::pop_heap(_startQueue.begin(), _startQueue.end());
+    const PendingStart next = _startQueue.back();
+    _startQueue.pop_back();
+    if (next.sequence > last || next.sequence < walked) {
+      _startLater.push_back(next);
+      continue;
+    }
+    walked = next.sequence;
+    auto* c = static_cast<Component*>(Resolve(next.id));
+    if (c && !c->_started && c->_enableNotified && !c->IsDestroyed()) {
+      c->_started = true;
+      JoinFrameHooks(*c);
+      // One component's failing Start is logged and reported; the others still start.
+      try {
+        c->Start();
+      } catch (const std::exception& error) {
+        FrameErrors::Caught(*c, "Start", error.what());
+      } catch (...) {
+        FrameErrors::Caught(*c, "Start", "an error that is not a std::exception");
+      }
+    }
+  }
+  for (const PendingStart& later : _startLater) {
+    _startQueue.push_back(later);
+    std::push_heap(_startQueue.begin(), _startQueue.end());
+  }
+  _startLater.clear();
+}
+
+void World::JoinFrameHooks(Component& component) {
+  const unsigned hooks = component.FrameHooks();
+  const auto join = [&](std::vector<Component*>& list) {
+    const auto earlier = [](const Component* a, const Component* b) {
+      return a->_sequence < b->_sequence;
+    };
+    if (list.empty() || earlier(list.back(), &component)) {
+      list.push_back(&component);
+    } else {
+      list.insert(std::upper_bound(list.begin(), list.end(), &component, earlier), &component);
+    }
+  };
+  if (hooks & detail::kFixedUpdateHook) join(_fixedUpdaters);
+  if (hooks & detail::kUpdateHook) join(_updaters);
+  if (hooks & detail::kLateUpdateHook) join(_lateUpdaters);
 }
 
 void World::RunStartAndUpdate() {
@@ -525,6 +650,17 @@ void World::RemoveDestroyed() {
                                [&](Component* c) { return !c || gone.count(c); }),
                 list->end());
   }
+  // Only the lists of the classes that lost a member.
+  std::vector<uint32_t> types;
+  for (const Component* c : gone) {
+    const uint32_t type = c->_classIndex;
+    if (type < _byType.size() && std::find(types.begin(), types.end(), type) == types.end()) {
+      types.push_back(type);
+    }
+  }
+  const auto isGone = [&](Component* c) { return gone.count(c) != 0; };
+  for (const uint32_t type : types) std::erase_if(_byType[type], isGone);
+  if (!_unindexedTypes.empty()) std::erase_if(_unindexedTypes, isGone);
   for (Component* c : deadComponents) {
     auto& list = c->gameObject()._components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -538,11 +674,19 @@ void World::RemoveDestroyed() {
       o->transform().DetachFromParent();
     } else {
       o->_transform->_parent = nullptr;
+      o->_transform->Touch();
+      GameObject::HierarchyChanged();
     }
   }
   for (GameObject* o : deadObjects) {
     o->_transform->_children.clear();
     Release(o->Id());
+  }
+  for (GameObject* o : deadObjects) {
+    auto named = _byName.find(o->_name);
+    if (named == _byName.end()) continue;  // its name's list was cleaned already
+    std::erase_if(named->second, [&](const GameObject* p) { return deadSet.count(p) != 0; });
+    if (named->second.empty()) _byName.erase(named);
   }
   _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
                                 [&](const auto& p) { return deadSet.count(p.get()) != 0; }),

@@ -44,6 +44,10 @@ class World {
   /// A template: an object kept out of play (never updated, never found by searches) that
   /// Instantiate copies. It lives as long as the world.
   GameObject& CreateTemplate(std::string name);
+  /// Runs `build`, which makes a template, with ids from a range of their own: the ids of
+  /// everything else (and so the order of trigger reports) stay as they would be whether
+  /// the template is made at start-up, when first needed, or not at all.
+  GameObject& BuildTemplateApart(const std::function<GameObject&()>& build);
   /// Deep copy of `original` and everything below it, with every component's fields.
   /// References inside the copied tree point at the copy's own objects; references outside
   /// stay. The copy is created and enabled at once; its start runs next frame.
@@ -56,19 +60,20 @@ class World {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& object : _objects) {
-      if (!IsSearchable(*object, includeInactive)) continue;
-      if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
+    T* found = nullptr;
+    ForEachOfType<T>(includeInactive, [&](T* component) {
+      found = component;
+      return false;
+    });
+    return found;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& object : _objects) {
-      if (!IsSearchable(*object, includeInactive)) continue;
-      for (T* found : object->GetComponents<T>()) out.push_back(found);
-    }
+    ForEachOfType<T>(includeInactive, [&](T* component) {
+      out.push_back(component);
+      return true;
+    });
     return out;
   }
   GameObject* FindGameObject(std::string_view name) const;
@@ -96,14 +101,14 @@ class World {
   void OnComponentAttached(Component& component);
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
   void OnEnabledChanged(Component& component);
+  void OnRenamed(GameObject& object, std::string name);
   Object* Resolve(ObjectId id) const;
   ObjectId RemapForClone(ObjectId id) const;
 
  private:
-  struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-  };
+  using Slot = detail::ObjectSlot;
+  /// Makes this world's table the one ResolveObject reads (while it is current).
+  void PublishSlots() const;
 
   ObjectId Allocate(Object* object);
   void Bind(ObjectId id, Object* object);
@@ -119,6 +124,7 @@ class World {
   void FlushDeferredAwake();
 
   void RunPendingStarts();
+  void JoinFrameHooks(Component& component);
   void RunFixedSteps();
   void RunStartAndUpdate();
   void RunLateUpdate();
@@ -129,19 +135,97 @@ class World {
 
   bool IsSearchable(const GameObject& object, bool includeInactive) const;
 
+  /// Where a walk over every object, and each object's components, would meet `a` first.
+  static bool MetBefore(const Component* a, const Component* b) {
+    const uint64_t x = a->gameObject()._order;
+    const uint64_t y = b->gameObject()._order;
+    return x != y ? x < y : a->_sequence < b->_sequence;
+  }
+  void IndexByType(Component& component);
+  /// fn(T*) for every T (or derived) on a searchable object, in the order of the objects and
+  /// of their components, until fn returns false: the components of the classes that are a
+  /// T, merged, instead of every component of the world.
+  template <class T, class Fn>
+  void ForEachOfType(bool includeInactive, Fn&& fn) const {
+    constexpr size_t kMaxLists = 16;
+    const std::vector<Component*>* lists[kMaxLists];
+    size_t at[kMaxLists] = {};
+    size_t count = 0;
+    bool merged = true;
+    for (const std::vector<Component*>& list : _byType) {
+      if (list.empty() || !ComponentCast<T>(list.front())) continue;
+      if (count == kMaxLists) {
+        merged = false;
+        break;
+      }
+      lists[count++] = &list;
+    }
+    if (!merged || !_unindexedTypes.empty()) {
+      // Many classes at once, or a class sharing its base's number: walk everything.
+      for (const auto& object : _objects) {
+        if (!IsSearchable(*object, includeInactive)) continue;
+        for (const auto& c : object->_components) {
+          if (T* t = ComponentCast<T>(c.get()); t && !fn(t)) return;
+        }
+      }
+      return;
+    }
+    for (;;) {
+      size_t best = count;
+      for (size_t i = 0; i < count; ++i) {
+        if (at[i] < lists[i]->size() &&
+            (best == count || MetBefore((*lists[i])[at[i]], (*lists[best])[at[best]]))) {
+          best = i;
+        }
+      }
+      if (best == count) return;
+      Component* c = (*lists[best])[at[best]++];
+      if (IsSearchable(c->gameObject(), includeInactive) && !fn(ComponentCast<T>(c))) return;
+    }
+  }
+
   std::vector<Slot> _slots;
-  std::vector<uint32_t> _freeSlots;
+  std::vector<uint32_t> _freeSlots;          // even slots
+  std::vector<uint32_t> _freeTemplateSlots;  // odd slots: templates made apart
+  uint32_t _nextSlot[2] = {1, 0};            // slot 0 stays unused
+  int _apartDepth = 0;                       // inside BuildTemplateApart
   std::vector<std::unique_ptr<GameObject>> _objects;
+  // The objects of each name in creation order (the order of _objects), so a search by name
+  // looks at those alone.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> _byName;
+  uint64_t _created = 0;
   std::vector<Component*> _components;  // creation order; null once removed
-  // The components that have each frame hook, in creation order too.
+  uint64_t _registered = 0;             // components registered so far
+  // By TypeIndex, the components of that class outside the templates, in MetBefore order.
+  std::vector<std::vector<Component*>> _byType;
+  // Components whose class shares its base's TypeIndex (no ENGINE_COMPONENT of its own):
+  // while there is one, searches by type walk every object.
+  std::vector<Component*> _unindexedTypes;
+  // The started components that have each frame hook, in creation order too: one never
+  // started (a template's) is never called, so it is not walked every frame either.
   std::vector<Component*> _fixedUpdaters;
   std::vector<Component*> _updaters;
   std::vector<Component*> _lateUpdaters;
   bool _startsPending = false;  // a component was enabled since the last start pass
+  // Components enabled and not started, smallest registration first (a heap): the start
+  // pass visits these instead of every component.
+  struct PendingStart {
+    uint64_t sequence;
+    ObjectId id;
+    friend bool operator<(const PendingStart& a, const PendingStart& b) {
+      return a.sequence > b.sequence;  // std heaps put the largest on top
+    }
+  };
+  std::vector<PendingStart> _startQueue;
+  std::vector<PendingStart> _startLater;
   std::vector<ObjectId> _destroyQueue;
   std::vector<Component*> _deferredAwake;
   int _deferDepth = 0;
-  const std::unordered_map<uint64_t, ObjectId>* _cloneRemap = nullptr;
+  const std::vector<std::pair<uint64_t, ObjectId>>* _cloneRemap = nullptr;  // sorted by key
   GameObject* _templateRoot = nullptr;
 
   Clock _clock;

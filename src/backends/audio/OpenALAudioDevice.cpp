@@ -36,7 +36,7 @@ class OpenALAudioDevice final : public engine::AudioDevice {
 
   VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,
                bool loop) override {
-    if (!clip || clip->samples.empty()) return kNoVoice;
+    if (!clip || clip->SampleCount() == 0) return kNoVoice;
     Reap();
     if (_voices.size() >= kMaxVoices) {
       engine::Log::Debug("audio: all voices busy, " + clip->name + " skipped");
@@ -113,8 +113,8 @@ class OpenALAudioDevice final : public engine::AudioDevice {
     }
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, clip->samples.data(),
-                 static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, clip->Samples().data(),
+                 static_cast<ALsizei>(clip->Samples().size() * sizeof(int16_t)), clip->sampleRate);
     if (alGetError() != AL_NO_ERROR) {
       engine::Log::Warning("audio: OpenAL refused the clip " + clip->name);
       alDeleteBuffers(1, &buffer);

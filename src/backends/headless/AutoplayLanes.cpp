@@ -120,20 +120,36 @@ float AutoplayLanes::Choose(const std::vector<LaneFeature>& features, const engi
   // hazards the longer it is.
   const float hazardAhead = chainFrontZ + 15 + 1.0f * static_cast<float>(chainLength);
   const float goodiesAhead = chainFrontZ + 30;
+  // What lies in reach along the track, in the order given (so each lane's score adds up
+  // the same way), with a goodie's worth for its distance worked out once.
+  struct Near {
+    float x0, x1;
+    float worth;
+    bool hazard;
+  };
+  thread_local std::vector<Near> near;
+  near.clear();
+  for (const LaneFeature& f : features) {
+    if (f.hazard) {
+      if (f.z1 < runner.z - 1 || f.z0 > hazardAhead) continue;
+      near.push_back({f.x0, f.x1, f.weight, true});
+    } else {
+      if (f.z1 < chainFrontZ - 1 || f.z0 > goodiesAhead) continue;
+      const float distance = std::max(0.0f, f.z0 - chainFrontZ);
+      near.push_back({f.x0, f.x1, f.weight / (1 + distance * 0.1f), false});
+    }
+  }
   float bestX = currentTarget;
   float bestScore = -std::numeric_limits<float>::max();
   for (float x = minX; x <= maxX + 1e-4f; x += kLaneStep) {
     float score = -0.05f * std::abs(x - currentTarget) - 0.01f * std::abs(x);
-    for (const LaneFeature& f : features) {
+    for (const Near& f : near) {
       if (f.hazard) {
-        if (f.z1 < runner.z - 1 || f.z0 > hazardAhead) continue;
         const float reach = kCandleHalfLength + kHazardMargin;
-        if (x + reach > f.x0 && x - reach < f.x1) score += f.weight;
+        if (x + reach > f.x0 && x - reach < f.x1) score += f.worth;
       } else {
-        if (f.z1 < chainFrontZ - 1 || f.z0 > goodiesAhead) continue;
         if (x + kCandleHalfLength < f.x0 || x - kCandleHalfLength > f.x1) continue;
-        const float distance = std::max(0.0f, f.z0 - chainFrontZ);
-        score += f.weight / (1 + distance * 0.1f);
+        score += f.worth;
       }
     }
     if (score > bestScore + 1e-3f) {

@@ -1,6 +1,9 @@
 #include "backends/headless/HeadlessRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
@@ -68,6 +71,40 @@ std::string Summary(const StopWatch& watch, long long frames, const std::string&
   return line.dump();
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double>& sorted, double share) {
+  if (sorted.empty()) return 0;
+  const double rank = std::ceil(share * double(sorted.size()));
+  return sorted[std::min(sorted.size() - 1, size_t(std::max(1.0, rank)) - 1)];
+}
+
+std::string FrameStats(const HeadlessRunConfig& config, std::vector<double> frameMs,
+                       Clock::time_point firstFrameEnd, Clock::time_point end) {
+  std::sort(frameMs.begin(), frameMs.end());
+  const auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
+  const double wall = Milliseconds(end - config.processStart) / 1000;
+  const double simulated = engine::World::Current().clock().unscaledTime;
+  nlohmann::ordered_json line;
+  line["startupMs"] = round3(Milliseconds(firstFrameEnd - config.processStart));
+  // The same clock in every process, so a launcher can count from before the exec.
+  line["firstFrameEndNs"] =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrameEnd.time_since_epoch())
+          .count();
+  line["frames"] = frameMs.size();
+  line["medianMs"] = round3(Percentile(frameMs, 0.5));
+  line["p95Ms"] = round3(Percentile(frameMs, 0.95));
+  line["p99Ms"] = round3(Percentile(frameMs, 0.99));
+  line["wallSeconds"] = round3(wall);
+  line["simulatedSeconds"] = round3(simulated);
+  line["timesRealTime"] = wall > 0 ? std::round(simulated / wall) : 0;
+  return line.dump();
+}
+
 }  // namespace
 
 HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config,
@@ -84,14 +121,22 @@ HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config,
   int cards = 0;
   engine::Ref<SessionManager> session;  // the level attempt being watched
   bool levelEndSeen = false;
+  std::vector<double> frameMs;
+  Clock::time_point firstFrameEnd{};
   for (;;) {
     if (config.frames >= 0 && frames >= config.frames) {
       stopped = true;
       break;
     }
     if (config.frames < 0 && world.clock().unscaledTime >= config.maxSeconds) break;
+    const Clock::time_point frameStart = config.frameStats ? Clock::now() : Clock::time_point{};
     world.Step(config.dt);
     engine::PlayerPrefs::FlushIfDirty();
+    if (config.frameStats) {
+      const Clock::time_point frameEnd = Clock::now();
+      if (frameMs.empty()) firstFrameEnd = frameEnd;
+      frameMs.push_back(Milliseconds(frameEnd - frameStart));
+    }
     ++frames;
     if (config.frames >= 0) continue;
     SessionManager* current = SessionManager::Instance();
@@ -126,6 +171,10 @@ HeadlessRunResult HeadlessRunner::Run(HeadlessRunConfig config,
   EventManager::SessionLost.Remove(&watch, &StopWatch::OnSessionLost);
   engine::PlayerPrefs::Save();
   world.SetInputSource(nullptr);
-  return {stopped,
-          Summary(watch, frames, stopped ? (config.frames >= 0 ? "frames" : until) : "timeout")};
+  HeadlessRunResult result{
+      stopped,
+      Summary(watch, frames, stopped ? (config.frames >= 0 ? "frames" : until) : "timeout"), ""};
+  if (config.frameStats)
+    result.frameStats = FrameStats(config, frameMs, firstFrameEnd, Clock::now());
+  return result;
 }

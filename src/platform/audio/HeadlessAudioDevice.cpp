@@ -9,7 +9,7 @@ namespace engine {
 
 VoiceId HeadlessAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume,
                                   float pitch, bool loop) {
-  if (!clip || clip->samples.empty()) return kNoVoice;
+  if (!clip || clip->SampleCount() == 0) return kNoVoice;
   if (!(pitch > 0)) {
     Log::Warning("audio: pitch " + std::to_string(pitch) + " for " + clip->name +
                  " is not above 0; playing at 1");

@@ -5,15 +5,11 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> SoundSynth::Render(std::string name, const std::vector<SynthNote>& notes,
-                                              int sampleRate, unsigned seed) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
-  clip->sampleRate = std::max(8000, sampleRate);
-  const double rate = clip->sampleRate;
-  float length = 0;
-  for (const SynthNote& n : notes) length = std::max(length, n.start + std::max(0.0f, n.duration));
-  std::vector<float> mix(static_cast<size_t>(std::ceil(length * rate)), 0.0f);
+namespace {
+
+std::vector<int16_t> Mix(const std::vector<SynthNote>& notes, double rate, size_t samples,
+                         unsigned seed) {
+  std::vector<float> mix(samples, 0.0f);
   uint32_t noise = seed * 2654435761u + 1;
   constexpr double kTau = 6.283185307179586;
 
@@ -63,13 +59,27 @@ std::shared_ptr<AudioClip> SoundSynth::Render(std::string name, const std::vecto
       mix[first + i] += value * envelope * n.gain;
     }
   }
-  clip->samples.resize(mix.size());
+  std::vector<int16_t> out(mix.size());
   for (size_t i = 0; i < mix.size(); ++i) {
     // A soft limit keeps loud mixes from wrapping around.
     const float limited = std::tanh(mix[i]);
-    clip->samples[i] = static_cast<int16_t>(std::lround(limited * 32767.0f));
+    out[i] = static_cast<int16_t>(std::lround(limited * 32767.0f));
   }
-  return clip;
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> SoundSynth::Render(std::string name, const std::vector<SynthNote>& notes,
+                                              int sampleRate, unsigned seed) {
+  const int rate = std::max(8000, sampleRate);
+  float length = 0;
+  for (const SynthNote& n : notes) length = std::max(length, n.start + std::max(0.0f, n.duration));
+  const size_t count = static_cast<size_t>(std::ceil(length * double(rate)));
+  // Rendered when first played: the headless output only needs the length.
+  return std::make_shared<AudioClip>(std::move(name), rate, count, [notes, rate, count, seed] {
+    return Mix(notes, double(rate), count, seed);
+  });
 }
 
 }  // namespace engine

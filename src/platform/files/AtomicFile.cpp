@@ -50,7 +50,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The rename is what makes the new bytes visible; syncing the folder makes the rename
 // itself survive a power cut. Some file systems cannot sync a folder, which is no reason
 // to call the write failed.
+bool g_synced = true;
+
 void SyncFolder(const fs::path& folder) {
+  if (!g_synced) return;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     Log::Warning(Failure("open folder", folder, errno) + " (to sync it)");
@@ -83,6 +86,8 @@ fs::path FreeDamagedName(const fs::path& path) {
 
 }  // namespace
 
+void SetSyncedWrites(bool synced) { g_synced = synced; }
+
 FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   const fs::path temporary =
       FolderOf(path) / (path.filename().string() + ".tmp-" + std::to_string(::getpid()));
@@ -93,7 +98,7 @@ FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   const char* step = nullptr;
   if (!WriteAll(fd, bytes)) {
     step = "write";
-  } else if (::fsync(fd) != 0) {
+  } else if (g_synced && ::fsync(fd) != 0) {
     step = "sync";
   }
   int error = errno;

@@ -25,6 +25,11 @@ struct FileResult {
 /// must exist.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether WriteFileAtomically syncs (on by default). Only a process whose data directory
+/// is thrown away (a run of the balancing report) turns it off: each sync waits for the disk
+/// and protects nothing there.
+void SetSyncedWrites(bool synced);
+
 /// Called with the file's path after every atomic write that succeeded (empty: nothing). A
 /// backend whose files live in memory until copied out (the browser's) copies them here.
 void SetAfterAtomicWrite(std::function<void(const std::filesystem::path&)> hook);

@@ -7,15 +7,19 @@ namespace engine {
 
 RigidBody* Collider::AttachedRigidBody() const { return World::Current().physics().BodyOf(*this); }
 
-Collider::Pose Collider::WorldPose() const {
-  Pose pose;
-  for (const Transform* t = &transform(); t; t = t->Parent()) {
+const Collider::Pose& Collider::WorldPose() const {
+  const Transform& own = transform();
+  if (_poseAt != 0 && own.UnchangedSince(_poseAt)) return _pose;
+  Pose& pose = _pose;
+  pose = Pose{};
+  for (const Transform* t = &own; t; t = t->Parent()) {
     glm::mat3 local = glm::mat3_cast(t->LocalRotation());
     const Vec3 scale = t->LocalScale();
     for (int i = 0; i < 3; ++i) local[i] *= scale[i];
     pose.offset = local * pose.offset + t->LocalPosition();
     pose.linear = local * pose.linear;
   }
+  _poseAt = Transform::Clock();
   return pose;
 }
 

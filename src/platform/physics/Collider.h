@@ -45,12 +45,15 @@ class Collider : public Component {
     Vec3 offset{0};
     Vec3 Apply(const Vec3& p) const { return linear * p + offset; }
   };
-  Pose WorldPose() const;
+  /// Kept while the transform chain is unchanged: most colliders of a level never move.
+  const Pose& WorldPose() const;
 
  private:
   friend class PhysicsWorld;
   static constexpr uint32_t kUnregistered = UINT32_MAX;
   uint32_t _physicsSlot = kUnregistered;
+  mutable uint64_t _poseAt = 0;  // Transform::Clock() when _pose was made; 0: never
+  mutable Pose _pose;
 };
 
 }  // namespace engine

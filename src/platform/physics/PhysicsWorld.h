@@ -5,7 +5,9 @@
 //      velocity;
 //   2. dynamic bodies are pushed out of solid colliders that have no dynamic body;
 //   3. a sweep along Z finds the overlapping pairs that report: a trigger on at least one
-//      side, a rigid body (kinematic counts) on at least one side, not one body on both;
+//      side, a rigid body (kinematic counts) on at least one side, not one body on both.
+//      Colliders on a body and colliders without one sit in two sweeps, so two colliders
+//      without a body are never even tested;
 //   4. exits, then enters, then stays go to both sides. A new pair gets enter in its first
 //      step and stay in every later step while it overlaps.
 // A pair also ends (exit) when a side is disabled, deactivated or marked destroyed, or
@@ -74,20 +76,34 @@ class PhysicsWorld {
   static constexpr uint32_t kNone = UINT32_MAX;
 
   struct ColliderSlot {
-    ObjectId collider;  // null: a free slot
-    uint32_t tag = 0;   // this registration, for the sweep
+    Collider* pointer = nullptr;  // a collider leaves (Remove) before it is freed
+    ObjectId collider;            // null: a free slot
+    uint32_t tag = 0;             // this registration, for the sweep
     // Refreshed every step.
-    WorldShape shape;
     uint32_t body = kNone;
     ObjectId bodyObject;  // the body's object when it is a parent of the collider's
-    bool live = false;    // playing this step (not marked for removal)
+    // The body found for it, good while no transform up its chain changed after
+    // `bodyAt` (Transform::Clock()) and no body came or went (`bodyEpoch`).
+    uint32_t foundBody = kNone;
+    uint32_t bodyEpoch = 0;
+    uint64_t bodyAt = 0;
+    bool live = false;  // playing this step (not marked for removal)
     bool trigger = false;
     bool wasTrigger = false;  // as of the step before, for this registration
     bool obstacle = false;    // solid and not on a dynamic body: stops dynamic bodies
+    bool placed = false;      // in one of the two sweeps
+    bool onBody = false;      // which one: _bodySweep, else _stillSweep
+    unsigned hooks = 0;       // trigger hooks of the objects its reports go to
+    WorldShape shape;
+    // For a box: what `shape` was made from, so a box that did not move keeps it.
+    uint64_t shapeAt = 0;  // Transform::Clock(); 0: made otherwise
+    Vec3 shapeSize{0};
+    Vec3 shapeCenter{0};
   };
   struct BodySlot {
-    ObjectId body;    // null: a free slot
-    ObjectId object;  // the body's game object
+    ObjectId body;       // null: a free slot
+    ObjectId object;     // the body's game object
+    unsigned hooks = 0;  // that object's, as of this step
     bool live = false;
     bool kinematic = false;
   };
@@ -98,23 +114,43 @@ class PhysicsWorld {
 
   void MoveBodies(float dt);
   void RefreshColliders();
+  void RefreshShape(ColliderSlot& slot, const Collider& collider);
   void ResolveContacts();
   void FindTriggerPairs();
+  /// Puts _found in the order of the reports (TriggerReporter::Before) without comparing
+  /// ids: by each collider's rank among the registered ones.
+  void SortFound();
+  void RankColliders();
   void PushOut(RigidBody& body, size_t first, size_t last);
   uint32_t FindBody(const Transform& from) const;
 
   Vec3 _gravity{0, -9.81f, 0};
   std::vector<ColliderSlot> _colliders;
   std::vector<uint32_t> _freeColliders;
-  std::vector<SweepBroadphase::Proxy> _added;  // registered since the last step
-  std::vector<Bounds> _boxes;                  // by collider slot, for the sweep
+  std::vector<Bounds> _boxes;                        // by collider slot, for the sweeps
+  std::vector<SweepBroadphase::Proxy> _addedOnBody;  // joining a sweep this step
+  std::vector<SweepBroadphase::Proxy> _addedStill;
   std::vector<BodySlot> _bodies;
   std::vector<uint32_t> _freeBodies;
   std::vector<ObjectBody> _bodyOfObject;                // by game object id index
   std::vector<std::pair<uint32_t, uint32_t>> _dynamic;  // (body, collider) slots
   std::vector<TriggerPair> _found;
+  std::vector<std::pair<uint32_t, uint32_t>> _foundSlots;  // (a, b) collider slots of _found
+  std::vector<uint32_t> _rank;    // by collider slot: place in the order of collider ids
+  bool _ranksStale = true;        // a collider came or went since the ranks were made
+  std::vector<uint32_t> _ranked;  // collider slots in rank order
+  std::vector<uint32_t> _bucketEnd;
+  std::vector<uint32_t> _orderA;
+  std::vector<uint32_t> _orderB;
+  std::vector<TriggerPair> _sorted;
+  uint32_t _bodyEpoch = 1;             // moves on whenever a body comes or goes
+  uint64_t _hooksAt = 0;               // GameObject::HookGrowth() when this step read the hooks
   std::vector<ObjectId> _turnedSolid;  // colliders that stopped being triggers this step
-  SweepBroadphase _sweep;
+  // Colliders on a body, and those without one (they rarely move, so their sweep is sorted
+  // again only when one of them moved, came or went).
+  SweepBroadphase _bodySweep;
+  SweepBroadphase _stillSweep;
+  bool _stillChanged = false;
   TriggerReporter _reporter;
   uint32_t _nextTag = 1;
   bool _stepping = false;

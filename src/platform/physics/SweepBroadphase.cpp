@@ -8,7 +8,9 @@ void SweepBroadphase::Resort(std::span<const Bounds> boxes, size_t added) {
     const Bounds& box = boxes[e.id];
     e.lo = box.Min();
     e.hi = box.Max();
-    _longestZ = std::max(_longestZ, e.hi.z - e.lo.z);
+    const float length = e.hi.z - e.lo.z;
+    e.isLong = length > kLongZ;
+    if (!e.isLong) _longestZ = std::max(_longestZ, length);
   }
   const auto byStart = [](const Entry& a, const Entry& b) { return a.lo.z < b.lo.z; };
   // Insertion sort wins on last step's order; a scene load or a big jump is cheaper to sort
@@ -30,6 +32,10 @@ void SweepBroadphase::Resort(std::span<const Bounds> boxes, size_t added) {
     _entries[j] = e;
   }
   if (!sorted) std::sort(_entries.begin(), _entries.end(), byStart);
+  _long.clear();
+  for (size_t i = 0; i < _entries.size(); ++i) {
+    if (_entries[i].isLong) _long.push_back(uint32_t(i));
+  }
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // Sort-and-sweep along Z. The track is long in Z and narrow in X, so once boxes are sorted
 // by where they start in Z, each box only meets the few neighbours its Z range reaches.
 // The order is kept from one step to the next: a scene that moved a little is nearly
-// sorted and sorts in about linear time.
+// sorted and sorts in about linear time. The physics keeps two: colliders on a body and
+// colliders without one, so two still colliders (a wall of a thousand layers in one Z band)
+// are never tested against each other.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -39,10 +41,31 @@ class SweepBroadphase {
     for (size_t i = 0; i < count; ++i) {
       const Entry& e = _entries[i];
       for (size_t j = i + 1; j < count && _entries[j].lo.z <= e.hi.z; ++j) {
-        const Entry& o = _entries[j];
-        if (o.lo.x <= e.hi.x && e.lo.x <= o.hi.x && o.lo.y <= e.hi.y && e.lo.y <= o.hi.y) {
-          fn(e.id, o.id);
-        }
+        if (Meet(e, _entries[j])) fn(e.id, _entries[j].id);
+      }
+    }
+  }
+
+  /// fn(a, b) once for every member a of `one` and b of `other` whose boxes overlap.
+  template <class Fn>
+  static void ForEachPairBetween(const SweepBroadphase& one, const SweepBroadphase& other,
+                                 Fn&& fn) {
+    const std::vector<Entry>& a = one._entries;
+    const std::vector<Entry>& b = other._entries;
+    // Pairs where b starts no earlier than a, then those where a starts after b: each
+    // side walks only the other's members that start inside its own Z range.
+    size_t from = 0;
+    for (const Entry& x : a) {
+      while (from < b.size() && b[from].lo.z < x.lo.z) ++from;
+      for (size_t j = from; j < b.size() && b[j].lo.z <= x.hi.z; ++j) {
+        if (Meet(x, b[j])) fn(x.id, b[j].id);
+      }
+    }
+    from = 0;
+    for (const Entry& y : b) {
+      while (from < a.size() && a[from].lo.z <= y.lo.z) ++from;
+      for (size_t i = from; i < a.size() && a[i].lo.z <= y.hi.z; ++i) {
+        if (Meet(a[i], y)) fn(a[i].id, y.id);
       }
     }
   }
@@ -50,34 +73,44 @@ class SweepBroadphase {
   /// fn(id) for every member whose box overlaps `box`.
   template <class Fn>
   void Query(const Bounds& box, Fn&& fn) const {
-    const Vec3 lo = box.Min();
-    const Vec3 hi = box.Max();
+    const Entry probe{0, 0, box.Min(), box.Max()};
     // Members starting after the box ends cannot reach it; those starting more than the
-    // longest member before it cannot either.
-    auto end = std::upper_bound(_entries.begin(), _entries.end(), hi.z,
+    // longest short member before it cannot either. Long members are looked at apart.
+    auto end = std::upper_bound(_entries.begin(), _entries.end(), probe.hi.z,
                                 [](float z, const Entry& e) { return z < e.lo.z; });
-    const float from = lo.z - _longestZ;
+    const float from = probe.lo.z - _longestZ;
     for (auto it = end; it != _entries.begin();) {
       --it;
       if (it->lo.z < from) break;
-      if (it->hi.z >= lo.z && it->lo.x <= hi.x && lo.x <= it->hi.x && it->lo.y <= hi.y &&
-          lo.y <= it->hi.y) {
-        fn(it->id);
-      }
+      if (!it->isLong && it->hi.z >= probe.lo.z && Meet(*it, probe)) fn(it->id);
+    }
+    for (const uint32_t at : _long) {
+      const Entry& e = _entries[at];
+      if (e.hi.z >= probe.lo.z && e.lo.z <= probe.hi.z && Meet(e, probe)) fn(e.id);
     }
   }
 
   size_t Size() const { return _entries.size(); }
 
  private:
+  // Longer than anything that stands on the track: the track itself and its skin.
+  static constexpr float kLongZ = 32;
+
   struct Entry {
     uint32_t id = 0;
     uint32_t tag = 0;
     Vec3 lo{0};
     Vec3 hi{0};
+    bool isLong = false;
   };
+  /// Overlap across X and Y, for members already known to meet in Z.
+  static bool Meet(const Entry& e, const Entry& o) {
+    return o.lo.x <= e.hi.x && e.lo.x <= o.hi.x && o.lo.y <= e.hi.y && e.lo.y <= o.hi.y;
+  }
+
   std::vector<Entry> _entries;  // by lo.z after each update
-  float _longestZ = 0;
+  std::vector<uint32_t> _long;  // indices in _entries of the long members
+  float _longestZ = 0;          // of the members that are not long
 };
 
 }  // namespace engine

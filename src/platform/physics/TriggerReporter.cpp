@@ -9,10 +9,6 @@
 namespace engine {
 namespace {
 
-inline bool Before(const TriggerPair& x, const TriggerPair& y) {
-  return x.a.Key() != y.a.Key() ? x.a.Key() < y.a.Key() : x.b.Key() < y.b.Key();
-}
-
 bool Same(const TriggerPair& x, const TriggerPair& y) { return x.a == y.a && x.b == y.b; }
 
 bool Involves(const TriggerPair& pair, std::span<const ObjectId> colliders) {
@@ -32,35 +28,36 @@ struct DepthScope {
 
 }  // namespace
 
-void TriggerReporter::Report(std::vector<TriggerPair>& found,
-                             std::span<const ObjectId> turnedSolid) {
+void TriggerReporter::Report(std::vector<TriggerPair>& found, std::span<const ObjectId> turnedSolid,
+                             uint64_t hooksAt) {
   assert(_depth == 0 && "PhysicsWorld::Step called from inside a trigger report");
-  std::sort(found.begin(), found.end(),
-            [](const TriggerPair& x, const TriggerPair& y) { return Before(x, y); });
+  assert(std::is_sorted(found.begin(), found.end(), Before) && "found pairs must be sorted");
   _next.clear();
-  _events.clear();
+  _exits.clear();
+  _enters.clear();
+  _stays.clear();
   size_t i = 0;
   size_t j = 0;
   while (i < _pairs.size() || j < found.size()) {
     if (i < _pairs.size() && _pairs[i].ended) {
       ++i;
     } else if (j == found.size() || (i < _pairs.size() && Before(_pairs[i], found[j]))) {
-      if (_pairs[i].entered) _events.push_back({Kind::Exit, 0, _pairs[i]});
+      if (_pairs[i].entered) _exits.push_back(_pairs[i]);
       ++i;
     } else if (i == _pairs.size() || !Same(_pairs[i], found[j])) {
-      _events.push_back({Kind::Enter, uint32_t(_next.size()), {}});
+      _enters.push_back(uint32_t(_next.size()));
       _next.push_back(found[j++]);
     } else if (Involves(_pairs[i], turnedSolid)) {
       // A collected candle's collider stopped being a trigger: its pairs end here, and
       // those that still count (the other side is a trigger) begin again.
-      if (_pairs[i].entered) _events.push_back({Kind::Exit, 0, _pairs[i]});
+      if (_pairs[i].entered) _exits.push_back(_pairs[i]);
       ++i;
-      _events.push_back({Kind::Enter, uint32_t(_next.size()), {}});
+      _enters.push_back(uint32_t(_next.size()));
       _next.push_back(found[j++]);
     } else {
       TriggerPair pair = found[j++];
       pair.entered = _pairs[i++].entered;
-      _events.push_back({Kind::Stay, uint32_t(_next.size()), {}});
+      _stays.push_back(uint32_t(_next.size()));
       _next.push_back(pair);
     }
   }
@@ -70,15 +67,20 @@ void TriggerReporter::Report(std::vector<TriggerPair>& found,
   {
     // Handlers never resize _pairs while this runs: early exits only mark pairs ended.
     DepthScope scope(_depth);
-    for (const Kind kind : {Kind::Exit, Kind::Enter, Kind::Stay}) {
-      for (size_t e = 0; e < _events.size(); ++e) {
-        if (_events[e].kind != kind) continue;
-        if (kind == Kind::Exit) {
-          DeliverPair(kind, _events[e].pair);
+    _handlerRan = false;
+    for (const TriggerPair& pair : _exits) DeliverPair(Kind::Exit, pair);
+    for (const Kind kind : {Kind::Enter, Kind::Stay}) {
+      const unsigned hook =
+          kind == Kind::Enter ? detail::kTriggerEnterHook : detail::kTriggerStayHook;
+      for (const uint32_t index : kind == Kind::Enter ? _enters : _stays) {
+        TriggerPair& pair = _pairs[index];
+        if (pair.ended) continue;
+        // Nothing has run since the step found the pair, so both sides are still there, and
+        // no one on either side listens for this report.
+        if (!_handlerRan && hooksAt == GameObject::HookGrowth() && !(pair.hooks & hook)) {
+          if (kind == Kind::Enter) pair.entered = true;
           continue;
         }
-        TriggerPair& pair = _pairs[_events[e].index];
-        if (pair.ended) continue;
         if (!ResolveCollider(pair.a) || !ResolveCollider(pair.b)) {
           pair.ended = true;  // a side was removed before it was ever told
           continue;
@@ -128,11 +130,17 @@ void TriggerReporter::DeliverSide(Kind kind, ObjectId self, ObjectId bodyObject,
 
 void TriggerReporter::DeliverToObject(Kind kind, ObjectId objectId, ObjectId otherId) {
   auto* object = static_cast<GameObject*>(ResolveObject(objectId));
+  const unsigned hook = kind == Kind::Enter  ? detail::kTriggerEnterHook
+                        : kind == Kind::Stay ? detail::kTriggerStayHook
+                                             : detail::kTriggerExitHook;
+  // Most pairs have no one listening on a side (a pickup lying on the platform).
+  if (!object || !(object->Hooks() & hook)) return;
   Collider* other = ResolveCollider(otherId);
   bool playing = object && object->ActiveInHierarchy() && !object->IsDestroyed();
   for (size_t i = 0; playing && other && i < object->Components().size(); ++i) {
     Component& component = *object->Components()[i];
     if (!component.Enabled() || component.IsDestroyed()) continue;
+    _handlerRan = true;
     switch (kind) {
       case Kind::Enter:
         component.OnTriggerEnter(*other);

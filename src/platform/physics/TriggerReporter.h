@@ -17,36 +17,45 @@ struct TriggerPair {
   ObjectId bodyObjectB;
   bool entered = false;  // enter has gone out, so an exit is owed
   bool ended = false;    // exit already reported early; dropped at the end of the step
+  unsigned hooks = 0;    // trigger hooks of the objects told, as the step found the pair
 };
 
 class TriggerReporter {
  public:
   /// Reports exits for pairs that are gone, then enters for new pairs, then stays for the
-  /// rest. `found` is this step's overlapping pairs in any order; it is left empty. Pairs
-  /// of a collider in `turnedSolid` end even when they still overlap, and start over.
-  void Report(std::vector<TriggerPair>& found, std::span<const ObjectId> turnedSolid = {});
+  /// rest, each in the order of the pairs. `found` is this step's overlapping pairs sorted
+  /// by (a, b) (see Before); it is left empty. Pairs of a collider in `turnedSolid` end even
+  /// when they still overlap, and start over. `hooksAt` is GameObject::HookGrowth() when
+  /// the pairs' hooks were read: while no hook has been added since and no handler has run,
+  /// a pair whose objects have no hook for a report is passed over.
+  void Report(std::vector<TriggerPair>& found, std::span<const ObjectId> turnedSolid = {},
+              uint64_t hooksAt = kHooksUnknown);
+  static constexpr uint64_t kHooksUnknown = UINT64_MAX;
   /// Reports exit at once for every pair of a collider that is about to be removed.
   void EndPairsOf(ObjectId collider);
   /// The pairs overlapping since the last step.
   const std::vector<TriggerPair>& Pairs() const { return _pairs; }
+  /// The order of the reports: by collider a, then b.
+  static bool Before(const TriggerPair& x, const TriggerPair& y) {
+    return x.a.Key() != y.a.Key() ? x.a.Key() < y.a.Key() : x.b.Key() < y.b.Key();
+  }
 
  private:
   enum class Kind : uint8_t { Enter, Stay, Exit };
-  struct Event {
-    Kind kind;
-    uint32_t index;    // in _pairs (enter and stay)
-    TriggerPair pair;  // exit: the pair that ended
-  };
 
-  static void DeliverPair(Kind kind, const TriggerPair& pair);
-  static void DeliverSide(Kind kind, ObjectId self, ObjectId bodyObject, ObjectId other);
-  static void DeliverToObject(Kind kind, ObjectId object, ObjectId other);
+  void DeliverPair(Kind kind, const TriggerPair& pair);
+  void DeliverSide(Kind kind, ObjectId self, ObjectId bodyObject, ObjectId other);
+  void DeliverToObject(Kind kind, ObjectId object, ObjectId other);
   void DropEnded();
 
   std::vector<TriggerPair> _pairs;  // sorted by (a, b)
   std::vector<TriggerPair> _next;
-  std::vector<Event> _events;
-  int _depth = 0;  // reports in progress (an early exit can go out inside a report)
+  // This step's reports: the pairs that ended, and indices in _pairs of the others.
+  std::vector<TriggerPair> _exits;
+  std::vector<uint32_t> _enters;
+  std::vector<uint32_t> _stays;
+  int _depth = 0;            // reports in progress (an early exit can go out inside a report)
+  bool _handlerRan = false;  // a component was told something in this report
 };
 
 }  // namespace engine

@@ -22,39 +22,58 @@ Texture::Texture(std::string name, int width, int height, Color fill)
   _version = 1;
 }
 
-void Texture::Realize() const {
-  if (!_source) return;
-  std::vector<uint8_t> rgba = _source();
-  _source = nullptr;
-  if (rgba.size() != size_t(_width) * size_t(_height) * 4) {
-    Log::Warning("texture '" + _name + "': drawn pixels of the wrong size ignored");
-    return;
+Texture::Texture(std::string name, int width, int height, Painter paint)
+    : _name(std::move(name)),
+      _width(std::max(1, width)),
+      _height(std::max(1, height)),
+      _paint(std::move(paint)),
+      _painted(!_paint) {
+  if (width < 1 || height < 1) {
+    Log::Warning("texture '" + _name + "': size below 1 pixel raised to 1");
   }
-  _pixels = std::move(rgba);
 }
 
-void Texture::SetPixelSource(std::function<std::vector<uint8_t>()> source) {
-  _source = std::move(source);
+void Texture::Paint() const {
+  const size_t size = size_t(_width) * size_t(_height) * 4;
+  _pixels = _paint ? _paint(_width, _height) : std::vector<uint8_t>(size, 0);
+  _painted = true;
+  if (_pixels.size() != size) {
+    Log::Warning("texture '" + _name + "': painted pixels of the wrong size replaced by clear");
+    _pixels.assign(size, 0);
+  }
+}
+
+void Texture::ReleasePixels() const {
+  if (!_paint || !_painted) return;
+  std::vector<uint8_t>().swap(_pixels);
+  _painted = false;
+}
+
+void Texture::Repaint() {
+  if (!_paint) return;
+  ReleasePixels();
   ++_version;
 }
 
 bool Texture::SetPixels(std::vector<uint8_t> rgba) {
-  _source = nullptr;
-  if (rgba.size() != _pixels.size()) {
+  if (rgba.size() != size_t(_width) * size_t(_height) * 4) {
     Log::Warning("texture '" + _name + "': pixel buffer of the wrong size ignored");
     return false;
   }
+  _paint = nullptr;
+  _painted = true;
   _pixels = std::move(rgba);
   ++_version;
   return true;
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
+  if (!_painted) Paint();
+  _paint = nullptr;  // the picture is hand-made from here on
   if (x < 0 || y < 0 || x >= _width || y >= _height) {
     Log::Warning("texture '" + _name + "': pixel outside the image not written");
     return;
   }
-  Realize();
   uint8_t* p = &_pixels[(size_t(y) * size_t(_width) + size_t(x)) * 4];
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);
@@ -64,14 +83,16 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  if (!_painted) Paint();
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
-  Realize();
   const uint8_t* p = &_pixels[(size_t(y) * size_t(_width) + size_t(x)) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::Fill(const Color& color) {
-  _source = nullptr;
+  _paint = nullptr;
+  _painted = true;
+  _pixels.resize(size_t(_width) * size_t(_height) * 4);
   const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   for (size_t i = 0; i < _pixels.size(); i += 4) std::copy(rgba, rgba + 4, &_pixels[i]);
   ++_version;

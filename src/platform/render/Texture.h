@@ -18,6 +18,11 @@ class Texture {
  public:
   /// A `width` x `height` image filled with `fill`. Sizes below 1 are raised to 1.
   Texture(std::string name, int width, int height, Color fill = {1, 1, 1, 1});
+  /// An image whose pixels (width * height * 4 bytes) `paint` makes when they are read: a
+  /// picture drawn by code costs nothing in a run that never draws it, and its pixels can
+  /// be let go once the window holds a copy (ReleasePixels).
+  using Painter = std::function<std::vector<uint8_t>(int width, int height)>;
+  Texture(std::string name, int width, int height, Painter paint);
 
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
@@ -25,15 +30,11 @@ class Texture {
   int Height() const { return _height; }
   /// Width * height * 4 bytes, row by row from the bottom.
   const std::vector<uint8_t>& Pixels() const {
-    Realize();
+    if (!_painted) Paint();
     return _pixels;
   }
   /// Replaces every pixel; a buffer of the wrong size is logged and ignored.
   bool SetPixels(std::vector<uint8_t> rgba);
-  /// The pixels come from `source` when they are first read (a picture drawn by code costs
-  /// nothing until something shows it: a headless run never does). SetPixels and Fill
-  /// replace the picture; SetPixel draws it first.
-  void SetPixelSource(std::function<std::vector<uint8_t>()> source);
 
   /// Outside the image: a logged warning on write, transparent black on read.
   void SetPixel(int x, int y, const Color& color);
@@ -42,18 +43,30 @@ class Texture {
 
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Bilinear;
+  /// White everywhere, the picture in alpha alone (a glyph page): the window keeps only
+  /// that channel, a quarter of the memory.
+  bool alphaOnly = false;
 
   /// Bumps on every pixel change.
   uint64_t Version() const { return _version; }
+  /// False while the pixels are still to be painted.
+  bool Painted() const { return _painted; }
+  /// A painted picture forgets its pixels until they are read again (painted afresh); an
+  /// image without a painter keeps them.
+  void ReleasePixels() const;
+  /// For the owner of a painter whose picture changed: painted afresh when next read, as a
+  /// new version.
+  void Repaint();
 
  private:
-  void Realize() const;
+  void Paint() const;
 
   std::string _name;
   int _width;
   int _height;
   mutable std::vector<uint8_t> _pixels;
-  mutable std::function<std::vector<uint8_t>()> _source;
+  Painter _paint;                // null once pixels were set by hand
+  mutable bool _painted = true;  // _pixels hold the picture
   uint64_t _version = 1;
 };
 

@@ -1,32 +1,48 @@
 #include "platform/text/FontFace.h"
 
+#include <fcntl.h>
 #include <stb_truetype.h>
-
-#include <cstring>
-
-#include "platform/files/AtomicFile.h"
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
 struct FontFace::Impl {
-  std::vector<unsigned char> bytes;  // stb reads the file in place
+  // The file mapped read-only (stb reads it in place): only the parts a run uses are read
+  // from disk, and the pages are shared with every other reader of the font.
+  const unsigned char* bytes = nullptr;
+  size_t size = 0;
   stbtt_fontinfo info{};
   float emScale = 1;    // font units to ems
   float bakeScale = 1;  // font units to baked pixels
-  std::vector<unsigned char> scratch;
+
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  ~Impl() {
+    if (bytes) ::munmap(const_cast<unsigned char*>(bytes), size);
+  }
 };
 
 std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std::string* error) {
-  const std::optional<std::string> file = ReadFile(path);
-  if (!file) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     *error = "cannot open font " + path.string();
     return nullptr;
   }
-  auto impl = std::make_unique<Impl>();
-  impl->bytes.resize(file->size());
-  std::memcpy(impl->bytes.data(), file->data(), file->size());
-  const int offset = impl->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
+  auto impl = std::make_shared<Impl>();
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    void* map = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map != MAP_FAILED) {
+      impl->bytes = static_cast<const unsigned char*>(map);
+      impl->size = size_t(st.st_size);
+    }
+  }
+  ::close(fd);
+  const int offset = impl->bytes ? stbtt_GetFontOffsetForIndex(impl->bytes, 0) : -1;
+  if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes, offset)) {
     *error = "not a TrueType font: " + path.string();
     return nullptr;
   }
@@ -43,8 +59,8 @@ std::shared_ptr<FontFace> FontFace::Load(const std::filesystem::path& path, std:
   return face;
 }
 
-FontFace::FontFace(std::string name, std::unique_ptr<Impl> impl)
-    : _name(std::move(name)), _impl(std::move(impl)), _atlas(1024, 4, _name) {
+FontFace::FontFace(std::string name, std::shared_ptr<const Impl> impl)
+    : _name(std::move(name)), _impl(std::move(impl)), _atlas(kPageWidth, kPageHeight, 4, _name) {
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&_impl->info, &ascent, &descent, &gap);
   _ascent = float(ascent) * _impl->emScale;
@@ -86,9 +102,10 @@ GlyphMetrics FontFace::Bake(char32_t codePoint) {
   stbtt_GetGlyphBitmapBox(&info, glyph, s, s, &x0, &y0, &x1, &y1);
   const int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0) return m;
-  _impl->scratch.assign(size_t(w) * size_t(h), 0);
-  stbtt_MakeGlyphBitmap(&info, _impl->scratch.data(), w, h, w, s, s, glyph);
-  const AtlasRegion region = _atlas.Add(_impl->scratch.data(), w, h);
+  // Drawn when the page is first read, from the font kept alive by the painter.
+  const AtlasRegion region = _atlas.Add(w, h, [impl = _impl, glyph, w, h](uint8_t* out) {
+    stbtt_MakeGlyphBitmap(&impl->info, out, w, h, w, impl->bakeScale, impl->bakeScale, glyph);
+  });
   if (region.page < 0) return m;
 
   // The quad reaches a texel past the ink, so filtering sees its transparent edge; the rest of
@@ -97,7 +114,7 @@ GlyphMetrics FontFace::Bake(char32_t codePoint) {
   const float toEm = 1.0f / kBakePixelsPerEm;
   m.boxMin = Vec2(float(x0) - pad, -float(y1) - pad) * toEm;  // font rows grow downwards
   m.boxMax = Vec2(float(x1) + pad, -float(y0) + pad) * toEm;
-  const float page = float(_atlas.PageSize());
+  const Vec2 page(float(_atlas.PageWidth()), float(_atlas.PageHeight()));
   m.uvMin = Vec2(float(region.x) - pad, float(region.y) - pad) / page;
   m.uvMax =
       Vec2(float(region.x + region.width) + pad, float(region.y + region.height) + pad) / page;

@@ -30,6 +30,11 @@ class FontFace {
   /// Glyph images are baked at this many pixels per em: UI text up to about this size stays
   /// sharp, smaller text and far 3D text use the texture's mipmaps.
   static constexpr float kBakePixelsPerEm = 64;
+  /// Printable ASCII of every font the game uses fills under 350 rows of a 1024-wide page
+  /// at that size; the rest of a page's height is room for the few other letters a text
+  /// asks for.
+  static constexpr int kPageWidth = 1024;
+  static constexpr int kPageHeight = 512;
 
   /// Reads a .ttf file; on a missing or damaged file fills `error` and returns null.
   static std::shared_ptr<FontFace> Load(const std::filesystem::path& path, std::string* error);
@@ -58,11 +63,11 @@ class FontFace {
 
  private:
   struct Impl;
-  FontFace(std::string name, std::unique_ptr<Impl> impl);
+  FontFace(std::string name, std::shared_ptr<const Impl> impl);
   GlyphMetrics Bake(char32_t codePoint);
 
   std::string _name;
-  std::unique_ptr<Impl> _impl;
+  std::shared_ptr<const Impl> _impl;  // shared with the glyph painters of the atlas
   float _ascent = 0.8f;
   float _descent = -0.2f;
   float _lineGap = 0;

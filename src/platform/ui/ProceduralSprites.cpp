@@ -24,30 +24,53 @@ float Sdf::Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius) {
   return glm::length(pa - ba * h) - radius;
 }
 
-float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio) {
-  // Distance to the polygon through the tips and the inner corners, by its edges. A picture
-  // asks this for every sample with the same star, so the corner directions are worked out
-  // once per number of points and the polygon reuses its storage.
-  const int corners = std::max(3, points) * 2;
-  thread_local std::vector<Vec2> directions;
-  thread_local int directionsFor = 0;
-  thread_local std::vector<Vec2> poly;
-  if (directionsFor != points || directions.size() != static_cast<size_t>(corners)) {
-    directions.resize(static_cast<size_t>(corners));
-    for (int i = 0; i < corners; ++i) {
-      const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
-      directions[static_cast<size_t>(i)] = Vec2(std::cos(a), std::sin(a));
+namespace {
+
+// The corners of the last few stars asked for: a picture asks for the same stars at every
+// one of its samples.
+struct StarCorners {
+  Vec2 centre{0};
+  float radius = -1;
+  int points = 0;
+  float innerRatio = 0;
+  int count = 0;
+  Vec2 corners[2 * 32];
+};
+
+const StarCorners& CornersOf(const Vec2& centre, float radius, int points, float innerRatio) {
+  thread_local StarCorners cache[8];
+  thread_local size_t next = 0;
+  for (const StarCorners& c : cache) {
+    if (c.centre == centre && c.radius == radius && c.points == points &&
+        c.innerRatio == innerRatio) {
+      return c;
     }
-    directionsFor = points;
   }
-  poly.resize(static_cast<size_t>(corners));
-  for (int i = 0; i < corners; ++i) {
+  StarCorners& c = cache[next];
+  next = (next + 1) % std::size(cache);
+  c.centre = centre;
+  c.radius = radius;
+  c.points = points;
+  c.innerRatio = innerRatio;
+  c.count = std::min(std::max(3, points), 32) * 2;
+  for (int i = 0; i < c.count; ++i) {
+    const float a = 1.5707963f + 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
     const float r = i % 2 == 0 ? radius : radius * innerRatio;
-    poly[static_cast<size_t>(i)] = centre + directions[static_cast<size_t>(i)] * r;
+    c.corners[i] = centre + Vec2(std::cos(a), std::sin(a)) * r;
   }
+  return c;
+}
+
+}  // namespace
+
+float Sdf::Star(const Vec2& p, const Vec2& centre, float radius, int points, float innerRatio) {
+  // Distance to the polygon through the tips and the inner corners, by its edges.
+  const StarCorners& star = CornersOf(centre, radius, points, innerRatio);
+  const Vec2* poly = star.corners;
+  const size_t size = static_cast<size_t>(star.count);
   float d = glm::dot(p - poly[0], p - poly[0]);
   float s = 1;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i, ++i) {
+  for (size_t i = 0, j = size - 1; i < size; j = i, ++i) {
     const Vec2 e = poly[j] - poly[i];
     const Vec2 w = p - poly[i];
     const Vec2 b = w - e * Clamp01(glm::dot(w, e) / glm::dot(e, e));
@@ -105,15 +128,14 @@ void ProceduralSprites::DrawPending() {
 std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int height,
                                                 const std::function<Color(const Vec2&)>& shade,
                                                 Vec4 border) {
-  auto texture = std::make_shared<Texture>(name, width, height, Color{0, 0, 0, 0});
-  texture->wrap = TextureWrap::Clamp;
-  // Drawn when first shown: headless runs and screens never opened cost nothing.
-  texture->SetPixelSource([width, height, shade] {
-    std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4);
+  // Painted when first read: a headless run never draws its pictures, a window draws them
+  // the frame after they are made (DrawPending).
+  auto texture = std::make_shared<Texture>(name, width, height, [shade](int w, int h) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h) * 4);
     static constexpr Vec2 kSamples[4] = {
         {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
         // Average premultiplied, so edges do not darken against transparent pixels.
         Vec4 sum(0);
         for (const Vec2& s : kSamples) {
@@ -123,7 +145,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int
         sum *= 0.25f;
         const Vec3 straight = sum.w > 0 ? Vec3(sum) / sum.w : Vec3(0);
         const size_t i =
-            (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
         rgba[i + 0] = static_cast<uint8_t>(std::lround(Clamp01(straight.x) * 255));
         rgba[i + 1] = static_cast<uint8_t>(std::lround(Clamp01(straight.y) * 255));
         rgba[i + 2] = static_cast<uint8_t>(std::lround(Clamp01(straight.z) * 255));
@@ -132,6 +154,7 @@ std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int
     }
     return rgba;
   });
+  texture->wrap = TextureWrap::Clamp;
   Pending().push_back(texture);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/Log.h"
@@ -156,21 +157,26 @@ float Pattern(Shape shape, const Vec2& p, float zFront) {
 // `bands`: wax colours from the foot up, as many bands as given; none: the candle's own.
 std::shared_ptr<engine::Sprite> DrawCandle(const std::string& name, const CandlePicture& candle,
                                            const std::vector<Color>& bands = {}) {
-  // Per column: the nearest and farthest reach of the cross-section, found once.
+  // Per column: the nearest reach of the cross-section, found once, when the
+  // picture is first painted (a headless run never paints it).
   constexpr int kColumns = kWidth * 2;
-  std::array<float, kColumns> front{};
-  std::array<float, kColumns> back{};
-  for (int c = 0; c < kColumns; ++c) {
-    const float x = (static_cast<float>(c) + 0.5f) / 2 - kWidth * 0.5f;
-    front[size_t(c)] = 1e9f;
-    back[size_t(c)] = -1e9f;
-    for (float z = -kRadius * 1.2f; z <= kRadius * 1.2f; z += 0.5f) {
-      if (Section(candle.shape, {x, z}) <= 0) {
-        front[size_t(c)] = std::min(front[size_t(c)], z);
-        back[size_t(c)] = std::max(back[size_t(c)], z);
+  struct Reach {
+    bool found = false;
+    std::array<float, kColumns> front{};
+  };
+  auto reach = std::make_shared<Reach>();
+  const auto findReach = [reach, shape = candle.shape] {
+    for (int c = 0; c < kColumns; ++c) {
+      const float x = (static_cast<float>(c) + 0.5f) / 2 - kWidth * 0.5f;
+      reach->front[size_t(c)] = 1e9f;
+      for (float z = -kRadius * 1.2f; z <= kRadius * 1.2f; z += 0.5f) {
+        if (Section(shape, {x, z}) <= 0) {
+          reach->front[size_t(c)] = std::min(reach->front[size_t(c)], z);
+        }
       }
     }
-  }
+    reach->found = true;
+  };
   const float topCentre = kFoot + kRadius * kSquash + kBody;
   auto band = [bands, candle](float height) {
     if (bands.empty()) return candle.wax;
@@ -185,8 +191,9 @@ std::shared_ptr<engine::Sprite> DrawCandle(const std::string& name, const Candle
     const float shadow = glm::length(Vec2(x / 1.25f, (p.y - kFoot + 2) / 0.3f)) - kRadius * 0.95f;
     out = Sdf::Over(out, Color{0.2f, 0.14f, 0.24f, 0.22f}, engine::Clamp01(0.5f - shadow / 8));
 
+    if (!reach->found) findReach();
     const int column = std::clamp(static_cast<int>(p.x * 2), 0, kColumns - 1);
-    const float zFront = front[size_t(column)];
+    const float zFront = reach->front[size_t(column)];
     if (zFront < 1e8f) {
       // The body: from the foot's front edge to the top face's front edge.
       const float bottom = kFoot + (zFront + kRadius) * kSquash;

@@ -49,10 +49,10 @@ TEST(SoundSynthTest, NotesMixIntoOneClipThatFadesOut) {
                 {0.1f, 0.4f, 660, 0, engine::Waveform::Noise, 0.9f}});
   EXPECT_NEAR(clip->Duration(), 0.5f, 0.001f);
   const auto loudest =
-      std::max_element(clip->samples.begin(), clip->samples.end(),
+      std::max_element(clip->Samples().begin(), clip->Samples().end(),
                        [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
   EXPECT_GT(std::abs(*loudest), 8000);
-  EXPECT_LT(std::abs(clip->samples.back()), 200);
+  EXPECT_LT(std::abs(clip->Samples().back()), 200);
 }
 
 class SoundManagerTest : public testing::Test {

@@ -12,29 +12,32 @@ namespace {
 using engine::Color;
 using engine::Texture;
 
-TEST(TextureTest, APixelSourceDrawsOnceOnTheFirstReadAndWritesWinOverIt) {
+TEST(TextureTest, APainterDrawsOnTheFirstReadAndWritesWinOverIt) {
   int drawn = 0;
-  auto red = [&drawn] {
+  auto red = [&drawn](int, int) {
     ++drawn;
     return std::vector<uint8_t>{255, 0, 0, 255, 255, 0, 0, 255};
   };
-  Texture lazy("Lazy", 2, 1, Color{0, 0, 0, 0});
-  lazy.SetPixelSource(red);
+  Texture lazy("Lazy", 2, 1, red);
   EXPECT_EQ(drawn, 0);
   EXPECT_EQ(lazy.GetPixel(1, 0), (Color{1, 0, 0, 1}));
   static_cast<void>(lazy.Pixels());
   EXPECT_EQ(drawn, 1);
 
-  Texture written("Written", 2, 1);
-  written.SetPixelSource(red);
+  Texture written("Written", 2, 1, red);
   written.Fill(Color{0, 0, 1, 1});
   EXPECT_EQ(written.GetPixel(0, 0), (Color{0, 0, 1, 1}));
-  Texture edited("Edited", 2, 1);
-  edited.SetPixelSource(red);
+  Texture edited("Edited", 2, 1, red);
   edited.SetPixel(0, 0, Color{0, 1, 0, 1});  // on top of the drawing
   EXPECT_EQ(edited.GetPixel(0, 0), (Color{0, 1, 0, 1}));
   EXPECT_EQ(edited.GetPixel(1, 0), (Color{1, 0, 0, 1}));
   EXPECT_EQ(drawn, 2);
+
+  // Let go once the window holds a copy, painted afresh when read again.
+  lazy.ReleasePixels();
+  EXPECT_FALSE(lazy.Painted());
+  EXPECT_EQ(lazy.GetPixel(0, 0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(drawn, 3);
 }
 
 TEST(TextureTest, DrawPendingDrawsWhatWasMadeAndOnlyThat) {

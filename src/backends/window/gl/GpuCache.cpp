@@ -141,16 +141,37 @@ void GpuCache::Upload(const engine::Texture& texture, GpuTexture& gpu) {
   ++_uploads;
   if (!gpu.name) glGenTextures(1, &gpu.name);
   glBindTexture(GL_TEXTURE_2D, gpu.name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  if (gpu.width == texture.Width() && gpu.height == texture.Height()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, gpu.width, gpu.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.Pixels().data());
+  const std::vector<uint8_t>& rgba = texture.Pixels();
+  const void* pixels = rgba.data();
+  GLenum format = GL_RGBA;
+  GLint internal = GL_RGBA8;
+  if (texture.alphaOnly) {
+    // One channel on the GPU, read back as white with that channel for alpha.
+    _alpha.resize(rgba.size() / 4);
+    for (size_t i = 0; i < _alpha.size(); ++i) _alpha[i] = rgba[i * 4 + 3];
+    pixels = _alpha.data();
+    format = GL_RED;
+    internal = GL_R8;
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, texture.alphaOnly ? 1 : 4);
+  if (gpu.width == texture.Width() && gpu.height == texture.Height() &&
+      gpu.alphaOnly == texture.alphaOnly) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, gpu.width, gpu.height, format, GL_UNSIGNED_BYTE,
+                    pixels);
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, texture.Width(), texture.Height(), 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
     gpu.width = texture.Width();
     gpu.height = texture.Height();
+    gpu.alphaOnly = texture.alphaOnly;
   }
+  if (texture.alphaOnly) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  std::vector<uint8_t>().swap(_alpha);
   const bool point = texture.filter == engine::TextureFilter::Point;
   const GLint wrap = texture.wrap == engine::TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -159,6 +180,8 @@ void GpuCache::Upload(const engine::Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+  // The GPU holds the picture now; one drawn by code is painted again if it changes.
+  texture.ReleasePixels();
 }
 
 const GpuRenderTarget& GpuCache::Target(const std::shared_ptr<engine::RenderTexture>& texture) {

@@ -73,10 +73,12 @@ class GpuCache {
     GLuint name = 0;
     int width = 0;
     int height = 0;
+    bool alphaOnly = false;  // stored as one channel
   };
 
   void Upload(const engine::Mesh& mesh, GpuMesh& gpu);
   void Upload(const engine::Texture& texture, GpuTexture& gpu);
+  std::vector<uint8_t> _alpha;  // an upload's one channel
   void Build(const engine::RenderTexture& texture, GpuRenderTarget& gpu);
   static void Release(GpuMesh& gpu);
   static void Release(GpuTexture& gpu);

@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "backends/window/gl/ShaderSources.h"
+#include "platform/Log.h"
 
 namespace window {
 namespace {
@@ -27,22 +28,31 @@ engine::Color MainColor(const engine::Material& m) {
 
 }  // namespace
 
+std::unique_ptr<GlProgram> SurfacePrograms::BuildLook(GlslDialect dialect, size_t slot,
+                                                      std::string* error) {
+  const size_t kind = slot / 2;
+  const bool shadows = slot % 2 == 1;
+  const std::string defines = std::string(kDefines[kind]) + (shadows ? "\n#define SHADOWS 1" : "");
+  auto program =
+      GlProgram::Build(std::string(kNames[kind]) + (shadows ? "+shadows" : ""), dialect, defines,
+                       shaders::kSurfaceVertex, shaders::kSurfaceFragment, error);
+  if (!program) return nullptr;
+  program->BindSampler("uMainTex", 0);
+  program->BindSampler("uGlitter", 1);
+  program->BindSampler("uShadowMap", 2);
+  return program;
+}
+
 std::unique_ptr<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, std::string* error) {
   std::unique_ptr<SurfacePrograms> programs(new SurfacePrograms());
-  for (size_t i = 0; i < programs->_programs.size(); ++i) {
-    const size_t kind = i / 2;
-    const bool shadows = i % 2 == 1;
-    if (shadows && !TakesShadows(SurfaceKind(kind))) continue;
-    const std::string defines =
-        std::string(kDefines[kind]) + (shadows ? "\n#define SHADOWS 1" : "");
-    auto program =
-        GlProgram::Build(std::string(kNames[kind]) + (shadows ? "+shadows" : ""), dialect, defines,
-                         shaders::kSurfaceVertex, shaders::kSurfaceFragment, error);
-    if (!program) return nullptr;
-    program->BindSampler("uMainTex", 0);
-    program->BindSampler("uGlitter", 1);
-    program->BindSampler("uShadowMap", 2);
-    programs->_programs[i] = std::move(program);
+  programs->_dialect = dialect;
+  // Lit (what an unknown look draws as) and the caster now, so broken shader sources stop
+  // the window at once; the other looks when first drawn: each program a driver keeps costs
+  // memory, and a scene uses only some of them.
+  const size_t lit = size_t(SurfaceKind::Lit) * 2;
+  for (const size_t slot : {lit, lit + 1}) {
+    programs->_programs[slot] = BuildLook(dialect, slot, error);
+    if (!programs->_programs[slot]) return nullptr;
   }
   programs->_caster = GlProgram::Build("ShadowCaster", dialect, "", shaders::kSurfaceVertex,
                                        shaders::kDepthFragment, error);
@@ -91,6 +101,16 @@ void SurfacePrograms::Bind(SurfaceKind kind, const engine::Material& m, const Gp
                            bool receiveShadows, GpuCache& cache) {
   const bool shadows = receiveShadows && _lighting.shadowMap && TakesShadows(kind);
   const size_t slot = size_t(kind) * 2 + (shadows ? 1 : 0);
+  if (!_programs[slot]) {
+    std::string error;
+    _programs[slot] = BuildLook(_dialect, slot, &error);
+    if (!_programs[slot]) {
+      // Built from the same sources as Lit, so this is a driver's refusal: draw it as Lit.
+      engine::Log::Error("the look " + std::string(kNames[slot / 2]) + " cannot be drawn (" +
+                         error + "); it draws as Lit");
+      _programs[slot] = BuildLook(_dialect, size_t(SurfaceKind::Lit) * 2 + slot % 2, &error);
+    }
+  }
   GlProgram& p = *_programs[slot];
   if (_current != &p) {
     glUseProgram(p.Id());

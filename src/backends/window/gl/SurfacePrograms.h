@@ -30,7 +30,8 @@ struct FrameLighting {
 
 class SurfacePrograms {
  public:
-  /// Builds every look; on a shader error fills `error` and returns null.
+  /// Builds the Lit look and the caster now, the other looks when first drawn; on a shader
+  /// error fills `error` and returns null.
   static std::unique_ptr<SurfacePrograms> Build(GlslDialect dialect, std::string* error);
 
   /// Starts a camera's view: programs pick the lighting up when first used in it.
@@ -55,10 +56,12 @@ class SurfacePrograms {
 
  private:
   SurfacePrograms() = default;
+  static std::unique_ptr<GlProgram> BuildLook(GlslDialect dialect, size_t slot, std::string* error);
 
   // Each look without and with shadows.
   std::array<std::unique_ptr<GlProgram>, size_t(SurfaceKind::Count) * 2> _programs;
   std::unique_ptr<GlProgram> _caster;
+  GlslDialect _dialect{};
   std::array<bool, size_t(SurfaceKind::Count) * 2> _lit{};
   FrameLighting _lighting;
   GlProgram* _current = nullptr;
