@@ -99,7 +99,8 @@ try {
   page.on('console', (m) => {
     const text = m.text();
     log.push(text);
-    if (m.type() == 'error' || /abort|Aborted|RuntimeError/.test(text)) errors.push(`console: ${text}`);
+    // WebGL reports a call it refuses as a warning (a desktop-only parameter, say).
+    if (m.type() == 'error' || /abort|Aborted|RuntimeError|WebGL: |GL_INVALID/.test(text)) errors.push(`console: ${text}`);
   });
   page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
 
@@ -185,7 +186,7 @@ try {
   const reloaded = await waitFor(page, 'the reloaded page', (p) => p.frames > 0, 60);
   check(reloaded.level == 2, `after a reload the level is still 2 (IndexedDB kept the save; level ${reloaded.level})`);
 
-  check(errors.length == 0, `no page error, abort or console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  check(errors.length == 0, `no page error, abort, WebGL complaint or console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
   console.log(`measured: first frame ${firstFrame} ms after the page was asked for; ${fps.toFixed(1)} frames per second in the run`);
   console.log(`screenshots: ${join(outDir, 'web-pre-level.png')} ${join(outDir, 'web-run.png')} ${join(outDir, 'web-autoplay-level2.png')}`);
 

@@ -12,7 +12,7 @@ target_link_options(candles PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-  -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
+  -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,FS]
   -sEXPORTED_FUNCTIONS=[_main,_candles_probe,_candles_type_text]
   -lidbfs.js
   "SHELL:--pre-js ${web_page}/pre.js"
