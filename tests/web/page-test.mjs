@@ -177,6 +177,32 @@ try {
   await sleep(2000);
   const fps = ((await page.evaluate(() => window.candlesProbe().frames)) - f0) / 2;
 
+  // The brand's name on a phone: with the brand from level 1 on (a remote value in the save
+  // folder) its popup opens before the run; a tap on the field brings up the page's text
+  // input, and what is typed there, a deleted character too, reaches the field.
+  await page.evaluate(() => {
+    Module.FS.writeFile('/saves/remote_config.json', '{"brand_name_level": 1}');
+    Module.candlesPersist();
+  });
+  await page.waitForFunction(() => !window.Module.candlesSaving(), { timeout: 10000 });
+  await page.goto(`${origin}/index.html`);
+  await waitFor(page, 'the brand popup', (p) => p.textField, 60);
+  await sleep(1000);  // the popup grows in
+  await touch(cdp, 'touchStart', 180, 235);
+  await sleep(50);
+  await touch(cdp, 'touchEnd');
+  const focused = await waitFor(page, 'the field to be edited', (p) => p.textField && p.textField.focused, 5).catch(() => null);
+  const inputFocused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  check(focused != null && inputFocused == 'keyboard',
+    `a tap on the brand field edits it and focuses the page's text input (${inputFocused})`);
+  await page.keyboard.type('Bobs');
+  await page.keyboard.press('Backspace');
+  const typed = await waitFor(page, 'the typed name', (p) => p.textField && p.textField.text == 'Bob', 5).catch(() => null);
+  await page.screenshot({ path: join(outDir, 'web-brand-typed.png') });
+  check(typed != null, `typing "Bobs" and a backspace shows "Bob" in the field`);
+  await page.evaluate(() => { Module.FS.unlink('/saves/remote_config.json'); Module.candlesPersist(); });
+  await page.waitForFunction(() => !window.Module.candlesSaving(), { timeout: 10000 });
+
   // The bot plays level 1 in the page; the save survives a reload.
   await page.goto(`${origin}/index.html?arg=--autoplay`);
   await waitFor(page, 'the bot to reach level 2', (p) => p.level >= 2, 240);
@@ -188,7 +214,7 @@ try {
 
   check(errors.length == 0, `no page error, abort, WebGL complaint or console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
   console.log(`measured: first frame ${firstFrame} ms after the page was asked for; ${fps.toFixed(1)} frames per second in the run`);
-  console.log(`screenshots: ${join(outDir, 'web-pre-level.png')} ${join(outDir, 'web-run.png')} ${join(outDir, 'web-autoplay-level2.png')}`);
+  console.log(`screenshots: ${['web-pre-level', 'web-run', 'web-brand-typed', 'web-autoplay-level2'].map((n) => join(outDir, n + '.png')).join(' ')}`);
 
   // A browser without WebGL2 says so instead of showing a black page.
   const plain = await puppeteer.launch({

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Pressable.h"
 #include "platform/World.h"
+#include "platform/ui/InputField.h"
 
 namespace web {
 namespace {
@@ -30,6 +31,16 @@ bool StartTakesPresses() {
   return control && control->CanBePressed();
 }
 
+// The text field on screen (the brand's name): whether it is being edited, and its text.
+nlohmann::ordered_json TextField() {
+  for (const engine::InputField* field :
+       engine::World::Current().FindObjectsOfType<engine::InputField>()) {
+    if (!field->gameObject().ActiveInHierarchy() || !field->interactable) continue;
+    return {{"focused", field->IsFocused()}, {"text", field->text()}};
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string PageProbe::Json(long long frames) {
@@ -46,6 +57,7 @@ std::string PageProbe::Json(long long frames) {
   probe["targetX"] = runner ? runner->TargetXOffset() : 0.0f;
   probe["moving"] = runner && runner->IsMoving();
   probe["startTakesPresses"] = StartTakesPresses();
+  probe["textField"] = TextField();
   return probe.dump();
 }
 
