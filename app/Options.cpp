@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "liveops/ThemeType.h"
+
 namespace {
 
 bool ParseFloat(const std::string& text, float& out) {
@@ -61,6 +63,9 @@ Usage: candles [flags]
   --dt SECONDS              fixed frame time of a headless run or a window run with --frames,
                             from 0.0001 to 1 (default 0.0166667)
   --seed N                  seed of the game's random numbers (default 1)
+  --theme NAME              switch to a season's look at start and keep it: normal_theme,
+                            halloween_theme, christmas_theme, valentines_theme,
+                            spring_break_theme
   --frames N                stop after N frames (a window then steps a fixed --dt per frame)
   --until WHAT              stop at level-complete, level-failed, card, or next-level (the
                             scene after a level end, once the card or the retry led on)
@@ -169,6 +174,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string* error)
       {"--jobs",
        [&](const std::string& v) {
          return ParseInteger(v, o.jobs) && o.jobs >= 1 && o.jobs <= 1024;
+       }},
+      {"--theme",
+       [&](const std::string& v) {
+         o.theme = v;
+         return StudioVarnel::ParseThemeName(v).has_value();
        }},
       {"--log-level",
        [&](const std::string& v) {

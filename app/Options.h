@@ -24,6 +24,7 @@ struct Options {
   /// Authoring: print a level sequence over this many templates (seeded by --seed), then exit.
   int writeLevelSequence = 0;
   std::string logLevel = "info";
+  std::string theme;  // a season's look the first level switches to; empty: the stored one
   // Simulated advertising; absent values come from the remote configuration.
   std::optional<float> adReadyDelay;
   std::optional<bool> interstitialAvailable;

@@ -20,8 +20,8 @@
 #include "platform/Random.h"
 #include "platform/ScriptedInput.h"
 #include "platform/World.h"
-#include "platform/ui/UIDump.h"
 #include "platform/files/DataDirectory.h"
+#include "platform/ui/UIDump.h"
 #include "ui/widgets/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
@@ -29,9 +29,18 @@
 #include "backends/window/WallBenchScene.h"
 #include "backends/window/WindowRunner.h"
 #endif
-#if CANDLES_HAS_OPENAL
+#if CANDLES_HAS_OPENAL || CANDLES_HAS_WEB
 #include "backends/audio/OpenALAudioDevice.h"
 #include "platform/audio/AudioDevice.h"
+#endif
+#if CANDLES_HAS_WEB
+#include "backends/web/PageSaves.h"
+#include "backends/web/WebRunner.h"
+// The page calls every frame after main has returned: the game and its world stay for the
+// life of the page.
+#define CANDLES_PAGE_LIFETIME static
+#else
+#define CANDLES_PAGE_LIFETIME
 #endif
 
 namespace {
@@ -111,6 +120,31 @@ bool WindowWanted(const Options& o) {
 #else
   static_cast<void>(o);
   return false;
+#endif
+}
+
+// The page in a browser: the game in its canvas, frames from the browser.
+bool PageWanted(const Options& o) {
+#if CANDLES_HAS_WEB
+  return !o.headless && web::WebRunner::InBrowser();
+#else
+  static_cast<void>(o);
+  return false;
+#endif
+}
+
+int RunPage(const Options& o) {
+#if CANDLES_HAS_WEB
+  web::WebConfig config;
+  bool ok = true;
+  config.input = InputFor(o, o.autoplay, &ok);
+  if (!ok) return 2;
+  // WebAudio: the browser lets it sound from the first tap on.
+  if (auto speakers = openal_audio::CreateDevice()) engine::Audio::SetDevice(std::move(speakers));
+  return web::WebRunner::Start(std::move(config));
+#else
+  static_cast<void>(o);
+  return 4;
 #endif
 }
 
@@ -237,6 +271,7 @@ int main(int argc, char** argv) {
   boot.dataDir = o.dataDir;
   boot.remoteConfigFile = o.remoteConfig;
   boot.ads = AdsFromOptions(o);
+  if (!o.theme.empty()) boot.theme = StudioVarnel::ParseThemeName(o.theme);
   if (!o.editor.empty()) {
     // The editor's test plays keep their records and preferences apart from the player's.
     boot.dataDir =
@@ -249,7 +284,11 @@ int main(int argc, char** argv) {
     boot.ads = ads;
   }
   boot.seed = o.seed;
-  GameBoot game;
+#if CANDLES_HAS_WEB
+  // In the page the saves live in the IndexedDB folder.
+  if (boot.dataDir.empty() && PageWanted(o)) boot.dataDir = web::PageSaves::kFolder;
+#endif
+  CANDLES_PAGE_LIFETIME GameBoot game;
   const bool loaded = game.Load(boot, &error);
   if (o.validateLevels) {
     for (const std::string& problem : game.LevelProblems()) {
@@ -278,10 +317,11 @@ int main(int argc, char** argv) {
   }
   // A demo scene is for the team: its hook answers go to the development log.
   if (demo) VarnelLogger::SetDevelopmentLogging(true);
-  engine::World world;
+  CANDLES_PAGE_LIFETIME engine::World world;
   if (!o.editor.empty()) return RunEditor(o, game);
   game.Start(demo ? GameScenes::kSeasonPassScene : GameScenes::kPreloadScene);
   if (WindowWanted(o)) return RunWindow(o);
+  if (PageWanted(o)) return RunPage(o);
   if (!o.screenshot.empty()) engine::Log::Warning("no window: --screenshot is ignored");
   // Without a window nobody can play: the bot plays where a person would.
   const bool autoplay = !demo && (o.autoplay || (!o.headless && o.inputScript.empty()));

@@ -43,4 +43,10 @@ struct ControlNames {
   // The store street's buttons in the world (name + store index 0..3).
   static constexpr const char* kStoreBuyButton = "StoreBuyButton";
   static constexpr const char* kStoreVideoButton = "StoreVideoButton";
+  // The summer event: its join button, and on its panel the unlock video, the mode switch
+  // and the close button.
+  static constexpr const char* kSummerEventButton = "SummerEventButton";
+  static constexpr const char* kSummerUnlockButton = "SummerUnlockButton";
+  static constexpr const char* kSummerModeSwitch = "SummerModeSwitch";
+  static constexpr const char* kSummerPanelCloseButton = "SummerPanelCloseButton";
 };

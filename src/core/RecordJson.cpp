@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 
 RecordReader::RecordReader(const nlohmann::json& object, std::string context)
     : _object(object), _context(context), _json(object, std::move(context)) {}
@@ -92,9 +93,9 @@ std::string RecordReader::EnumExpectation(const char* const* names, int count) {
 double RecordWriter::Value(float value) {
   if (!std::isfinite(value)) return 0;  // JSON has no place for them; never in the asset
   char text[32];
-  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+  const std::to_chars_result written = engine::ToChars(text, text + sizeof text, value);
   double shortest = value;
-  std::from_chars(text, written.ptr, shortest);
+  engine::FromChars(text, written.ptr, shortest);
   return shortest;
 }
 

@@ -63,6 +63,7 @@ bool GameBoot::Load(const BootOptions& options, std::string* error) {
     *error = "no playable level in " + (_assetDir / "levels").string();
     return false;
   }
+  _content.startTheme = options.theme;
   _ads = options.ads;
   _seed = options.seed;
   return true;

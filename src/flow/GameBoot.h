@@ -15,6 +15,7 @@ struct BootOptions {
   std::filesystem::path remoteConfigFile;  // empty: remote_config.json in the data directory
   std::optional<AdSimulation> ads;         // empty: from the remote configuration
   unsigned long long seed = 1;
+  std::optional<StudioVarnel::ThemeType> theme;  // --theme: switched to at start
 };
 
 class GameBoot {

@@ -10,6 +10,7 @@
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
 #include "core/RemoteConfigManager.h"
+#include "flow/GameLiveEvents.h"
 #include "flow/HighScoreManager.h"
 #include "flow/SessionLevelEnd.h"
 #include "flow/SessionManager.h"
@@ -48,8 +49,8 @@
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Text3D.h"
@@ -57,13 +58,15 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "progression/ItemManager.h"
 #include "progression/ColorPaletteManager.h"
+#include "progression/ItemManager.h"
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
 #include "seasonpass/BattlePassDemoScene.h"
 #include "ui/GameScreens.h"
+#include "ui/PopupScreen.h"
+#include "ui/ShopScreen.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/CameraRig.h"
 #include "ui/widgets/CurrencyUI.h"
@@ -71,8 +74,6 @@
 #include "ui/widgets/GameCameras.h"
 #include "ui/widgets/GameSprites.h"
 #include "ui/widgets/ItemSprites.h"
-#include "ui/PopupScreen.h"
-#include "ui/ShopScreen.h"
 #include "ui/widgets/LoadingScreen.h"
 #include "ui/widgets/PopupManager.h"
 #include "ui/widgets/SoundManager.h"
@@ -96,6 +97,8 @@ PublisherSettings PublisherSettings::Load(const std::string& path) {
   reader.Read("advertisingAppKey", settings.advertisingAppKey);
   reader.Read("levelMilestoneTokens", settings.levelMilestoneTokens);
   reader.Read("rewardedMilestoneTokens", settings.rewardedMilestoneTokens);
+  reader.Read("summerEventUnlockToken", settings.summerEventUnlockToken);
+  reader.Read("summerEventRewardedToken", settings.summerEventRewardedToken);
   return settings;
 }
 
@@ -169,8 +172,8 @@ struct Templates {
 };
 
 // Admin mode, the scenery it switches, render quality and the crash-report test.
-void BuildLiveOps(GameObject& canvas, GameSettings* settings,
-                  DynamicResolutionManager& resolution) {
+SceneBackdrop BuildLiveOps(GameObject& canvas, GameSettings* settings,
+                           DynamicResolutionManager& resolution) {
   World& world = World::Current();
   const SceneBackdrop backdrop = BuildSceneBackdrop(kBackdropLength);
   engine::Camera* camera = nullptr;
@@ -198,9 +201,13 @@ void BuildLiveOps(GameObject& canvas, GameSettings* settings,
   resolution.sceneDecor = backdrop.decor;
 
   world.CreateGameObject("CrashylticsTest").AddComponent<CrashylticsTestScript>();
+  return backdrop;
 }
 
-void BuildGameScene(const GameContent& content, const Templates& templates) {
+using PendingTheme = std::shared_ptr<std::optional<StudioVarnel::ThemeType>>;
+
+void BuildGameScene(const GameContent& content, const Templates& templates,
+                    const PendingTheme& pendingTheme) {
   World& world = World::Current();
   GameSettings* settings = content.settings.get();
 
@@ -232,7 +239,7 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   palettes._colorPaletteDataArray = content.palettes;
   palettes._gameSettings = settings;
   palettes._colorPalettePopupData = content.popups.colorPalettePopup;
-  managers.AddComponent<CustomEventManager>();
+  CustomEventManager& events = managers.AddComponent<CustomEventManager>();
   FeedbackManager& feedback = managers.AddComponent<FeedbackManager>();
   ConfettiHandler& confetti = managers.AddComponent<ConfettiHandler>();
   DynamicResolutionManager& resolution = managers.AddComponent<DynamicResolutionManager>();
@@ -366,7 +373,9 @@ void BuildGameScene(const GameContent& content, const Templates& templates) {
   rewards.upgradeManager = upgrades;
   rewards.levelEndBusiness = business;
   rewards.brandNamingRenderer = brand;
-  BuildLiveOps(canvas, settings, resolution);
+  const SceneBackdrop backdrop = BuildLiveOps(canvas, settings, resolution);
+  WireLiveEvents({&content, &events, &items, &movement, &session, &ui, &menu, &canvas, &street,
+                  &backdrop, pendingTheme});
   if (content.extendGameScene) content.extendGameScene();
 }
 
@@ -395,8 +404,10 @@ void GameScenes::Register(const GameContent& content) {
     if (!current.FindObjectOfType<OneSignalManager>()) current.Instantiate(*templates.pushHook);
   });
   const GameContent* shared = &content;
-  world.scenes().Register(kGameScene, "Game",
-                          [shared, templates] { BuildGameScene(*shared, templates); });
+  auto pendingTheme = std::make_shared<std::optional<StudioVarnel::ThemeType>>(content.startTheme);
+  world.scenes().Register(kGameScene, "Game", [shared, templates, pendingTheme] {
+    BuildGameScene(*shared, templates, pendingTheme);
+  });
   // The pass draws its rewards with the game's own pictures.
   world.scenes().Register(kSeasonPassScene, "SeasonPass", [] {
     BuildBattlePassDemoScene({&GameSprites::Coin, &GameSprites::Crystal,

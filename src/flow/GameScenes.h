@@ -3,12 +3,14 @@
 // advertising) and the game scene rebuilt for every level attempt.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/PaletteData.h"
 #include "core/PopupData.h"
 #include "liveops/OneSignalSettings.h"
+#include "liveops/ThemeType.h"
 #include "persistence/LevelTemplateData.h"
 
 class GameSettings;
@@ -18,6 +20,8 @@ struct PublisherSettings {
   std::string advertisingAppKey;
   std::vector<std::string> levelMilestoneTokens;     // levels 10, 20, 30, 40, 50
   std::vector<std::string> rewardedMilestoneTokens;  // 10th, 20th, 30th finished video
+  std::string summerEventUnlockToken;                // a panel video unlocked the summer event
+  std::string summerEventRewardedToken;              // any finished summer unlock video
 
   /// Reads assets/tuning/publisher.json; missing values stay empty, with a log line.
   static PublisherSettings Load(const std::string& path);
@@ -31,6 +35,8 @@ struct GameContent {
   std::vector<PaletteData> palettes;  // by palette ID
   PopupAssets popups;
   OneSignalSettings oneSignal;
+  /// The theme the first game scene switches to (--theme); none keeps the stored one.
+  std::optional<StudioVarnel::ThemeType> startTheme;
   /// Runs at the end of every game scene build: a tool's own additions (the level editor's
   /// way back from a test play). Usually empty.
   std::function<void()> extendGameScene;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/NumberText.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,7 +26,7 @@ void LevelEndWallLayer::SetTitleText(std::string_view title) {
 std::string LevelEndWallLayer::ScoreMarkup(int score, float spacing) {
   // The shortest form that reads back as the same float: "3", "2.5", never "3.000000".
   char number[32];
-  const auto written = std::to_chars(number, number + sizeof number, spacing);
+  const auto written = engine::ToChars(number, number + sizeof number, spacing);
   std::string markup = "<mspace=";
   markup.append(number, written.ptr);
   markup += '>';

@@ -6,6 +6,8 @@
 
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
+#include "liveops/AdminPanel.h"
+#include "liveops/ThemeManager.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"
@@ -59,6 +61,8 @@ void AdminManager::Start() {
   _fogStatus = stored.fog;
   _backgroundStatus = stored.background;
   ShowSwitches();
+  if (CheckAdminMode()) AdminPanel::AddThemeRow(*this);
+  ShowTheme();
 }
 
 bool AdminManager::CheckAdminMode() const { return _gameSettings && _gameSettings->isAdmin; }
@@ -92,6 +96,28 @@ void AdminManager::SetFogButtonFunction() {
 void AdminManager::SetBackgroundButtonFunction() {
   _backgroundStatus = Flip(_backgroundStatus);
   ShowSwitches();
+}
+
+void AdminManager::SetThemeButtonFunction() {
+  StudioVarnel::ThemeManager* manager = themes ? themes() : nullptr;
+  if (!manager) return engine::Log::Warning("admin: no theme manager in this scene");
+  const auto& all = StudioVarnel::kThemeTypes;
+  const size_t at = static_cast<size_t>(manager->ActiveTheme);
+  manager->SetTheme(all[(at + 1) % all.size()]);
+  ShowTheme();
+}
+
+void AdminManager::ShowTheme() {
+  engine::Text* text = _themeText.Get();
+  if (!text) return;
+  auto* themes = engine::World::Current().FindObjectOfType<StudioVarnel::ThemeManager>();
+  const StudioVarnel::ThemeType theme =
+      themes ? themes->ActiveTheme : StudioVarnel::ThemeManager::StoredTheme();
+  std::string name(StudioVarnel::ThemeName(theme));
+  name = name.substr(0, name.size() - std::string_view("_theme").size());
+  for (char& c : name)
+    c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  text->SetText("<b>" + name + "</b>");
 }
 
 std::optional<int> AdminManager::ParseWholeNumber(const std::string& text, long long lo,

@@ -8,6 +8,7 @@
 // whole number from 1 up (or beyond the int range), a chain level outside the upgrade
 // table. Reset asks once more before it erases progress.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,10 @@
 #include "platform/Object.h"
 
 class GameSettings;
+
+namespace StudioVarnel {
+class ThemeManager;
+}
 class PersistentManagerRoot;
 
 namespace engine {
@@ -52,6 +57,9 @@ class AdminManager : public Singleton<AdminManager> {
   std::array<engine::Ref<engine::GameObject>, 2> _backgroundButtons;
   engine::Ref<engine::Text> _messageText;         // what was refused
   engine::Ref<engine::GameObject> _resetConfirm;  // "erase everything?"
+  engine::Ref<engine::Text> _themeText;           // the shown season's name
+  /// The scene's theme manager, made when first asked for; the scene wiring sets it.
+  std::function<StudioVarnel::ThemeManager*()> themes;
   int _greenScreenStatus = 0;
   int _fogStatus = 1;
   int _backgroundStatus = 1;
@@ -65,6 +73,8 @@ class AdminManager : public Singleton<AdminManager> {
   void SetGreenScreenButtonFunc();
   void SetFogButtonFunction();
   void SetBackgroundButtonFunction();
+  /// The theme switch: the next season's look, at once and kept.
+  void SetThemeButtonFunction();
   void SaveButtonFunction();
   /// The reset button: asks once more.
   void AskResetAllData();
@@ -80,6 +90,7 @@ class AdminManager : public Singleton<AdminManager> {
 
  private:
   void ShowSwitches();
+  void ShowTheme();
   void ShowMessage(const std::string& message);
   void ClosePanelBeforeExecution();
   engine::Routine ExecuteOrders();

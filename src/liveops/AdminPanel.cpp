@@ -110,7 +110,7 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   RectOf(screen).Stretch();
   Shade(screen);
   GameObject& card = Node("Card", screen);
-  RectOf(card).Anchor({0.5f, 0.5f}, {940, 1500}, {0, -20});
+  RectOf(card).Anchor({0.5f, 0.5f}, {940, 1660}, {0, -20});
   Panel(card, kCard, true);
 
   GameObject& header = Node("Header", card);
@@ -140,7 +140,7 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   admin._candleInputField = FieldRow(card, kChainField, -870, "CHAIN LEVEL", "0 and up");
 
   engine::Text& message = Label(card, kMessage, "", 40, kRed);
-  RectOf(message.gameObject()).Anchor({0.5f, 1}, {kRowWidth, 110}, {0, -1010});
+  RectOf(message.gameObject()).Anchor({0.5f, 1}, {kRowWidth, 110}, {0, -1170});
   admin._messageText = message;
 
   engine::Button& save = ActionButton(kSaveButton, card, admin, &AdminManager::SaveButtonFunction);
@@ -153,4 +153,16 @@ void AdminPanel::Build(GameObject& canvas, AdminManager& admin) {
   BuildConfirm(card, admin);
   screen.SetActive(false);
   admin._adminCanvas = screen;
+}
+
+void AdminPanel::AddThemeRow(AdminManager& admin) {
+  GameObject* screen = admin._adminCanvas.Get();
+  GameObject* card = screen ? ScreenKit::Find(*screen, "Card") : nullptr;
+  if (!card || admin._themeText) return;
+  GameObject& themeRow = Row("Theme", *card, -1020, "THEME");
+  engine::Button& theme =
+      ActionButton(kThemeButton, themeRow, admin, &AdminManager::SetThemeButtonFunction);
+  RectOf(theme.gameObject()).Anchor({1, 0.5f}, {420, 100}, {-24, 0});
+  admin._themeText = DressButton(theme.gameObject(), "<b>NORMAL</b>", kOrange);
+  admin._themeText->fontSize = 44;
 }

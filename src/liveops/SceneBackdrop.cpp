@@ -12,11 +12,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kStart = -40;  // a little behind the runner's start
-const Color kMeadow{0.55f, 0.74f, 0.45f, 1};
-const Color kHill{0.45f, 0.64f, 0.42f, 1};
-const Color kFarHill{0.58f, 0.68f, 0.78f, 1};
-const Color kTrunk{0.5f, 0.36f, 0.26f, 1};
-const Color kLeaves{0.32f, 0.6f, 0.34f, 1};
+using namespace BackdropColors;
 
 GameObject& Piece(const char* name, GameObject& parent, const Vec3& position) {
   GameObject& piece = engine::World::Current().CreateGameObject(name, &parent.transform());
@@ -56,12 +52,15 @@ void WithoutShadows(GameObject& root) {
 SceneBackdrop BuildSceneBackdrop(float length) {
   engine::World& world = engine::World::Current();
   SceneBackdrop out;
+  out.start = kStart;
+  out.length = length;
   const float end = kStart + length;
   const float middle = (kStart + end) * 0.5f;
 
   GameObject& background = world.CreateGameObject("SceneBackground");
-  engine::SceneKit::AddBox(Piece("Meadow", background, {0, -1.6f, middle}), {420, 1, length},
-                           kMeadow);
+  GameObject& meadow = Piece("Meadow", background, {0, -1.6f, middle});
+  engine::SceneKit::AddBox(meadow, {420, 1, length}, kMeadow);
+  out.meadow = &meadow;
   for (float side : {-1.0f, 1.0f}) {
     for (float z = kStart; z < end; z += 90) {
       Ridge(background, {side * 70, -2, z + 45}, 28, 96, kHill);

@@ -38,6 +38,8 @@ class PlayerMovementController : public Singleton<PlayerMovementController> {
   void MoveMiddle() { _fixedToMiddle = true; }
   /// From now on the frame step does nothing at all, not even placing the chain.
   void StartTransition() { _onTransition = true; }
+  /// The frame step runs again (after a video that halted the runner did not finish).
+  void EndTransition() { _onTransition = false; }
 
   bool IsMoving() const { return _isMoving; }
   bool IsPaused() const { return _paused; }

@@ -1,5 +1,7 @@
-// The kind every level ends with: the finish line.
+// The kind every level ends with, the finish line, and the place a live event may stand its
+// gate (the summer gate); play builds nothing there, the level editor a marker.
 #include "persistence/FinishLine.h"
+#include "persistence/LevelEditorManager.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/SceneKit.h"
 #include "platform/json/JsonRecord.h"
@@ -37,8 +39,20 @@ std::string ValidateFinish(const nlohmann::json& params) {
   return "";
 }
 
+void BuildEventGatePlace(engine::GameObject& object, const TrackObjectEntry&) {
+  if (!LevelEditorManager::IsActive()) return;
+  engine::SceneKit::AddBox(object, {10, 0.06f, 0.8f}, engine::Color{1.0f, 0.62f, 0.2f, 1});
+}
+
+std::string ValidateEventGatePlace(const nlohmann::json& params) {
+  return params.empty() ? "" : "takes no parameters";
+}
+
 }  // namespace
 
 void RegisterCoreTrackObjects() {
   TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish, &FinishParams()});
+  TrackObjectRegistry::Kind gate{BuildEventGatePlace, ValidateEventGatePlace, nullptr};
+  gate.placeOnly = true;
+  TrackObjectRegistry::Register(kEventGateKind, gate);
 }

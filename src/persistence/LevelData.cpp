@@ -4,6 +4,7 @@
 #include <string>
 
 #include "persistence/ObjectData.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 // 0.800000011920929.
 double Exact(float value) {
   char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  auto [end, ec] = engine::ToChars(text, text + sizeof text, value);
   return ec == std::errc() ? std::stod(std::string(text, end)) : double(value);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "persistence/TrackObjectRegistry.h"
+#include "platform/NumberText.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/json/JsonRecord.h"
 
@@ -189,7 +190,7 @@ namespace {
 // The shortest text that reads back as the same float.
 std::string Number(float value) {
   char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  auto [end, ec] = engine::ToChars(text, text + sizeof text, value);
   return ec == std::errc() ? std::string(text, end) : "0";
 }
 

@@ -12,7 +12,7 @@ engine::GameObject* LevelTemplates::Get(size_t index) {
     // Made apart, so the ids of the level's objects in play are those a start-up that made
     // every template first would give them.
     _built[index] = engine::World::Current().BuildTemplateApart([&]() -> engine::GameObject& {
-      return TrackObjectRegistry::BuildTemplate(_levels[index]);
+      return TrackObjectRegistry::BuildTemplate(_levels[index], /*forPlay=*/true);
     });
   }
   return _built[index].Get();

@@ -35,7 +35,7 @@ engine::GameObject& TrackObjectRegistry::BuildTrack(float trackLength, float tra
   const float length = trackLength + 120.0f;
   const engine::Vec3 size(trackWidth, 1.0f, length);
   track.transform().SetLocalPosition({0, -0.5f, length * 0.5f - 20.0f});
-  engine::SceneKit::AddBox(track, size, engine::Color{0.93f, 0.74f, 0.62f, 1});
+  engine::SceneKit::AddBox(track, size, kTrackColor);
   engine::SceneKit::AddBoxCollider(track, size, false);
   // A thin trigger skin on the surface: a knocked-off candle learns it has landed.
   engine::SceneKit::AddBoxCollider(track, {size.x, 0.2f, size.z}, true, {0, 0.5f, 0});
@@ -67,13 +67,18 @@ engine::GameObject* TrackObjectRegistry::BuildObject(const TrackObjectEntry& ite
   return &object;
 }
 
-engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& level) {
+engine::GameObject& TrackObjectRegistry::BuildTemplate(const LevelTemplateData& level,
+                                                       bool forPlay) {
   engine::World& world = engine::World::Current();
   engine::GameObject& root = world.CreateTemplate(level.name.empty() ? "Level" : level.name);
   BuildTrack(level.trackLength, level.trackWidth, &root.transform());
   // What stands around the track, by the level's background (a theme may name its own).
   BuildTrackScenery(root, FindSceneryStyle(level.background), -20.0f, level.trackLength + 100.0f,
                     level.trackWidth);
-  for (const TrackObjectEntry& item : level.objects) BuildObject(item, &root.transform());
+  for (const TrackObjectEntry& item : level.objects) {
+    const Kind* kind = Find(item.kind);
+    if (forPlay && kind && kind->placeOnly) continue;
+    BuildObject(item, &root.transform());
+  }
   return root;
 }

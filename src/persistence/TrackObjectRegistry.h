@@ -14,6 +14,9 @@
 
 class TrackObjectRegistry {
  public:
+  /// The ground's colour: one shared material for every level's track.
+  static inline const engine::Color kTrackColor{0.93f, 0.74f, 0.62f, 1};
+
   struct Kind {
     /// Adds the kind's components to `object`, which already stands at the item's pose.
     std::function<void(engine::GameObject& object, const TrackObjectEntry& item)> build;
@@ -21,6 +24,9 @@ class TrackObjectRegistry {
     std::function<std::string(const nlohmann::json& params)> validate;
     /// Every parameter the kind takes; null for none. Lives as long as the process.
     const TrackObjectSchema* schema = nullptr;
+    /// A place that a live event reads from the level file (its gate); the level itself
+    /// builds nothing there, so a level without the event plays as if it were absent.
+    bool placeOnly = false;
   };
 
   static void Register(const std::string& name, Kind kind);
@@ -28,8 +34,9 @@ class TrackObjectRegistry {
   /// Every registered kind, by name.
   static std::vector<std::string> Names();
 
-  /// Builds a level as a template (kept out of play) for the level loader.
-  static engine::GameObject& BuildTemplate(const LevelTemplateData& level);
+  /// Builds a level as a template (kept out of play). `forPlay` (the level loader's
+  /// templates) leaves out the places of live events, which only the events read.
+  static engine::GameObject& BuildTemplate(const LevelTemplateData& level, bool forPlay = false);
   /// Builds one placed object under `parent` (null: a scene root): the kind's components,
   /// its pose and an InGameObject naming its kind and parameters. Null for an unknown kind.
   static engine::GameObject* BuildObject(const TrackObjectEntry& item, engine::Transform* parent);
@@ -41,5 +48,8 @@ class TrackObjectRegistry {
   static std::map<std::string, Kind>& Kinds();
 };
 
-/// Registers the kind every level ends with: the finish line.
+/// The kind by which a level file places a live event's gate.
+inline constexpr const char* kEventGateKind = "event_gate";
+
+/// Registers the kind every level ends with, the finish line, and the event gate's place.
 void RegisterCoreTrackObjects();

@@ -50,6 +50,10 @@ MeshRenderer& SceneKit::AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh,
   return renderer;
 }
 
+std::shared_ptr<Material> SceneKit::SharedLitMaterial(const Color& color) {
+  return SharedMaterial("Lit", color);
+}
+
 void SceneKit::AddBox(GameObject& object, const Vec3& size, const Color& color) {
   static std::map<Key, std::shared_ptr<Mesh>> cache;
   auto& mesh = cache[KeyOf(size.x, size.y, size.z)];

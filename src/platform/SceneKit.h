@@ -25,6 +25,9 @@ class SceneKit {
                                std::vector<std::shared_ptr<Material>> materials);
   /// A lit box of `size` centred on the object.
   static void AddBox(GameObject& object, const Vec3& size, const Color& color);
+  /// The one lit material of that colour that AddBox and AddCylinder share; restyling it
+  /// restyles every object drawn in that colour.
+  static std::shared_ptr<Material> SharedLitMaterial(const Color& color);
   /// A lit upright cylinder centred on the object.
   static void AddCylinder(GameObject& object, float radius, float height, const Color& color);
   static void AddBoxCollider(GameObject& object, const Vec3& size, bool isTrigger,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/NumberText.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,10 +23,10 @@ void SetText(engine::Text* text, const std::string& value) {
 }  // namespace
 
 std::string UpgradeUIController::BonusTitle(float factor) {
-  // to_chars ignores the locale, so a German phone still reads "x1.5", not "x1,5".
+  // ToChars ignores the locale, so a German phone still reads "x1.5", not "x1,5".
   char digits[32];
   const auto result =
-      std::to_chars(digits, digits + sizeof digits, factor, std::chars_format::fixed, 1);
+      engine::ToChars(digits, digits + sizeof digits, factor, std::chars_format::fixed, 1);
   return "BONUS x" + std::string(digits, result.ptr);
 }
 

@@ -253,6 +253,10 @@ void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& s
     cover.SetActive(false);
     Text& info = Caption(cell.gameObject(), "Info", "", 46, kInk);
     RectOf(info.gameObject()).Anchor({0.5f, 0}, {kCell.x - 20, 64}, {0, 34});
+    // "CLASSIC ONLY" and "SUMMER ONLY" fit the cell.
+    info.wrap = false;
+    info.shrinkToFit = true;
+    info.minFontSize = 24;
     shop.candleButtons.emplace_back(cell);
     shop._modeLockBackgrounds.emplace_back(cover);
     shop._itemInfoTexts.emplace_back(info);

@@ -1,6 +1,6 @@
 #include "backends/window/WindowRunner.h"
 
-#include <epoxy/gl.h>
+#include "backends/window/gl/Gl.h"
 // GLFW after the GL loader, and without its own GL header.
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>

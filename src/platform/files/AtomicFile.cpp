@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::function<void(const fs::path&)>& AfterWrite() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
 std::string Failure(const char* what, const fs::path& path, int error) {
   return std::string("cannot ") + what + " " + path.string() + ": " + std::strerror(error);
 }
@@ -112,7 +117,12 @@ FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     return Failed(Failure(step, path, error));
   }
   SyncFolder(FolderOf(path));
+  if (AfterWrite()) AfterWrite()(path);
   return FileResult{true, {}, path};
+}
+
+void SetAfterAtomicWrite(std::function<void(const fs::path&)> hook) {
+  AfterWrite() = std::move(hook);
 }
 
 FileResult AppendToFile(const fs::path& path, std::string_view bytes) {

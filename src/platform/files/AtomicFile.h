@@ -3,6 +3,7 @@
 // in the same folder, is synced, and is renamed over the target, so the target always holds
 // either the old bytes or the new ones. Nothing here throws; failures come back as text.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
 /// is thrown away (a run of the balancing report) turns it off: each sync waits for the disk
 /// and protects nothing there.
 void SetSyncedWrites(bool synced);
+
+/// Called with the file's path after every atomic write that succeeded (empty: nothing). A
+/// backend whose files live in memory until copied out (the browser's) copies them here.
+void SetAfterAtomicWrite(std::function<void(const std::filesystem::path&)> hook);
 
 /// Appends `bytes` to `path` (created when missing) whole or not at all: a write cut short
 /// is taken back, so the file never ends in part of what was appended. Not synced.

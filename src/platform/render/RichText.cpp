@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/NumberText.h"
 #include "platform/text/Utf8.h"
 
 namespace engine {
@@ -79,7 +80,7 @@ bool ParseAmount(std::string_view v, Amount& out) {
     v.remove_prefix(1);
   }
   float number = 0;
-  auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), number);
+  auto [end, error] = engine::FromChars(v.data(), v.data() + v.size(), number);
   if (error != std::errc() || end == v.data()) return false;
   std::string_view suffix(end, size_t(v.data() + v.size() - end));
   if (suffix.empty()) {

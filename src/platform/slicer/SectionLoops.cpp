@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/BitCast.h"
+
 namespace engine::MeshSlicer {
 namespace {
 
@@ -36,8 +38,8 @@ uint32_t PointWelder::Add(const Vec3& p, std::vector<Vec3>& points) {
 }
 
 PointWelder::ExactPosition PointWelder::ExactKey(const Vec3& p) {
-  return {std::bit_cast<uint32_t>(p.x + 0.0f), std::bit_cast<uint32_t>(p.y + 0.0f),
-          std::bit_cast<uint32_t>(p.z + 0.0f)};  // + 0 turns -0 into 0
+  return {BitCast<uint32_t>(p.x + 0.0f), BitCast<uint32_t>(p.y + 0.0f),
+          BitCast<uint32_t>(p.z + 0.0f)};  // + 0 turns -0 into 0
 }
 
 uint32_t PointWelder::Weld(const Vec3& p, std::vector<Vec3>& points) {

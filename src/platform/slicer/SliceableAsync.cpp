@@ -17,6 +17,13 @@
 namespace engine {
 namespace {
 
+// Whether the build can start a thread for the cut's geometry (the browser build has none).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
+
 // What the worker gets: copies only, nothing that lives in the scene.
 struct MeshWork {
   std::shared_ptr<const Mesh> mesh;
@@ -169,6 +176,12 @@ void SliceableAsync::Launch(Job& job) {
   job.launched = true;
   job.launchFrame = World::Current().clock().frameCount;
   auto task = [work = std::move(work), plane = job.plane] { return CutAll(work, plane); };
+  if constexpr (!kWorkerThreads) {
+    // A build without threads (the browser's) would wait forever for a worker: the work
+    // runs on the main thread when the result is due, on the next frame as a worker's would.
+    job.outcome = std::async(std::launch::deferred, std::move(task));
+    return;
+  }
   try {
     job.outcome = std::async(std::launch::async, task);  // a copy: the fallback needs the task
   } catch (const std::system_error&) {

@@ -1,8 +1,9 @@
 // The GPU side in a real GL context on a virtual display: copies of meshes, textures and
 // render textures follow their objects' versions and lives, and every shader builds and
 // draws both as desktop GL 3.3 and as OpenGL ES 3.0 (what WebGL2 runs).
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include "backends/window/gl/Gl.h"
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 

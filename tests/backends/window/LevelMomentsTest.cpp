@@ -3,8 +3,9 @@
 // chain, the store street, the money tower's rise, the best-score view and the card. They
 // are written to screenshots/level-moments/ under the test's working folder, to be looked
 // at; the test checks that each is a full picture of its moment.
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include "backends/window/gl/Gl.h"
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>

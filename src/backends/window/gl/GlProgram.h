@@ -2,12 +2,12 @@
 // A linked GLSL program. Sources are written once in the subset that GLSL 3.30 core and
 // GLSL ES 3.00 share; the version line (and default precision for ES) is chosen when the
 // program is built, so the same text runs on desktop GL now and on WebGL2 later.
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "backends/window/gl/Gl.h"
 
 namespace window {
 

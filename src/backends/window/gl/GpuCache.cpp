@@ -8,6 +8,14 @@
 namespace window {
 namespace {
 
+// WebGL2 has no texture swizzle: there a glyph page stays RGBA (white, coverage in alpha),
+// which draws the same at four times the memory.
+#ifdef __EMSCRIPTEN__
+constexpr bool kOneChannelPages = false;
+#else
+constexpr bool kOneChannelPages = true;
+#endif
+
 GLuint MakeSolidTexture(const uint8_t rgba[4]) {
   GLuint name = 0;
   glGenTextures(1, &name);
@@ -169,7 +177,8 @@ void GpuCache::Upload(const engine::Texture& texture, GpuTexture& gpu) {
   const void* pixels = rgba.data();
   GLenum format = GL_RGBA;
   GLint internal = GL_RGBA8;
-  if (texture.alphaOnly) {
+  const bool oneChannel = texture.alphaOnly && kOneChannelPages;
+  if (oneChannel) {
     // One channel on the GPU, read back as white with that channel for alpha.
     _alpha.resize(rgba.size() / 4);
     for (size_t i = 0; i < _alpha.size(); ++i) _alpha[i] = rgba[i * 4 + 3];
@@ -177,9 +186,9 @@ void GpuCache::Upload(const engine::Texture& texture, GpuTexture& gpu) {
     format = GL_RED;
     internal = GL_R8;
   }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, texture.alphaOnly ? 1 : 4);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, oneChannel ? 1 : 4);
   if (gpu.width == texture.Width() && gpu.height == texture.Height() &&
-      gpu.alphaOnly == texture.alphaOnly) {
+      gpu.alphaOnly == oneChannel) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, gpu.width, gpu.height, format, GL_UNSIGNED_BYTE,
                     pixels);
   } else {
@@ -187,9 +196,9 @@ void GpuCache::Upload(const engine::Texture& texture, GpuTexture& gpu) {
                  GL_UNSIGNED_BYTE, pixels);
     gpu.width = texture.Width();
     gpu.height = texture.Height();
-    gpu.alphaOnly = texture.alphaOnly;
+    gpu.alphaOnly = oneChannel;
   }
-  if (texture.alphaOnly) {
+  if (oneChannel) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);

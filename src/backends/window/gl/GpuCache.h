@@ -3,13 +3,12 @@
 // object's address and remember it through a weak_ptr: a copy is made on first use, made
 // again when the object's Version() moves on, and released once the object is gone (also
 // when a new object later reuses the address).
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "backends/window/gl/Gl.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"

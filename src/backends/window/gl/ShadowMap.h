@@ -2,8 +2,7 @@
 // The sun's shadow for the camera that shows the game: a depth map from the sun, fitted
 // around the first stretch of the camera's view and moved in whole texels so the shadows do
 // not crawl while the camera follows the runner.
-#include <epoxy/gl.h>
-
+#include "backends/window/gl/Gl.h"
 #include "platform/Math.h"
 #include "platform/render/Camera.h"
 

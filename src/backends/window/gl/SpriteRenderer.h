@@ -1,8 +1,7 @@
 #pragma once
 // Draws a SpriteBuffer: one vertex upload per buffer, one indexed draw per batch.
-#include <epoxy/gl.h>
-
 #include "backends/window/SpriteBuffer.h"
+#include "backends/window/gl/Gl.h"
 
 namespace window {
 

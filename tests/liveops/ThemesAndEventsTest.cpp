@@ -1,0 +1,200 @@
+// The pieces of the themes and the custom events that a whole run cannot reach one by one:
+// a theme's sky, fog, light, materials and objects; the summer gate's spacing; the
+// registries an event's mode reads; the platform texture put back when its object goes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "liveops/CustomEventManager.h"
+#include "liveops/CustomEventMaterialSetter.h"
+#include "liveops/CustomEventObject.h"
+#include "liveops/SummerEvent.h"
+#include "liveops/ThemeGameObjectController.h"
+#include "liveops/ThemeManager.h"
+#include "platform/Log.h"
+#include "platform/SceneKit.h"
+#include "platform/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "support/TempDataDirectory.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using StudioVarnel::ThemeManager;
+using StudioVarnel::ThemeType;
+
+class ThemesAndEventsTest : public testing::Test {
+ protected:
+  void SetUp() override { engine::PlayerPrefs::ResetForTests(); }
+  void TearDown() override { engine::PlayerPrefs::ResetForTests(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+  }
+  int Lines(std::string_view fragment) const {
+    int n = 0;
+    for (const engine::LogLine& line : quiet.Lines()) {
+      n += line.text.find(fragment) != std::string::npos;
+    }
+    return n;
+  }
+
+  testsupport::TempDataDirectory data;
+  engine::LogCapture quiet;
+  engine::World world;
+};
+
+// ---- themes ------------------------------------------------------------------------------
+
+struct ThemeScene {
+  ThemeManager* themes = nullptr;
+  std::shared_ptr<engine::Material> material;
+  std::shared_ptr<engine::Material> christmasSky = std::make_shared<engine::Material>("Skybox");
+  GameObject* christmasObject = nullptr;
+  GameObject* springObject = nullptr;
+  GameObject* controller = nullptr;
+};
+
+ThemeScene BuildScene(engine::World& world) {
+  ThemeScene scene;
+  GameObject& object = world.CreateGameObject("ThemeManager");
+  scene.themes = &object.AddComponent<ThemeManager>();
+  ThemeManager& themes = *scene.themes;
+  themes._christmasSkyBox = scene.christmasSky;
+  themes._christmasFogColor = Color{0.9f, 0.9f, 1, 1};
+  scene.material = std::make_shared<engine::Material>("Lit", "Meadow");
+  scene.material->SetMainColor(Color{0, 1, 0, 1});
+  // Christmas gives a texture and a colour; spring break a texture under a clear colour.
+  for (ThemeType theme : {ThemeType::christmas_theme, ThemeType::spring_break_theme}) {
+    StudioVarnel::Data::MaterialData record;
+    record.Material = scene.material;
+    record.AlbedoTexture = std::make_shared<engine::Texture>("Look", 2, 2);
+    record.AlbedoColor =
+        theme == ThemeType::christmas_theme ? Color{1, 1, 1, 1} : Color{0.2f, 0.2f, 0.2f, 0};
+    themes._themeList.ThemeMaterialList.push_back({theme, {record}});
+  }
+  scene.christmasObject = &world.CreateGameObject("Snowman");
+  scene.springObject = &world.CreateGameObject("Palm");
+  scene.controller = &world.CreateGameObject("Objects");
+  auto& controller = scene.controller->AddComponent<StudioVarnel::ThemeGameObjectController>();
+  controller._themeGameObjectDatas = {{ThemeType::christmas_theme, {*scene.christmasObject}},
+                                      {ThemeType::spring_break_theme, {*scene.springObject}}};
+  return scene;
+}
+
+TEST_F(ThemesAndEventsTest, ChristmasIsStoredAndSwitchesSkyFogMaterialsAndObjectsButNotTheLight) {
+  ThemeScene scene = BuildScene(world);
+  engine::RenderSettings& look = world.renderSettings();
+  const Color ambient = look.ambientColor;
+  scene.themes->SetTheme(ThemeType::christmas_theme);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("ActiveTheme", ""), "christmas_theme");
+  EXPECT_EQ(look.skybox, nullptr) << "applied 0.01 s later, not at once";
+  Frames(2);
+  EXPECT_EQ(look.skybox, scene.christmasSky);
+  EXPECT_EQ(look.fogColor, (Color{0.9f, 0.9f, 1, 1}));
+  EXPECT_EQ(look.ambientColor, ambient);
+  EXPECT_NE(scene.material->MainTexture(), nullptr);
+  EXPECT_TRUE(scene.material->IsKeywordEnabled("_MK_ALBEDO_MAP"));
+  EXPECT_TRUE(scene.christmasObject->ActiveSelf());
+  EXPECT_FALSE(scene.springObject->ActiveSelf());
+}
+
+TEST_F(ThemesAndEventsTest, SpringBreakKeepsTheSkyAndAClearColourKeepsTheMaterialsColour) {
+  ThemeScene scene = BuildScene(world);
+  scene.themes->SetTheme(ThemeType::christmas_theme);
+  Frames(2);
+  scene.themes->SetTheme(ThemeType::spring_break_theme);
+  Frames(2);
+  EXPECT_EQ(world.renderSettings().skybox, scene.christmasSky) << "spring break leaves the sky";
+  EXPECT_EQ(scene.material->MainColor(), (Color{1, 1, 1, 1})) << "alpha 0 keeps the colour";
+  EXPECT_EQ(scene.material->MainTexture()->Name(), "Look") << "but the texture is applied";
+  EXPECT_TRUE(scene.springObject->ActiveSelf());
+  EXPECT_FALSE(scene.christmasObject->ActiveSelf());
+}
+
+TEST_F(ThemesAndEventsTest, AControllerEnabledLaterReadsTheStoredThemeAndABadTextIsNormal) {
+  ThemeScene scene = BuildScene(world);
+  scene.controller->SetActive(false);
+  engine::PlayerPrefs::SetString("ActiveTheme", "spring_break_theme");  // while it was away
+  scene.controller->SetActive(true);
+  EXPECT_TRUE(scene.springObject->ActiveSelf()) << "no theme event was needed";
+  EXPECT_FALSE(scene.christmasObject->ActiveSelf());
+
+  engine::PlayerPrefs::SetString("ActiveTheme", "autumn_theme");
+  EXPECT_EQ(ThemeManager::StoredTheme(), ThemeType::normal_theme);
+  EXPECT_EQ(ThemeManager::StoredTheme(), ThemeType::normal_theme);
+  EXPECT_EQ(Lines("names no theme"), 1) << "one line, however often it is read";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("ActiveTheme", ""), "autumn_theme");
+}
+
+// ---- the summer gate's spacing -------------------------------------------------------------
+
+TEST_F(ThemesAndEventsTest, TheGateStandsOnTheLevelsItsSpacingPicks) {
+  struct Case {
+    int first, spacing;
+    std::vector<int> gates;  // among played-level counts 1 to 20
+  };
+  const Case cases[] = {
+      {10, 3, {10, 13, 16, 19}},
+      {3, 0, {3}},
+      {5, -1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {1, -2, {}},  // a negative spacing other than -1 places none
+  };
+  for (const Case& c : cases) {
+    std::vector<int> gates;
+    for (int n = 1; n <= 20; ++n) {
+      if (SummerEvent::GateFits(n, c.first, c.spacing)) gates.push_back(n);
+    }
+    EXPECT_EQ(gates, c.gates) << "first " << c.first << ", spacing " << c.spacing;
+  }
+}
+
+// ---- registries --------------------------------------------------------------------------
+
+TEST_F(ThemesAndEventsTest, BoundObjectsComeBackByIdInRegistrationOrderEachOnce) {
+  CustomEventManager& events = world.CreateGameObject("Events").AddComponent<CustomEventManager>();
+  Frames(1);
+  std::vector<CustomEventObject*> objects;
+  for (int id : {2, 1, 2, 3}) {
+    GameObject& object = world.CreateGameObject("Bound");
+    CustomEventObject& bound = object.AddComponent<CustomEventObject>();
+    bound._myObjectData.objectID = id;
+    events.AddToCustomEventBoundList(bound);  // a second registration is no duplicate
+    objects.push_back(&bound);
+  }
+  objects[0]->gameObject().SetActive(false);
+  objects[0]->gameObject().SetActive(true);  // enabled again: registers again, still once
+  const std::vector<CustomEventObject*> found = events.GetCustomEventBoundObjects({{2}, {2}, {3}});
+  EXPECT_EQ(found, (std::vector<CustomEventObject*>{objects[0], objects[2], objects[3]}));
+}
+
+TEST_F(ThemesAndEventsTest, APlatformPutsItsTextureBackWhenDisabledAndKeepsTheFirstKey) {
+  CustomEventManager& events = world.CreateGameObject("Events").AddComponent<CustomEventManager>();
+  const auto own = std::make_shared<engine::Texture>("Own", 2, 2);
+  auto material = std::make_shared<engine::Material>("Lit", "Platform");
+  material->SetMainTexture(own);
+  GameObject& platform = world.CreateGameObject("Track");
+  engine::SceneKit::AddBox(platform, {1, 1, 1}, Color{1, 1, 1, 1});
+  platform.GetComponent<engine::MeshRenderer>()->SetSharedMaterials({material});
+  CustomEventMaterialSetter& setter = platform.AddComponent<CustomEventMaterialSetter>();
+  setter._materialKey = CustomEventManager::kPlatformMaterialKey;
+  GameObject& other = world.CreateGameObject("Other");
+  CustomEventMaterialSetter& second = other.AddComponent<CustomEventMaterialSetter>();
+  second._materialKey = CustomEventManager::kPlatformMaterialKey;
+  Frames(1);
+  EXPECT_EQ(events.GetCoreLoopMaterials(CustomEventManager::kPlatformMaterialKey), &setter);
+  EXPECT_EQ(Lines("second platform material"), 1);
+
+  setter.SwitchMaterialProperties(std::make_shared<engine::Texture>("Sand", 2, 2));
+  EXPECT_EQ(material->MainTexture()->Name(), "Sand");
+  platform.SetActive(false);
+  EXPECT_EQ(material->MainTexture(), own) << "the shared material never keeps the sand";
+}
+
+}  // namespace
