@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
              "a track has a finite size");
   engine::World world;
   engine::GameObject& root = TrackObjectRegistry::BuildTemplate(*level);
-  FUZZ_CHECK(root.transform().ChildCount() == level->objects.size() + 1,
+  // The track, the scenery around it, then one child per object.
+  FUZZ_CHECK(root.transform().ChildCount() == level->objects.size() + 2,
              "every object of a level that validates is built");
   // Kinds may settle their objects and build parts around them, but all within the world.
   std::vector<const engine::Transform*> open{&root.transform()};
