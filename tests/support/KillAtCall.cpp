@@ -21,8 +21,8 @@ long when = 0;
 std::atomic<long> seen{0};
 
 __attribute__((constructor)) void ReadTarget() {
-  const char* spec = std::getenv("CANDLES_KILL_AT");
-  if (!spec || std::sscanf(spec, "%15[a-z]:%ld", target, &when) != 2) target[0] = '\0';
+  const char* killAt = std::getenv("CANDLES_KILL_AT");
+  if (!killAt || std::sscanf(killAt, "%15[a-z]:%ld", target, &when) != 2) target[0] = '\0';
 }
 
 void Count(const char* call) {
