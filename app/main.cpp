@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "Options.h"
+#include "backends/editor/EditorTool.h"
 #include "backends/headless/AutoplayBot.h"
 #include "backends/headless/BalanceReport.h"
 #include "backends/headless/HeadlessRunner.h"
 #include "core/GameSettings.h"
 #include "core/RemoteConfigManager.h"
 #include "core/publisher/VarnelLogger.h"
-#include "editor/EditorTool.h"
+#include "core/widgets/CameraRig.h"
 #include "flow/GameBoot.h"
 #include "persistence/LevelLoader.h"
 #include "persistence/LevelSequenceData.h"
@@ -22,7 +23,6 @@
 #include "platform/World.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/ui/UIDump.h"
-#include "ui/widgets/CameraRig.h"
 
 #if CANDLES_HAS_WINDOW
 #include "backends/window/ShowcaseScene.h"

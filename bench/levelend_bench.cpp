@@ -10,6 +10,7 @@
 
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
 #include "flow/GameBoot.h"
 #include "flow/GameScenes.h"
 #include "flow/SessionManager.h"
@@ -18,7 +19,6 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/files/DataDirectory.h"
-#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "candles/CollectableCandle.h"
 #include "candles/PriceManager.h"
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
@@ -19,7 +20,6 @@
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

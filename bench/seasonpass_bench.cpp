@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/publisher/RemoteConfig.h"
+#include "core/widgets/GameSprites.h"
+#include "core/widgets/ItemSprites.h"
 #include "levelend/CardSprites.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -19,8 +21,6 @@
 #include "seasonpass/BattlePassPanelBuilder.h"
 #include "seasonpass/BattlePassPanelController.h"
 #include "seasonpass/BattlePassValues.h"
-#include "ui/widgets/GameSprites.h"
-#include "ui/widgets/ItemSprites.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "candles/StationSettings.h"
 #include "core/GameSettings.h"
 #include "core/PaletteData.h"
+#include "core/widgets/SoundManager.h"
 #include "persistence/LevelEditorManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
-#include "ui/widgets/SoundManager.h"
 
 namespace {
 

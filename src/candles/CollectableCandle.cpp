@@ -8,6 +8,8 @@
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
+#include "core/widgets/SoundManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,8 +22,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/Tweens.h"
-#include "ui/widgets/FeedbackManager.h"
-#include "ui/widgets/SoundManager.h"
 
 using engine::Color;
 using engine::Material;

@@ -5,10 +5,10 @@
 #include "candles/ProcessedList.h"
 #include "candles/StationSettings.h"
 #include "core/GameSettings.h"
+#include "core/widgets/SoundManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
-#include "ui/widgets/SoundManager.h"
 
 void GlitterDropper::Start() { TakeSceneSettings(gameSettings); }
 

@@ -7,6 +7,7 @@
 #include "candles/StationSettings.h"
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -17,7 +18,6 @@
 #include "platform/slicer/Knife.h"
 #include "platform/slicer/SliceResult.h"
 #include "platform/slicer/SliceableAsync.h"
-#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "candles/ShapeGiverTweener.h"
 #include "candles/StationSettings.h"
 #include "core/GameSettings.h"
+#include "core/widgets/SoundManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
-#include "ui/widgets/SoundManager.h"
 
 void MeshChangingDoor::Start() { TakeSceneSettings(gameSettings); }
 

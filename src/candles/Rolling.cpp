@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
 #include "movement/PlayerMovementController.h"
 #include "persistence/LevelEditorManager.h"
 #include "platform/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "ui/widgets/FeedbackManager.h"
 
 using engine::Quat;
 using engine::Vec3;

@@ -5,6 +5,7 @@
 #include "candles/PriceManager.h"
 #include "candles/PriceTagPositioner.h"
 #include "candles/StartingChain.h"
+#include "core/widgets/CameraDistanceController.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveTutorial.h"
@@ -12,7 +13,6 @@
 #include "platform/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Text3D.h"
-#include "ui/widgets/CameraDistanceController.h"
 
 void BuildRunScene(const RunSceneParts& parts) {
   engine::World& world = engine::World::Current();

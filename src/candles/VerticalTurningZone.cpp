@@ -3,9 +3,9 @@
 #include "candles/CandleTag.h"
 #include "candles/ProcessedList.h"
 #include "candles/Rolling.h"
+#include "core/widgets/SoundManager.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "ui/widgets/SoundManager.h"
 
 void VerticalTurningZone::OnTriggerEnter(engine::Collider& other) {
   const engine::GameObject& object = other.gameObject();

@@ -9,6 +9,9 @@
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "core/widgets/CameraRig.h"
+#include "core/widgets/FeedbackManager.h"
+#include "core/widgets/SoundManager.h"
 #include "flow/HighScoreManager.h"
 #include "flow/SessionManager.h"
 #include "levelend/BusinessController.h"
@@ -25,9 +28,6 @@
 #include "platform/tween/Tweens.h"
 #include "progression/ItemManager.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CameraRig.h"
-#include "ui/widgets/FeedbackManager.h"
-#include "ui/widgets/SoundManager.h"
 
 namespace {
 

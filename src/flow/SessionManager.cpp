@@ -5,6 +5,8 @@
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "core/widgets/CameraRig.h"
+#include "core/widgets/FeedbackManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
 #include "levelend/LevelEndWall.h"
@@ -27,8 +29,6 @@
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CameraRig.h"
-#include "ui/widgets/FeedbackManager.h"
 
 using engine::PlayerPrefs;
 using engine::World;

@@ -5,6 +5,7 @@
 #include "candles/PriceManager.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/CameraRig.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
@@ -20,7 +21,6 @@
 #include "progression/ItemManager.h"
 #include "progression/UpgradeManager.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CameraRig.h"
 
 using engine::PlayerPrefs;
 using Items::CandleTypes;

@@ -1,9 +1,9 @@
 #include "levelend/BrandFontChoice.h"
 
+#include "core/widgets/ScreenKit.h"
 #include "levelend/BrandingCanvasController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const engine::Color kPale{0.87f, 0.82f, 0.98f, 1};

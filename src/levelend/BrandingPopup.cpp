@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/ControlNames.h"
+#include "core/widgets/ScaleToFit.h"
+#include "core/widgets/ScreenKit.h"
 #include "levelend/BrandFontChoice.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ProceduralSprites.h"
 #include "platform/ui/RectMask2D.h"
-#include "ui/widgets/ScaleToFit.h"
-#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;

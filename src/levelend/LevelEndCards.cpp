@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/ControlNames.h"
+#include "core/widgets/GameSprites.h"
+#include "core/widgets/ScaleToFit.h"
+#include "core/widgets/ScreenKit.h"
 #include "levelend/CardSprites.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/PreviewImage.h"
@@ -11,9 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "progression/RenderTextureController.h"
-#include "ui/widgets/GameSprites.h"
-#include "ui/widgets/ScaleToFit.h"
-#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
 #include "levelend/LevelEndWallLayer.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 constexpr int kDefaultLayers = 1000;

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "core/widgets/FeedbackManager.h"
 #include "platform/NumberText.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Text3D.h"
 #include "platform/tween/Tweens.h"
-#include "ui/widgets/FeedbackManager.h"
 
 void LevelEndWallLayer::Awake() {
   if (!_feedbackManager)

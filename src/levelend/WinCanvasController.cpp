@@ -7,6 +7,8 @@
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "core/widgets/CurrencyUI.h"
+#include "core/widgets/ItemSprites.h"
 #include "levelend/CardSprites.h"
 #include "liveops/AdvertisementManager.h"
 #include "platform/Log.h"
@@ -15,8 +17,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "progression/RenderTextureController.h"
-#include "ui/widgets/CurrencyUI.h"
-#include "ui/widgets/ItemSprites.h"
 
 using engine::Vec2;
 

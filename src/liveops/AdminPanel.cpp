@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/widgets/MenuIcons.h"
+#include "core/widgets/ScreenKit.h"
 #include "liveops/AdminManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "ui/widgets/MenuIcons.h"
-#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;

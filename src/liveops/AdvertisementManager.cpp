@@ -4,10 +4,10 @@
 #include "core/publisher/AttributionTracker.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "core/widgets/InfoTextManager.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "ui/widgets/InfoTextManager.h"
 
 void AdvertisementManager::Awake() {
   Singleton<AdvertisementManager>::Awake();

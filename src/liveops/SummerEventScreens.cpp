@@ -1,13 +1,13 @@
 #include "liveops/SummerEventScreens.h"
 
 #include "core/ControlNames.h"
+#include "core/widgets/MenuIcons.h"
+#include "core/widgets/ScreenKit.h"
 #include "liveops/SummerEventJoinButton.h"
 #include "liveops/SummerEventJoinPanel.h"
 #include "liveops/SummerEventSprites.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
-#include "ui/widgets/MenuIcons.h"
-#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -8,6 +8,8 @@
 #include "candles/Rolling.h"
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
+#include "core/widgets/CameraDistanceController.h"
+#include "core/widgets/FeedbackManager.h"
 #include "movement/PlayerMovementController.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -16,8 +18,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "ui/widgets/CameraDistanceController.h"
-#include "ui/widgets/FeedbackManager.h"
 
 using engine::RigidBody;
 using engine::Vec2;

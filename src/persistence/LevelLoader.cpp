@@ -8,6 +8,7 @@
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/RemoteConfig.h"
 #include "core/publisher/ReviewPrompt.h"
+#include "core/widgets/PopupManager.h"
 #include "persistence/LevelSequenceData.h"
 #include "persistence/LevelTemplates.h"
 #include "persistence/SaveData.h"
@@ -19,7 +20,6 @@
 #include "platform/files/DataDirectory.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
-#include "ui/widgets/PopupManager.h"
 
 using engine::PlayerPrefs;
 

@@ -1,6 +1,7 @@
 #include "progression/ColorPaletteItem.h"
 
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/ItemSprites.h"
 #include "liveops/AdvertisementManager.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"
@@ -10,7 +11,6 @@
 #include "progression/ColorPaletteManager.h"
 #include "progression/ProgressionSession.h"
 #include "progression/ShopUIController.h"
-#include "ui/widgets/ItemSprites.h"
 
 using engine::PlayerPrefs;
 

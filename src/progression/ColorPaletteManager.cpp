@@ -5,12 +5,12 @@
 #include "core/GameSettings.h"
 #include "core/PalettePrices.h"
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/PopupManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/ColorPaletteItem.h"
 #include "progression/ShopUIController.h"
-#include "ui/widgets/PopupManager.h"
 
 void ColorPaletteManager::Awake() {
   Singleton<ColorPaletteManager>::Awake();

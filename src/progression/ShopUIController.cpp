@@ -5,13 +5,13 @@
 #include "candles/CandleManager.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/CurrencyUI.h"
 #include "liveops/CustomEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/ColorPaletteItem.h"
 #include "progression/ColorPaletteManager.h"
 #include "progression/ItemManager.h"
-#include "ui/widgets/CurrencyUI.h"
 
 using Items::CandleTypes;
 

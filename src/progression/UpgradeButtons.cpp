@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/ControlNames.h"
+#include "core/widgets/GameSprites.h"
+#include "core/widgets/ScreenKit.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/Text.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/widgets/GameSprites.h"
-#include "ui/widgets/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;

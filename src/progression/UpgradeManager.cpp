@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/FeedbackManager.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -16,7 +17,6 @@
 #include "platform/tween/Tweens.h"
 #include "progression/ItemManager.h"
 #include "progression/UpgradeUIController.h"
-#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

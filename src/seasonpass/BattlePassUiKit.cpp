@@ -1,8 +1,8 @@
 #include "seasonpass/BattlePassUiKit.h"
 
+#include "core/widgets/ScreenKit.h"
 #include "platform/World.h"
 #include "platform/ui/ProceduralSprites.h"
-#include "ui/widgets/ScreenKit.h"
 
 namespace BattlePassUiKit {
 

@@ -1,6 +1,12 @@
 #include "ui/GameScreens.h"
 
 #include "core/ControlNames.h"
+#include "core/widgets/CurrencyUI.h"
+#include "core/widgets/GameSprites.h"
+#include "core/widgets/HideOnLevelEnd.h"
+#include "core/widgets/MenuIcons.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/widgets/UIAnchorFromLocalX.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
@@ -12,13 +18,6 @@
 #include "ui/LevelProgressUI.h"
 #include "ui/MenuScreens.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CurrencyUI.h"
-#include "ui/widgets/GameSprites.h"
-#include "ui/widgets/HideOnLevelEnd.h"
-#include "ui/LevelProgressUI.h"
-#include "ui/widgets/MenuIcons.h"
-#include "ui/widgets/ScreenKit.h"
-#include "ui/widgets/UIAnchorFromLocalX.h"
 
 using engine::Color;
 using engine::GameObject;

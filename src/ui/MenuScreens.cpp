@@ -3,16 +3,16 @@
 #include <string>
 
 #include "core/ControlNames.h"
+#include "core/widgets/InfoTextManager.h"
+#include "core/widgets/MenuIcons.h"
+#include "core/widgets/ScaleToFit.h"
+#include "core/widgets/ScreenKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/InfoTextManager.h"
-#include "ui/widgets/MenuIcons.h"
-#include "ui/widgets/ScaleToFit.h"
-#include "ui/widgets/ScreenKit.h"
 
 using engine::GameObject;
 using engine::Text;

@@ -1,10 +1,10 @@
 #include "ui/PopupScreen.h"
 
 #include "core/ControlNames.h"
+#include "core/widgets/PopupManager.h"
+#include "core/widgets/ScreenKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "ui/widgets/PopupManager.h"
-#include "ui/widgets/ScreenKit.h"
 
 using engine::GameObject;
 

@@ -4,6 +4,11 @@
 
 #include "core/ControlNames.h"
 #include "core/GameSettings.h"
+#include "core/widgets/GameSprites.h"
+#include "core/widgets/ItemSprites.h"
+#include "core/widgets/MenuIcons.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/widgets/ShopSprites.h"
 #include "levelend/CardSprites.h"
 #include "levelend/PreviewImage.h"
 #include "platform/render/Camera.h"
@@ -21,11 +26,6 @@
 #include "progression/ShopCell.h"
 #include "progression/ShopUIController.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/GameSprites.h"
-#include "ui/widgets/ItemSprites.h"
-#include "ui/widgets/MenuIcons.h"
-#include "ui/widgets/ScreenKit.h"
-#include "ui/widgets/ShopSprites.h"
 
 using engine::Color;
 using engine::GameObject;

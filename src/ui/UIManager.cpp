@@ -6,6 +6,8 @@
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/RemoteConfig.h"
+#include "core/widgets/CurrencyUI.h"
+#include "core/widgets/ScreenKit.h"
 #include "levelend/BrandingCanvasController.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/WinCanvasController.h"
@@ -20,8 +22,6 @@
 #include "progression/UpgradeUIController.h"
 #include "ui/LevelProgressUI.h"
 #include "ui/SettingsMenuController.h"
-#include "ui/widgets/CurrencyUI.h"
-#include "ui/widgets/ScreenKit.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "candles/CandleTrackObjects.h"
 #include "candles/StationTrackObjects.h"
+#include "core/widgets/SoundManager.h"
 #include "persistence/TrackObjectRegistry.h"
 #include "platform/physics/Collider.h"
 #include "support/RunFixture.h"
-#include "ui/widgets/SoundManager.h"
 
 namespace testsupport {
 

@@ -9,6 +9,7 @@
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "core/widgets/InfoTextManager.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "persistence/SaveData.h"
@@ -16,7 +17,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/UpgradeManager.h"
 #include "support/GameSessionFixture.h"
-#include "ui/widgets/InfoTextManager.h"
 
 namespace {
 

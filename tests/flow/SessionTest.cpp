@@ -11,6 +11,8 @@
 #include "core/ControlNames.h"
 #include "core/EventManager.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "core/widgets/CameraRig.h"
+#include "core/widgets/CurrencyUI.h"
 #include "flow/GameBoot.h"
 #include "flow/GameScenes.h"
 #include "flow/SessionManager.h"
@@ -21,10 +23,7 @@
 #include "platform/render/Text3D.h"
 #include "platform/ui/Slider.h"
 #include "support/GameSessionFixture.h"
-#include "ui/widgets/CameraRig.h"
-#include "ui/widgets/CurrencyUI.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CameraRig.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/ScreenKit.h"
 #include "levelend/FailCanvasController.h"
 #include "levelend/LevelEndCards.h"
 #include "levelend/WinCanvasController.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Canvas.h"
 #include "support/TempDataDirectory.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/ScreenKit.h"
 
 namespace cardtest {
 

@@ -7,13 +7,13 @@
 #include "core/ControlNames.h"
 #include "core/publisher/Kestrine.h"
 #include "core/publisher/VNAdvertisementManager.h"
+#include "core/widgets/InfoTextManager.h"
 #include "flow/SessionManager.h"
 #include "persistence/LevelLoader.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "support/GameSessionFixture.h"
-#include "ui/widgets/InfoTextManager.h"
 
 namespace {
 

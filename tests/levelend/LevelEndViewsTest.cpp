@@ -10,6 +10,7 @@
 
 #include "backends/headless/AutoplayBot.h"
 #include "candles/StationLooks.h"
+#include "core/widgets/CameraRaiser.h"
 #include "flow/GameBoot.h"
 #include "flow/SessionManager.h"
 #include "levelend/LevelEndWall.h"
@@ -24,7 +25,6 @@
 #include "support/OnScreen.h"
 #include "support/TempDataDirectory.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CameraRaiser.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
 #include "levelend/LevelEndWall.h"
 #include "levelend/LevelEndWallGenerator.h"
 #include "levelend/LevelEndWallLayer.h"
@@ -16,7 +17,6 @@
 #include "platform/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Text3D.h"
-#include "ui/widgets/FeedbackManager.h"
 
 namespace {
 

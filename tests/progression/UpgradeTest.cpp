@@ -10,6 +10,8 @@
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/FeedbackManager.h"
+#include "core/widgets/ScreenKit.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/render/Material.h"
@@ -21,8 +23,6 @@
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/FeedbackManager.h"
-#include "ui/widgets/ScreenKit.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "candles/PriceManager.h"
 #include "candles/Rolling.h"
 #include "core/GameSettings.h"
+#include "core/widgets/CameraDistanceController.h"
+#include "core/widgets/FeedbackManager.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/SwerveInputManager.h"
@@ -21,8 +23,6 @@
 #include "platform/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Text3D.h"
-#include "ui/widgets/CameraDistanceController.h"
-#include "ui/widgets/FeedbackManager.h"
 
 namespace testsupport {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ControlNames.h"
+#include "core/widgets/CurrencyUI.h"
 #include "flow/SessionManager.h"
 #include "levelend/BrandFontChoice.h"
 #include "levelend/BrandingCanvasController.h"
@@ -18,7 +19,6 @@
 #include "support/GameSessionFixture.h"
 #include "support/OnScreen.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CurrencyUI.h"
 
 namespace {
 

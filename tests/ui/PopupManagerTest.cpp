@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/PopupManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "support/TempDataDirectory.h"
 #include "ui/PopupScreen.h"
-#include "ui/widgets/PopupManager.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "core/widgets/ConfettiHandler.h"
+#include "core/widgets/InfoTextManager.h"
+#include "core/widgets/ScreenKit.h"
 #include "platform/Log.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
-#include "ui/MenuScreens.h"
 #include "platform/ui/UIFixture.h"
+#include "ui/MenuScreens.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/ConfettiHandler.h"
-#include "ui/widgets/InfoTextManager.h"
-#include "ui/widgets/ScreenKit.h"
 
 namespace {
 

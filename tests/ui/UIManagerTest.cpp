@@ -11,6 +11,8 @@
 #include "core/EventManager.h"
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
+#include "core/widgets/CameraRig.h"
+#include "core/widgets/MenuIcons.h"
 #include "flow/SessionManager.h"
 #include "levelend/WinCanvasController.h"
 #include "movement/SwerveInputManager.h"
@@ -25,8 +27,6 @@
 #include "support/GameSessionFixture.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/UIManager.h"
-#include "ui/widgets/CameraRig.h"
-#include "ui/widgets/MenuIcons.h"
 
 namespace {
 

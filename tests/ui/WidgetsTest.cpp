@@ -2,12 +2,12 @@
 // bars over a range, and cards that shrink to fit a wide screen.
 #include <gtest/gtest.h>
 
-#include "platform/ui/UIFixture.h"
+#include "core/widgets/ScaleToFit.h"
+#include "core/widgets/UIBreather.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/widgets/ScaleToFit.h"
-#include "ui/widgets/UIBreather.h"
+#include "platform/ui/UIFixture.h"
 
 namespace uitest {
 namespace {

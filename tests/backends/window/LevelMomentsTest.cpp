@@ -21,6 +21,7 @@
 #include "backends/window/AdOverlay.h"
 #include "backends/window/gl/GlDriver.h"
 #include "backends/window/gl/Renderer.h"
+#include "core/widgets/CameraRaiser.h"
 #include "flow/GameBoot.h"
 #include "flow/SessionManager.h"
 #include "movement/FrontStackMovementManager.h"
@@ -32,7 +33,6 @@
 #include "platform/text/FontFamily.h"
 #include "platform/ui/UISystem.h"
 #include "support/TempDataDirectory.h"
-#include "ui/widgets/CameraRaiser.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/GameSettings.h"
+#include "core/widgets/FeedbackManager.h"
+#include "core/widgets/SoundManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/haptics/Haptics.h"
-#include "ui/widgets/FeedbackManager.h"
-#include "ui/widgets/SoundManager.h"
 
 namespace {
 

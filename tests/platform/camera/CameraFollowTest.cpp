@@ -5,18 +5,18 @@
 #include <cmath>
 
 #include "core/GameSettings.h"
+#include "core/widgets/CameraDistanceController.h"
+#include "core/widgets/CameraRevolver.h"
+#include "core/widgets/CameraTrackPoint.h"
+#include "core/widgets/Curve.h"
+#include "core/widgets/MovementCamera.h"
+#include "core/widgets/VirtualCameraHandler.h"
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/camera/FramingTransposer.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/Camera.h"
-#include "ui/widgets/CameraDistanceController.h"
-#include "ui/widgets/CameraRevolver.h"
-#include "ui/widgets/CameraTrackPoint.h"
-#include "ui/widgets/Curve.h"
-#include "ui/widgets/MovementCamera.h"
-#include "ui/widgets/VirtualCameraHandler.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // framing puts the followed target on screen.
 #include <gtest/gtest.h>
 
+#include "core/widgets/VirtualCameraHandler.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/camera/CameraBrain.h"
@@ -9,7 +10,6 @@
 #include "platform/camera/FramingTransposer.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/Camera.h"
-#include "ui/widgets/VirtualCameraHandler.h"
 
 namespace {
 

@@ -1,7 +1,0 @@
-#include "ui/widgets/BannerCover.h"
-
-#include "core/publisher/VNAdvertisementManager.h"
-
-void BannerCover::OnEnable() { VNAdvertisementManager::Instance().hideBanner(); }
-
-void BannerCover::OnDisable() { VNAdvertisementManager::Instance().displayBanner(); }

@@ -1,8 +1,0 @@
-#include "ui/widgets/MovementCamera.h"
-
-void MovementCamera::ShowThisCamera() {
-  _shown = true;
-  if (VirtualCameraHandler* handler = virtualCameraHandler.Get()) {
-    handler->ChangeCameraTo(VirtualCameraHandler::kGame);
-  }
-}
