@@ -19,7 +19,7 @@ using testsupport::AnalyticsLines;
 using testsupport::FindEvent;
 
 // Quick videos, a short loading screen; nothing opens by itself unless a case asks for it.
-const json kRemote = json::parse(R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
+const json kShopRemote = json::parse(R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
   "interstitial_trigger_on_level_end": false, "first_interstitial_level": 1000,
   "android_loading_duration": 0.5, "shop_force_land_start": 1000, "brand_name_level": 1000,
   "palettes_popup_start": 1000})");
@@ -74,7 +74,7 @@ class ShopRunTest : public testing::Test {
                 R"(", "when": "shown"})" + "\n";
     }
     testsupport::WriteText(data.Path() / "script.jsonl", script);
-    json config = kRemote;
+    json config = kShopRemote;
     config.update(remote);
     testsupport::WriteText(data.Path() / "remote.json", config.dump());
     return testsupport::RunGameProcess(
