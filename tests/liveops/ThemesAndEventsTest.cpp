@@ -1,6 +1,7 @@
 // The pieces of the themes and the custom events that a whole run cannot reach one by one:
-// a theme's sky, fog, light, materials and objects; the summer gate's spacing; the
-// registries an event's mode reads; the platform texture put back when its object goes.
+// a theme's sky, fog, light, materials and objects; the summer gate's spacing; the wick
+// offered every third level; the registries an event's mode reads; the platform texture put
+// back when its object goes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,10 @@
 #include "liveops/SummerEvent.h"
 #include "liveops/ThemeGameObjectController.h"
 #include "liveops/ThemeManager.h"
+#include "persistence/PersistentManagerRoot.h"
+#include "persistence/SaveData.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/SaveSystemManager.h"
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
@@ -153,6 +158,98 @@ TEST_F(ThemesAndEventsTest, TheGateStandsOnTheLevelsItsSpacingPicks) {
     }
     EXPECT_EQ(gates, c.gates) << "first " << c.first << ", spacing " << c.spacing;
   }
+}
+
+// ---- the wick offered every third level -----------------------------------------------------
+
+struct WickScene {
+  CustomEventManager* events = nullptr;
+  GameObject* level = nullptr;
+  std::vector<int> loaded;  // the wicks the pickups were told to give
+};
+
+// A record on unique level 2, whose pickup lies at (1, 0, 40) of the level.
+std::shared_ptr<WickScene> BuildWickScene(engine::World& world, int target, int played,
+                                          int chosenWick) {
+  engine::PlayerPrefs::SetInt("Target_Wick_Index", target);
+  engine::PlayerPrefs::SetInt("Level_Played_CORE_LOOP", played);
+  auto& root = world.CreateGameObject("Persistent").AddComponent<PersistentManagerRoot>();
+  world.CreateGameObject("Saves").AddComponent<SaveSystemManager>()._persistentManagerRootScript =
+      root;
+  SaveData& record = root.GetSaveSystem().Data();
+  record.chosenWickIndex = chosenWick;
+  record.lastPlayedUniqueLevel = 2;
+  auto scene = std::make_shared<WickScene>();
+  scene->level = &world.CreateGameObject("Level");
+  scene->level->transform().SetPosition({0, 0, 100});
+  CustomEventManager& events = world.CreateGameObject("Events").AddComponent<CustomEventManager>();
+  events.hooks.levelRoot = [level = scene->level] { return level; };
+  events._wickObject = [](engine::Transform* parent) -> GameObject& {
+    return engine::World::Current().CreateGameObject("Pickup", parent);
+  };
+  events._wickObjectPositionsInLevels = {std::nullopt, engine::Vec3(1, 0, 40)};
+  events.hooks.loadWick = [scene](GameObject&, int wick) { scene->loaded.push_back(wick); };
+  scene->events = &events;
+  return scene;
+}
+
+TEST_F(ThemesAndEventsTest, AWickIsOfferedOnOddThirdLevelsOfTheModeUnlessTheWickIsOwned) {
+  struct Case {
+    int target, played, chosenWick;
+    bool placed;
+    int targetAfter;
+  };
+  const Case cases[] = {
+      {0, 3, 0, true, 0},     // wick 1 on level 3
+      {1, 9, 1, true, 1},     // wick 2 on level 9
+      {0, 4, 0, false, 0},    // an even level
+      {0, 6, 0, false, 0},    // a multiple of three, but even
+      {0, 9, 1, false, 1},    // wick 1 owned already: the next one is the target
+      {-1, 3, 0, false, -1},  // every wick handed out
+      {2, 15, 0, false, 2},   // only the first two are offered on the track
+  };
+  for (const Case& c : cases) {
+    engine::PlayerPrefs::ResetForTests();
+    engine::World world;
+    const auto scene = BuildWickScene(world, c.target, c.played, c.chosenWick);
+    const std::string what = "target " + std::to_string(c.target) + ", level " +
+                             std::to_string(c.played) + ", owned " + std::to_string(c.chosenWick);
+    for (int i = 0; i < 20; ++i) world.Step(1.0f / 60);
+    EXPECT_EQ(scene->events->WickInLevel(), nullptr) << what << ": not before half a second";
+    for (int i = 0; i < 20; ++i) world.Step(1.0f / 60);
+    GameObject* pickup = scene->events->WickInLevel();
+    ASSERT_EQ(pickup != nullptr, c.placed) << what;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Target_Wick_Index", 0), c.targetAfter) << what;
+    if (!pickup) continue;
+    EXPECT_EQ(scene->loaded, std::vector<int>{c.target + 1}) << what;
+    EXPECT_EQ(pickup->transform().Parent(), &scene->level->transform()) << what;
+    EXPECT_EQ(pickup->transform().Position(), engine::Vec3(1, 0, 140)) << what;
+  }
+}
+
+TEST_F(ThemesAndEventsTest, APlacedWickHidesWhenTheModesCountMovesOffItAndShowsWhenBack) {
+  const auto scene = BuildWickScene(world, 0, 3, 0);
+  Frames(40);
+  GameObject* pickup = scene->events->WickInLevel();
+  ASSERT_NE(pickup, nullptr);
+  engine::PlayerPrefs::SetInt("Level_Played_CORE_LOOP", 4);  // as if the mode switched
+  scene->events->CheckWickObjects();
+  Frames(40);
+  EXPECT_FALSE(pickup->ActiveSelf());
+  engine::PlayerPrefs::SetInt("Level_Played_CORE_LOOP", 9);
+  scene->events->CheckWickObjects();
+  Frames(40);
+  EXPECT_TRUE(pickup->ActiveSelf());
+  EXPECT_EQ(scene->loaded.size(), 1u) << "one pickup, shown again";
+  EXPECT_EQ(scene->level->transform().Children().size(), 1u);
+}
+
+TEST_F(ThemesAndEventsTest, ALevelWithoutAPlaceForTheWickGetsNoneAndSaysSo) {
+  const auto scene = BuildWickScene(world, 0, 3, 0);
+  SaveSystemManager::Instance()->GetSaveData()->lastPlayedUniqueLevel = 1;
+  Frames(40);
+  EXPECT_EQ(scene->events->WickInLevel(), nullptr);
+  EXPECT_EQ(Lines("no place for a wick pickup"), 1);
 }
 
 // ---- registries --------------------------------------------------------------------------
