@@ -1,5 +1,7 @@
 #include "flow/GameLiveEvents.h"
 
+#include <algorithm>
+
 #include "candles/CollectableWick.h"
 #include "flow/GameScenes.h"
 #include "flow/SessionManager.h"
@@ -116,7 +118,14 @@ void WireThemes(const LiveEventsParts& parts) {
   }
   if (parts.street) street = *parts.street;
   const engine::Color levelFog = engine::World::Current().renderSettings().fogColor;
-  auto build = [decor, farPicture, street, start, length, levelFog]() {
+  std::vector<std::string> backgrounds;
+  if (parts.content) {
+    for (const LevelTemplateData& level : parts.content->levels) {
+      if (std::find(backgrounds.begin(), backgrounds.end(), level.background) == backgrounds.end())
+        backgrounds.push_back(level.background);
+    }
+  }
+  auto build = [decor, farPicture, street, start, length, levelFog, backgrounds]() {
     ThemeScene scene;
     scene.decor = decor.Get();
     scene.farPicture = farPicture.Get();
@@ -124,6 +133,7 @@ void WireThemes(const LiveEventsParts& parts) {
     scene.start = start;
     scene.length = length;
     scene.levelFog = levelFog;
+    if (!backgrounds.empty()) scene.sceneryStyles = backgrounds;
     return &BuildThemes(scene);
   };
 

@@ -15,16 +15,20 @@
 #include "liveops/SummerEvent.h"
 #include "liveops/ThemeGameObjectController.h"
 #include "liveops/ThemeManager.h"
+#include "liveops/ThemeParticleObject.h"
+#include "liveops/ThemeScenery.h"
 #include "persistence/PersistentManagerRoot.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/SaveSystemManager.h"
+#include "persistence/TrackScenery.h"
 #include "platform/Log.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Texture.h"
 #include "support/TempDataDirectory.h"
 
@@ -136,6 +140,61 @@ TEST_F(ThemesAndEventsTest, AControllerEnabledLaterReadsTheStoredThemeAndABadTex
   EXPECT_EQ(ThemeManager::StoredTheme(), ThemeType::normal_theme);
   EXPECT_EQ(Lines("names no theme"), 1) << "one line, however often it is read";
   EXPECT_EQ(engine::PlayerPrefs::GetString("ActiveTheme", ""), "autumn_theme");
+}
+
+TEST_F(ThemesAndEventsTest, AParticleEffectTakesTheThemesPiecesOnItsOwnMaterialAndGivesThemBack) {
+  ThemeScene scene = BuildScene(world);
+  const auto dot = std::make_shared<engine::Texture>("Dot", 2, 2);
+  auto shared = std::make_shared<engine::Material>("Particles", "Sparkles");
+  shared->SetMainTexture(dot);
+  const auto flake = std::make_shared<engine::Texture>("Flake", 2, 2);
+  StudioVarnel::ThemeMaterialData snow;
+  snow.AlbedoTexture = flake;
+  auto makeEffect = [&](const char* name) -> engine::ParticleEffect& {
+    GameObject& object = world.CreateGameObject(name);
+    object.SetActive(false);
+    engine::ParticleEffect& effect = object.AddComponent<engine::ParticleEffect>();
+    effect.material = shared;
+    auto& follower = object.AddComponent<StudioVarnel::ThemeParticleObject>();
+    follower._themeDatas = {{ThemeType::normal_theme, {StudioVarnel::ThemeMaterialData{}}},
+                            {ThemeType::christmas_theme, {snow}}};
+    object.SetActive(true);
+    return effect;
+  };
+  engine::ParticleEffect& sparkles = makeEffect("Sparkles");
+  GameObject& plain = world.CreateGameObject("Plain");
+  plain.AddComponent<engine::ParticleEffect>().material = shared;
+
+  scene.themes->SetTheme(ThemeType::christmas_theme);
+  Frames(2);
+  EXPECT_EQ(sparkles.material->MainTexture(), flake);
+  EXPECT_EQ(shared->MainTexture(), dot) << "the effects that shared its material keep theirs";
+  engine::ParticleEffect& later = makeEffect("Later");
+  EXPECT_EQ(later.material->MainTexture(), flake) << "reads the stored theme when enabled";
+  scene.themes->SetTheme(ThemeType::normal_theme);
+  Frames(2);
+  EXPECT_EQ(sparkles.material->MainTexture(), dot) << "a theme without pieces gives its own back";
+}
+
+TEST_F(ThemesAndEventsTest, ASeasonTurnsTheLandBesideTheTrackAndTheNormalThemeGivesItBack) {
+  ThemeManager& themes = BuildThemes({});
+  const SceneryStyle& day = FindSceneryStyle("day");
+  const auto meadow = SceneryMaterial(day, "meadow");
+  const auto kerb = SceneryMaterial(day, "kerb");
+  const auto wax = SceneryMaterial(day, "wax37");
+  const Color dayKerb = kerb->MainTexture()->GetPixel(0, 0);
+  themes.SetTheme(ThemeType::christmas_theme);
+  Frames(2);
+  EXPECT_EQ(meadow->MainColor(), (Color{0.94f, 0.96f, 1, 1})) << "snow on the meadow";
+  EXPECT_NE(wax->MainColor(), day.waxes[37 % day.waxes.size()]) << "every giant candle";
+  themes.SetTheme(ThemeType::halloween_theme);
+  Frames(2);
+  EXPECT_NE(kerb->MainTexture()->GetPixel(0, 0), dayKerb) << "the kerbs take the dusk's stripes";
+  themes.SetTheme(ThemeType::normal_theme);
+  Frames(2);
+  EXPECT_EQ(meadow->MainColor(), day.meadow);
+  EXPECT_EQ(wax->MainColor(), day.waxes[37 % day.waxes.size()]);
+  EXPECT_EQ(kerb->MainTexture()->GetPixel(0, 0), dayKerb);
 }
 
 // ---- the summer gate's spacing -------------------------------------------------------------
