@@ -12,6 +12,7 @@
 #include "liveops/ThemeManager.h"
 #include "liveops/ThemeMaterialController.h"
 #include "persistence/TrackObjectRegistry.h"
+#include "persistence/TrackScenery.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/render/Material.h"
@@ -86,7 +87,116 @@ Data::MaterialData Restyle(const Color& original, const Color& color, const Colo
   return data;
 }
 
-void AddMaterialLists(ThemeManager& themes) {
+// ---- the land beside the track ------------------------------------------------------------
+
+// Each season's colours of the scenery (its props stand where they stand): a dusk of orange
+// leaves and black trunks, snow with red and green candles, pink blossom, sand and sea.
+SceneryStyle SeasonScenery(ThemeType theme) {
+  SceneryStyle s = FindSceneryStyle("day");
+  switch (theme) {
+    case ThemeType::normal_theme:
+      break;
+    case ThemeType::halloween_theme:
+      s.name = "halloween";
+      s.meadow = {0.2f, 0.17f, 0.22f, 1};
+      s.pillar = {0.42f, 0.36f, 0.44f, 1};
+      s.kerb = {0.95f, 0.5f, 0.08f, 1};
+      s.leaves = {0.9f, 0.45f, 0.1f, 1};
+      s.trunk = {0.16f, 0.12f, 0.12f, 1};
+      s.waxes = {{0.95f, 0.55f, 0.15f, 1},
+                 {0.45f, 0.25f, 0.55f, 1},
+                 {0.22f, 0.2f, 0.22f, 1},
+                 {0.92f, 0.86f, 0.7f, 1}};
+      s.walls = {0.36f, 0.3f, 0.38f, 1};
+      s.roofs = {0.2f, 0.15f, 0.22f, 1};
+      s.clouds = {0.46f, 0.38f, 0.5f, 1};
+      break;
+    case ThemeType::christmas_theme:
+      s.name = "christmas";
+      s.meadow = {0.94f, 0.96f, 1, 1};
+      s.pillar = {0.85f, 0.88f, 0.95f, 1};
+      s.kerb = {0.85f, 0.12f, 0.15f, 1};
+      s.leaves = {0.14f, 0.42f, 0.28f, 1};
+      s.trunk = {0.4f, 0.28f, 0.2f, 1};
+      s.waxes = {{0.86f, 0.14f, 0.18f, 1},
+                 {0.97f, 0.97f, 0.97f, 1},
+                 {0.16f, 0.55f, 0.3f, 1},
+                 {0.95f, 0.78f, 0.25f, 1}};
+      s.walls = {0.76f, 0.34f, 0.28f, 1};
+      s.roofs = {0.97f, 0.98f, 1, 1};
+      s.clouds = {0.9f, 0.93f, 1, 1};
+      break;
+    case ThemeType::valentines_theme:
+      s.name = "valentines";
+      s.meadow = {0.95f, 0.7f, 0.8f, 1};
+      s.pillar = {1, 0.86f, 0.9f, 1};
+      s.kerb = {0.9f, 0.2f, 0.4f, 1};
+      s.leaves = {1, 0.6f, 0.75f, 1};
+      s.trunk = {0.5f, 0.3f, 0.34f, 1};
+      s.waxes = {{1, 0.45f, 0.6f, 1},
+                 {0.95f, 0.2f, 0.35f, 1},
+                 {1, 0.8f, 0.88f, 1},
+                 {0.85f, 0.55f, 0.95f, 1}};
+      s.walls = {1, 0.92f, 0.94f, 1};
+      s.roofs = {0.9f, 0.25f, 0.42f, 1};
+      s.clouds = {1, 0.9f, 0.95f, 1};
+      break;
+    case ThemeType::spring_break_theme:
+      s.name = "spring_break";
+      s.meadow = {0.98f, 0.88f, 0.62f, 1};
+      s.pillar = {0.95f, 0.9f, 0.8f, 1};
+      s.kerb = {0.1f, 0.7f, 0.8f, 1};
+      s.leaves = {0.3f, 0.8f, 0.3f, 1};
+      s.trunk = {0.6f, 0.44f, 0.26f, 1};
+      s.waxes = {
+          {1, 0.5f, 0.4f, 1}, {0.3f, 0.8f, 0.9f, 1}, {1, 0.85f, 0.3f, 1}, {0.6f, 0.9f, 0.4f, 1}};
+      s.walls = {1, 0.98f, 0.92f, 1};
+      s.roofs = {0.2f, 0.65f, 0.85f, 1};
+      s.clouds = {1, 1, 1, 1};
+      break;
+  }
+  return s;
+}
+
+// The scenery of each level background takes the season's colours through its shared
+// materials, so every prop beside the track turns at once; the normal theme gives the
+// style's own back.
+void AddSceneryRestyle(ThemeMaterialList& list, const std::vector<std::string>& backgrounds) {
+  static std::map<ThemeType, SceneryStyle> seasons;
+  static std::map<ThemeType, std::shared_ptr<engine::Texture>> kerbs;
+  auto [at, added] = seasons.try_emplace(list.ThemeType);
+  if (added) {
+    at->second = SeasonScenery(list.ThemeType);
+    kerbs[list.ThemeType] = KerbStripes(at->second.kerb);
+    // A level file may name a season's land as its own background, too.
+    if (list.ThemeType != ThemeType::normal_theme) RegisterSceneryStyle(at->second);
+  }
+  const SceneryStyle& season = at->second;
+  for (const std::string& background : backgrounds) {
+    const SceneryStyle& style = FindSceneryStyle(background);
+    auto restyle = [&](const std::string& part, const Color& color) {
+      Data::MaterialData data;
+      data.Material = SceneryMaterial(style, part);
+      data.AlbedoColor = color;
+      list.MaterialDatas.push_back(std::move(data));
+    };
+    const std::pair<const char*, Color> parts[] = {
+        {"meadow", season.meadow}, {"pillar", season.pillar}, {"leaves", season.leaves},
+        {"trunk", season.trunk},   {"walls", season.walls},   {"roofs", season.roofs},
+        {"clouds", season.clouds}};
+    for (const auto& [part, color] : parts) restyle(part, color);
+    // Every giant candle's wax: a prop names one of a hundred, each a colour of the style.
+    for (size_t i = 0; i < 100 && !season.waxes.empty(); ++i) {
+      restyle("wax" + std::to_string(i), season.waxes[i % season.waxes.size()]);
+    }
+    Data::MaterialData kerb;
+    kerb.Material = SceneryMaterial(style, "kerb");
+    kerb.AlbedoTexture = kerbs[list.ThemeType];
+    list.MaterialDatas.push_back(std::move(kerb));
+  }
+}
+
+void AddMaterialLists(ThemeManager& themes, const std::vector<std::string>& backgrounds) {
   const Palette& base = kPalettes[0];
   for (ThemeType theme : kThemeTypes) {
     const Palette& p = kPalettes[static_cast<int>(theme)];
@@ -97,6 +207,7 @@ void AddMaterialLists(ThemeManager& themes) {
                           Restyle(base.farHill, p.farHill, none),
                           Restyle(base.trunk, p.trunk, none),
                           Restyle(base.leaves, p.leaves, p.leavesGlow)};
+    AddSceneryRestyle(list, backgrounds);
     themes._themeList.ThemeMaterialList.push_back(std::move(list));
   }
 }
@@ -358,7 +469,7 @@ ThemeManager& BuildThemes(const ThemeScene& scene) {
                                    {1.0f, 0.85f, 0.9f, 1}, {0.95f, 0.75f, 0.82f, 1});
   themes._valentinesFogColor = Color{1.0f, 0.84f, 0.9f, 1};
   themes._valentinesAmbientColor = Color{0.62f, 0.5f, 0.56f, 1};
-  AddMaterialLists(themes);
+  AddMaterialLists(themes, scene.sceneryStyles);
   AddTrackFollower(object);
 
   ThemeGameObjectController& objects = object.AddComponent<ThemeGameObjectController>();
