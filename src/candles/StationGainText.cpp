@@ -2,6 +2,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Text3D.h"
 
 std::string StationGainText::Format(float addedAmount) {
@@ -25,7 +27,17 @@ void StationGainText::Tick(float disappearDuration, float deltaTime) {
     const float left = 1 - t / disappearDuration;
     if (engine::Text3D* label = text.Get()) {
       label->color.a = left;
-      label->transform().SetLocalScale(engine::Vec3(1.5f * left));
+      engine::Transform& t = label->transform();
+      t.SetLocalScale(engine::Vec3(1.5f * left));
+      // The label keeps a fixed share of the screen, so far off it is tall in the world:
+      // half its height above the sign keeps it off the sign.
+      if (const engine::Camera* camera = engine::Camera::Main()) {
+        const float em = label->fontSize * engine::Text3D::kWorldUnitsPerPoint * t.LossyScale().y *
+                         label->ScreenScaleThrough(*camera);
+        engine::Vec3 at = t.LocalPosition();
+        at.y = clearHeight + em * 0.5f;
+        t.SetLocalPosition(at);
+      }
     }
   }
   // Past the fade the time stops mattering; the largest float stays the largest float.

@@ -16,6 +16,9 @@ struct StationGainText {
   engine::Ref<engine::Text3D> text;  // hidden until the first addition
   float _addedAmount = 0;
   float textOnScreenTime = std::numeric_limits<float>::max();
+  /// Where the station's sign ends, in its own units: the label's lower edge stays above
+  /// it however large the screen makes the label.
+  float clearHeight = 0;
 
   /// Shows the text on the first addition (also of 0), adds `amount` and restarts the fade.
   void AddToText(float amount);

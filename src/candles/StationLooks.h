@@ -41,7 +41,8 @@ engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::M
                            std::vector<std::shared_ptr<engine::Material>> materials);
 /// Share of the screen's height a station's popped "+N$" spans, however near it is.
 inline constexpr float kGainTextScreenShare = 0.065f;
-/// The station's "+N$" label, hidden until its first addition.
+/// The station's "+N$" label, hidden until its first addition, at `height` (the station's
+/// gain text lifts it further, clear of the sign).
 engine::Text3D& GainLabel(engine::GameObject& station, float height);
 /// A short puff of `count` particles in `color`, stopped until played.
 engine::ParticleEffect& Puff(engine::GameObject& parent, const engine::Color& color, int count,

@@ -112,6 +112,14 @@ TEST_F(LevelEndViewsTest, TheWorldKeepsClearOfTheHudAndEveryLevelEndViewShowsWha
         for (const UIRect& panel : hud) {
           EXPECT_FALSE(Overlap(box, panel)) << text->Text() << " under the HUD, frame " << frame;
         }
+        // It stands above what its station shows the runner on top (dropper, sign, star, gift).
+        const engine::Transform* station = text->transform().Parent();
+        for (const char* top : {"Dropper", "SignBoard", "Star", "ShapeSign", "Gift"}) {
+          const engine::Transform* part = station ? station->Find(top) : nullptr;
+          if (!part) continue;
+          const engine::Vec3 at = camera->WorldToScreenPoint(part->Position(), kScreen);
+          EXPECT_LT(at.y, box.min.y) << text->Text() << " over the " << top << ", frame " << frame;
+        }
       }
     } else if (view == "business") {
       ++streetFrames;

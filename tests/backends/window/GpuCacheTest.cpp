@@ -186,6 +186,19 @@ void DrawSceneAndCheck(window::GlslDialect dialect) {
   const uint8_t* corner = &pixels[(size_t(235) * 160 + 5) * 4];  // bottom-left: the UI quad
   EXPECT_GT(corner[0], 200);
   EXPECT_LT(corner[1], 60);
+
+  // A plain opaque screen over everything (the loading screen) hides the scene: only the UI
+  // is drawn. A veil the scene shows through keeps it.
+  const int sceneDraws = renderer->Stats().drawCalls;
+  ui.quads.push_back(
+      {{0, 0}, {160, 240}, {0, 0}, {1, 1}, {0.1f, 0.2f, 0.9f, 1}, nullptr, nullptr, -1});
+  renderer->DrawFrame({160, 240}, ui, 0);
+  EXPECT_LE(renderer->Stats().drawCalls, 2);
+  EXPECT_GT(renderer->ReadPixels(160, 240)[(size_t(120) * 160 + 80) * 4 + 2], 200);
+  ui.quads.back().color.a = 0.5f;
+  renderer->DrawFrame({160, 240}, ui, 0);
+  EXPECT_EQ(renderer->Stats().drawCalls, sceneDraws);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 using ShaderDialectTest = GlContextTest;

@@ -68,6 +68,10 @@ std::unique_ptr<Renderer> Renderer::Create(GlslDialect dialect, std::string* err
                               shaders::kFxaaFragment, error);
   if (!r->_fxaa) return nullptr;
   r->_fxaa->BindSampler("uScene", 0);
+  r->_upscale = GlProgram::Build("Upscale", dialect, "", shaders::kFullScreenVertex,
+                                 shaders::kUpscaleFragment, error);
+  if (!r->_upscale) return nullptr;
+  r->_upscale->BindSampler("uScene", 0);
   glGenBuffers(1, &r->_instanceBuffer);
   glGenVertexArrays(1, &r->_emptyVao);
   r->_cache = std::make_unique<GpuCache>(r->_instanceBuffer);
@@ -80,37 +84,45 @@ std::unique_ptr<Renderer> Renderer::Create(GlslDialect dialect, std::string* err
 Renderer::~Renderer() {
   _cache.reset();
   _shadow.reset();
-  if (_sceneTarget.framebuffer) glDeleteFramebuffers(1, &_sceneTarget.framebuffer);
-  if (_sceneTarget.color) glDeleteTextures(1, &_sceneTarget.color);
-  if (_sceneTarget.depth) glDeleteRenderbuffers(1, &_sceneTarget.depth);
+  DeleteTarget(_sceneTarget);
+  DeleteTarget(_smoothTarget);
   glDeleteBuffers(1, &_instanceBuffer);
   glDeleteVertexArrays(1, &_emptyVao);
 }
 
-void Renderer::EnsureSceneTarget(const Vec2& size) {
+void Renderer::EnsureTarget(GpuRenderTarget& target, const Vec2& size, bool withDepth) {
   const int w = int(size.x), h = int(size.y);
-  if (_sceneTarget.framebuffer && _sceneTarget.width == w && _sceneTarget.height == h) return;
-  if (!_sceneTarget.framebuffer) {
-    glGenFramebuffers(1, &_sceneTarget.framebuffer);
-    glGenTextures(1, &_sceneTarget.color);
-    glGenRenderbuffers(1, &_sceneTarget.depth);
+  if (target.framebuffer && target.width == w && target.height == h) return;
+  if (!target.framebuffer) {
+    glGenFramebuffers(1, &target.framebuffer);
+    glGenTextures(1, &target.color);
+    if (withDepth) glGenRenderbuffers(1, &target.depth);
   }
-  _sceneTarget.width = w;
-  _sceneTarget.height = h;
-  glBindTexture(GL_TEXTURE_2D, _sceneTarget.color);
+  target.width = w;
+  target.height = h;
+  glBindTexture(GL_TEXTURE_2D, target.color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindRenderbuffer(GL_RENDERBUFFER, _sceneTarget.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, _sceneTarget.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _sceneTarget.color,
-                         0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                            _sceneTarget.depth);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+  if (withDepth) {
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     engine::Log::Error("the scaled scene target cannot be drawn into");
   }
+}
+
+void Renderer::DeleteTarget(GpuRenderTarget& target) {
+  if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.color) glDeleteTextures(1, &target.color);
+  if (target.depth) glDeleteRenderbuffers(1, &target.depth);
+  target = GpuRenderTarget{};
 }
 
 void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, float time) {
@@ -120,14 +132,17 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
   const engine::RenderSettings& settings = world.renderSettings();
   const float scale =
       std::isfinite(settings.renderScale) ? engine::Clamp(settings.renderScale, 0.25f, 1.0f) : 1.0f;
-  const Vec2 sceneSize = glm::max(glm::floor(framebuffer * scale + 0.5f), Vec2(1));
+  const Vec2 sceneSize =
+      glm::max(glm::floor(framebuffer * (scale * SceneShare(framebuffer)) + 0.5f), Vec2(1));
   const bool scaled = sceneSize != framebuffer;
   // The scene goes to a texture of its own when it is scaled up or smoothed afterwards.
   const bool aa = settings.antiAliasing;
-  const bool offscreen = scaled || aa;
+  // Behind a screen that hides all of it (the loading screen), the scene is not drawn.
+  const bool hidden = CoversScreen(ui);
+  const bool offscreen = (scaled || aa) && !hidden;
   GLuint screen = 0;
   if (offscreen) {
-    EnsureSceneTarget(sceneSize);
+    EnsureTarget(_sceneTarget, sceneSize, true);
     screen = _sceneTarget.framebuffer;
   }
 
@@ -146,13 +161,13 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
     if (camera->targetTexture) {
       const GpuRenderTarget& target = _cache->Target(camera->targetTexture);
       DrawCamera(*camera, target.framebuffer, Vec2(target.width, target.height), settings, time);
-    } else {
+    } else if (!hidden) {
       DrawCamera(*camera, screen, sceneSize, settings, time);
     }
   }
-  if (aa) {
+  if (offscreen && aa) {
     Smooth(sceneSize, framebuffer);
-  } else if (scaled) {
+  } else if (offscreen) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, GLint(sceneSize.x), GLint(sceneSize.y), 0, 0, GLint(framebuffer.x),
@@ -165,24 +180,55 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
 }
 
 void Renderer::Smooth(const Vec2& sceneSize, const Vec2& framebuffer) {
-  // One pass over the whole picture (a software rasteriser pays as much for a pass that
-  // leaves most pixels alone); it also scales a smaller scene up to the window.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
+  // One pass over the scene's own pixels (a software rasteriser pays as much for a pass that
+  // leaves most pixels alone). A smaller scene is smoothed at its own size and then scaled
+  // up with filtering, so the cost of both follows the scene's pixels, not the window's.
+  const bool scaled = sceneSize != framebuffer;
+  if (scaled) {
+    EnsureTarget(_smoothTarget, sceneSize, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, _smoothTarget.framebuffer);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, GLsizei(sceneSize.x), GLsizei(sceneSize.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  glUseProgram(_fxaa->Id());
-  glUniform2f(_fxaa->Uniform("uTexel"), 1.0f / sceneSize.x, 1.0f / sceneSize.y);
+  DrawFullScreen(*_fxaa, _sceneTarget.color);
+  if (scaled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
+    DrawFullScreen(*_upscale, _smoothTarget.color);
+  }
+  glDepthMask(GL_TRUE);
+  _surfaces->Invalidate();
+}
+
+void Renderer::DrawFullScreen(const GlProgram& program, GLuint texture) {
+  glUseProgram(program.Id());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _sceneTarget.color);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(_emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++_stats.drawCalls;
   glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
-  _surfaces->Invalidate();
+}
+
+bool Renderer::CoversScreen(const engine::UIDrawList& ui) {
+  const Vec2 size = glm::max(ui.screenSize, Vec2(1));
+  for (const engine::UIQuad& q : ui.quads) {
+    if (q.texture || q.renderTexture || q.clip >= 0 || q.color.a < 1.0f) continue;
+    if (q.min.x <= 0 && q.min.y <= 0 && q.max.x >= size.x && q.max.y >= size.y) return true;
+  }
+  return false;
+}
+
+float Renderer::SceneShare(const Vec2& framebuffer) {
+  // A phone-sized window draws its scene at four fifths of its pixels on a side and scales
+  // it up: the 3-D scene is most of the frame's cost, and the HUD and menus over it keep
+  // their full sharpness. Small windows (tests, previews) draw at full size.
+  return framebuffer.x * framebuffer.y > kFullSharpPixels ? kSceneShare : 1.0f;
 }
 
 FrameLighting Renderer::LightingFor(const engine::Camera& camera, const engine::Mat4& viewProj,

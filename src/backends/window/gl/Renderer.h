@@ -38,6 +38,9 @@ struct RenderStats {
 
 class Renderer {
  public:
+  static constexpr float kSceneShare = 0.8f;
+  static constexpr float kFullSharpPixels = 400 * 700;
+
   /// Needs a current GL context; on a shader error fills `error` and returns null.
   static std::unique_ptr<Renderer> Create(GlslDialect dialect, std::string* error);
   ~Renderer();
@@ -66,7 +69,14 @@ class Renderer {
   void DrawUi(const engine::UIDrawList& ui, const engine::Vec2& framebuffer);
   /// The scene texture onto the window, anti-aliased (and scaled up when drawn smaller).
   void Smooth(const engine::Vec2& sceneSize, const engine::Vec2& framebuffer);
-  void EnsureSceneTarget(const engine::Vec2& size);
+  /// A full-screen triangle of `program` reading `texture` on unit 0.
+  void DrawFullScreen(const GlProgram& program, GLuint texture);
+  static void EnsureTarget(GpuRenderTarget& target, const engine::Vec2& size, bool withDepth);
+  static void DeleteTarget(GpuRenderTarget& target);
+  /// A plain opaque quad of the UI covers the whole screen.
+  static bool CoversScreen(const engine::UIDrawList& ui);
+  /// The share of the window's pixels on a side that the 3-D scene of the screen is drawn at.
+  static float SceneShare(const engine::Vec2& framebuffer);
   FrameLighting LightingFor(const engine::Camera& camera, const engine::Mat4& viewProj,
                             const engine::RenderSettings& settings, float time) const;
 
@@ -74,13 +84,15 @@ class Renderer {
   std::unique_ptr<GlProgram> _sky;
   std::unique_ptr<GlProgram> _sprite;
   std::unique_ptr<GlProgram> _fxaa;
+  std::unique_ptr<GlProgram> _upscale;
   std::unique_ptr<GpuCache> _cache;
   std::unique_ptr<SpriteRenderer> _spriteRenderer;
   std::unique_ptr<TextBatcher> _texts;
   ParticleBatcher _particles;
   GLuint _instanceBuffer = 0;
   GLuint _emptyVao = 0;
-  GpuRenderTarget _sceneTarget;  // the scene before smoothing, at the render scale
+  GpuRenderTarget _sceneTarget;   // the scene before smoothing, at the render scale
+  GpuRenderTarget _smoothTarget;  // a scaled scene after smoothing, before scaling up
   std::unique_ptr<ShadowMap> _shadow;
   const engine::Camera* _shadowCamera = nullptr;  // this frame's; not kept across frames
 

@@ -156,10 +156,11 @@ vec3 Fog(vec3 color) {
 
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
-// How much of the sun reaches this point: two filtered lookups in the sun's depth map, a
-// texel and a half apart on a diagonal that turns from pixel to pixel, so a shadow's edge
-// fades over two texels instead of stepping; full sun at the edge of the shadowed stretch. Programs built without SHADOWS skip it: a software
-// rasteriser pays for a lookup behind any branch.
+// How much of the sun reaches this point: one filtered lookup in the sun's depth map (a 2x2
+// soft test), nudged by half a texel in a pattern that turns over each 2x2 block of pixels,
+// so neighbouring pixels together see a wider edge and a shadow's rim fades instead of
+// stepping; full sun at the edge of the shadowed stretch. Programs built without SHADOWS
+// skip it: a software rasteriser pays for a lookup behind any branch.
 float Sun() {
 #if !defined(SHADOWS)
   return 1.0;
@@ -168,13 +169,10 @@ float Sun() {
   vec2 edge = abs(c.xy * 2.0 - 1.0);
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || c.z >= 1.0) return 1.0;
-  float d = uShadowStep * 0.75;
-  // Neighbouring pixels take opposite diagonals, so together they see four points.
-  vec2 px = floor(gl_FragCoord.xy);
-  vec2 step = mod(px.x + px.y, 2.0) < 1.0 ? vec2(d, d) : vec2(d, -d);
-  float lit = texture(uShadowMap, vec3(c.xy + step, c.z)) +
-              texture(uShadowMap, vec3(c.xy - step, c.z));
-  return mix(lit * 0.5, 1.0, fade);
+  vec2 cell = mod(floor(gl_FragCoord.xy), 2.0);
+  vec2 nudge = (vec2(cell.x, abs(cell.x - cell.y)) - 0.5) * uShadowStep;
+  float lit = texture(uShadowMap, vec3(c.xy + nudge, c.z));
+  return mix(lit, 1.0, fade);
 #endif
 }
 
@@ -462,12 +460,12 @@ void main() {
 const std::string_view kFxaaFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uTexel;  // one pixel of the scene, in its texture space
 layout(location = 0) out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  // A filtered lookup costs a software rasteriser four fetches and their weights.
-  ivec2 p = ivec2(vUv / uTexel);
+  // Drawn at the scene's own size. A filtered lookup costs a software rasteriser four
+  // fetches and their weights.
+  ivec2 p = ivec2(gl_FragCoord.xy);
   ivec2 last = textureSize(uScene, 0) - 1;
   vec3 nw = texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb;
   vec3 ne = texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb;
@@ -491,6 +489,14 @@ void main() {
   float noise = fract(52.9829189 * fract(dot(px, vec2(0.06711056, 0.00583715)))) - 0.5;
   fragColor = vec4(c + noise / 255.0, 1.0);
 }
+)";
+
+// A smaller scene scaled up to the window: one filtered lookup a pixel.
+const std::string_view kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace window::shaders

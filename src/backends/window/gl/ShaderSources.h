@@ -41,8 +41,10 @@ extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 /// A full-screen triangle with uv 0..1 over the screen.
 extern const std::string_view kFullScreenVertex;
-/// Anti-aliasing of the finished scene ("uScene", "uTexel").
+/// Anti-aliasing of the finished scene ("uScene"), drawn at the scene's own size.
 extern const std::string_view kFxaaFragment;
+/// A scene texture ("uScene") stretched over the window with filtering.
+extern const std::string_view kUpscaleFragment;
 /// Coloured, textured quads: 3D text, particles and UI (an orthographic matrix, no fog).
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
