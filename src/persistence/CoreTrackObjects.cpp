@@ -23,8 +23,12 @@ void BuildFinish(engine::GameObject& object, const TrackObjectEntry& item) {
   finish.pivotPoint = object.transform();
   object.SetTag("Finish");
   engine::SceneKit::AddBox(object, {width, 0.05f, 1.5f}, engine::Color{0.2f, 0.2f, 0.2f, 1});
-  // A tall volume so the runner cannot pass beside or over it.
-  engine::SceneKit::AddBoxCollider(object, {width, 6, 1.5f}, true);
+  // A tall volume so the runner cannot pass beside or over it, and deep behind the line so a
+  // slow phone's longest frame (a third of a second at the top speed of 40) cannot carry
+  // the chain past it untouched. Its near face stays on the line.
+  constexpr float kDepthBehind = 16;
+  engine::SceneKit::AddBoxCollider(object, {width, 6, 1.5f + kDepthBehind}, true,
+                                   {0, 0, kDepthBehind / 2});
 }
 
 const TrackObjectSchema& FinishParams() {

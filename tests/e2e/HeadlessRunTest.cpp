@@ -100,6 +100,20 @@ TEST(HeadlessRunTest, AutoplayPushesAChainOfCandlesToTheFinishAndSellsIt) {
   EXPECT_EQ(summary["money"], chain);
 }
 
+// A slow phone's frames: up to the third of a second the clock allows. A long frame once
+// carried the chain over the finish line untouched, and the runner ran on forever.
+TEST(HeadlessRunTest, LongFramesStillReachTheFinish) {
+  for (const char* dt : {"0.22", "0.3333"}) {
+    testsupport::TempDataDirectory data;
+    RunOutput run = RunGame("--headless --autoplay --until card --max-seconds 60 --dt " +
+                            std::string(dt) + " --data-dir " + data.Path().string());
+    const nlohmann::json summary = LastJsonLine(run.stdoutText);
+    ASSERT_TRUE(summary.is_object()) << dt << ": " << run.stdoutText;
+    EXPECT_EQ(summary["level"], 2) << dt << " s frames: the level never ended";
+    EXPECT_EQ(summary["stop"], "card") << dt;
+  }
+}
+
 TEST(HeadlessRunTest, WithoutSteeringTheChainTakesOnlyTheMiddleLane) {
   testsupport::TempDataDirectory data;
   testsupport::WriteText(data.Path() / "script.jsonl",

@@ -63,7 +63,9 @@ void PageLoop::Step() {
   _lastStep = now;
   _canvas = FitCanvas();
   _input.SetScreenSize(_canvas);
-  engine::ProceduralSprites::DrawPending(engine::ProceduralSprites::kWarmUpSeconds);
+  // A phone paints a picture many times slower than a desktop: all of them in one frame
+  // behind the loading screen, rather than one long frame after another in the run.
+  engine::ProceduralSprites::DrawPending();
   engine::World::Current().Step(engine::Clamp(float(elapsed), 0.0f, 0.25f));
   engine::PlayerPrefs::FlushIfDirty();
   _page.AfterFrame();
