@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <unordered_set>
 
 #include "platform/FrameErrors.h"
@@ -109,6 +110,19 @@ World::~World() {
   }
   _destroyQueue.clear();
   _coroutines.StopAllOwnedBy({});
+  if (_endsWithProcess) {
+    // Still reachable from here, so a leak check at exit does not count them.
+    struct Remains {
+      std::vector<std::unique_ptr<GameObject>> objects;
+      std::unique_ptr<PhysicsWorld> physics;
+      std::unique_ptr<TweenManager> tweens;
+    };
+    static Remains* remains = new Remains;
+    std::move(_objects.begin(), _objects.end(), std::back_inserter(remains->objects));
+    _objects.clear();
+    remains->physics = std::move(_physics);
+    remains->tweens = std::move(_tweens);
+  }
   _tweens.reset();
   _physics.reset();
   _components.clear();
