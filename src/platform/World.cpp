@@ -355,9 +355,13 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     for (Transform* child : object.transform().Children()) self(self, child->gameObject(), at);
   };
   collect(collect, const_cast<GameObject&>(original), 0);
+  // Sized once: a score wall copies its layer a thousand times in one load.
+  size_t componentCount = 0;
+  for (const GameObject* object : source) componentCount += object->_components.size();
 
   // Old id to new id, sorted by the old id's key once filled (see RemapForClone).
   std::vector<std::pair<uint64_t, ObjectId>> remap;
+  remap.reserve(source.size() + componentCount);
   std::vector<GameObject*> copies;
   copies.reserve(source.size());
   GameObject* first = nullptr;
@@ -366,6 +370,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     // Pass 1: every copied object and component gets its identity before any field is
     // copied, so references between them can be remapped in one go.
     std::vector<ObjectId> reserved;  // the components' ids, object after object
+    reserved.reserve(componentCount);
     std::vector<size_t> reservedAt(source.size() + 1, 0);
     for (size_t i = 0; i < source.size(); ++i) {
       GameObject* src = source[i];
