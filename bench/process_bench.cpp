@@ -30,7 +30,7 @@ fs::path ScratchRoot() {
 }
 
 // A data directory whose save starts the game at `level` (1: a first start, no save).
-fs::path FreshDataDirectory(int level) {
+fs::path ProcessDataDirectory(int level) {
   std::string pattern = (ScratchRoot() / "candles-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return {};
   const fs::path dir = pattern;
@@ -96,7 +96,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 void BM_HeadlessStartupToFirstFrame(benchmark::State& state) {
   double toFrame = 0, inMain = 0;
   for (auto _ : state) {
-    const fs::path data = FreshDataDirectory(1);
+    const fs::path data = ProcessDataDirectory(1);
     const Launched run = RunGame({"--headless", "--frames", "1", "--frame-stats", "--data-dir",
                                   data.string(), "--log-level", "error"});
     const nlohmann::json stats = LastLineWith(run.out, "firstFrameEndNs");
@@ -121,7 +121,7 @@ void BM_LevelByTheBotInOneProcess(benchmark::State& state) {
   const int level = int(state.range(0));
   double wall = 0, simulated = 0;
   for (auto _ : state) {
-    const fs::path data = FreshDataDirectory(level);
+    const fs::path data = ProcessDataDirectory(level);
     const Launched run = RunGame({"--headless", "--autoplay", "--until", "card", "--data-dir",
                                   data.string(), "--log-level", "error"});
     const nlohmann::json summary = LastLineWith(run.out, "simulatedSeconds");

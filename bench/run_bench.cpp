@@ -24,8 +24,8 @@
 namespace {
 
 constexpr int kChain = 200;
-constexpr float kTrackLength = 3000;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kRunTrackLength = 3000;
+constexpr float kRunFrame = 1.0f / 60.0f;
 
 // A finger that sweeps left and right, about one swerve a second.
 class SweepingFinger final : public engine::InputSource {
@@ -44,8 +44,8 @@ class SweepingFinger final : public engine::InputSource {
 LevelTemplateData LongLevel(bool withPickups) {
   LevelTemplateData level;
   level.name = "bench";
-  level.trackLength = kTrackLength;
-  for (float z = 40; withPickups && z < kTrackLength - 20; z += 15) {
+  level.trackLength = kRunTrackLength;
+  for (float z = 40; withPickups && z < kRunTrackLength - 20; z += 15) {
     // Beside the lane, so the chain keeps its length: pickups the sweep still has to see.
     const bool left = int(z) % 30 == 10;
     TrackObjectEntry row;
@@ -62,7 +62,7 @@ LevelTemplateData LongLevel(bool withPickups) {
   }
   TrackObjectEntry finish;
   finish.kind = "finish";
-  finish.position = {0, 0, kTrackLength};
+  finish.position = {0, 0, kRunTrackLength};
   level.objects.push_back(finish);
   return level;
 }
@@ -118,12 +118,12 @@ struct RunScene {
 
   void Step() {
     // Back to the start before the chain reaches the finish, so every frame is a running one.
-    if (runnerBody->Position().z > kTrackLength - kChain - 100) {
+    if (runnerBody->Position().z > kRunTrackLength - kChain - 100) {
       engine::Vec3 p = runnerBody->Position();
       p.z = 0;
       runnerBody->transform().SetPosition(p);
     }
-    world.Step(kFrame);
+    world.Step(kRunFrame);
   }
 };
 

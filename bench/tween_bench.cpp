@@ -7,10 +7,9 @@
 #include "platform/World.h"
 #include "platform/tween/Tweens.h"
 
-
 namespace {
 constexpr int kTweens = 10000;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTweenFrame = 1.0f / 60.0f;
 
 // Endless yoyo tweens, so none finishes while the benchmark runs.
 void AddFloatTweens(std::vector<float>& values) {
@@ -37,11 +36,11 @@ void AddTransformTweens(engine::World& world, bool parented) {
 }
 
 void RunFrames(benchmark::State& state, engine::World& world, int tweens) {
-  world.tweens().Update(kFrame, kFrame);  // every tween has started: start values read
+  world.tweens().Update(kTweenFrame, kTweenFrame);  // every tween has started: start values read
   size_t allocations = 0;
   for (auto _ : state) {
     const size_t before = bench::Allocations();
-    world.tweens().Update(kFrame, kFrame);
+    world.tweens().Update(kTweenFrame, kTweenFrame);
     allocations += bench::Allocations() - before;
   }
   const double frames = double(state.iterations());
@@ -83,7 +82,7 @@ void BM_CreateAndFinish(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
       engine::DOFloat(0, 1, 0, [&sink](float x) { sink += x; });
     }
-    world.tweens().Update(kFrame, kFrame);
+    world.tweens().Update(kTweenFrame, kTweenFrame);
   }
   state.counters["ns_per_tween"] = benchmark::Counter(
       double(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,

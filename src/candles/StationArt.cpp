@@ -10,6 +10,7 @@
 #include "candles/ShineTweener.h"
 #include "candles/StationLooks.h"
 #include "candles/WrapperTweener.h"
+#include "liveops/ThemeParticleLooks.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
 #include "platform/render/Material.h"
@@ -361,6 +362,9 @@ void DressGlitter(GameObject& station, GameObject& emitter,
     engine::ParticleEffect& veil = looks::Effect(station, "Curtain", curtain, kSeedCurtain);
     veil.transform().SetLocalPosition(Vec3(0, 3.1f, 0));
     veil.transform().SetLocalEulerAngles(Vec3(180, 0, 0));
+    // The season's sparkles: snowflakes at christmas, hearts on valentine's day..
+    StudioVarnel::DressInSeason(*shower);
+    StudioVarnel::DressInSeason(veil);
   }
 
   // The floor under it strewn with glitter.

@@ -1,5 +1,8 @@
 #include "flow/GameLiveEvents.h"
 
+#include <algorithm>
+
+#include "candles/CollectableWick.h"
 #include "flow/GameScenes.h"
 #include "flow/SessionManager.h"
 #include "liveops/AdminManager.h"
@@ -27,23 +30,41 @@ void Bind(GameObject* object, int id) {
   if (object) object->AddComponent<CustomEventObject>()._myObjectData.objectID = id;
 }
 
-std::vector<std::optional<engine::Vec3>> GatePositions(const GameContent& content) {
+// Where each level file places a kind of its own (the last one), by unique level - 1.
+std::vector<std::optional<engine::Vec3>> PlacesOf(const GameContent& content, const char* kind) {
   std::vector<std::optional<engine::Vec3>> positions;
   for (const LevelTemplateData& level : content.levels) {
-    std::optional<engine::Vec3> gate;
+    std::optional<engine::Vec3> place;
     for (const TrackObjectEntry& item : level.objects) {
-      if (item.kind == kEventGateKind) gate = item.position;
+      if (item.kind == kind) place = item.position;
     }
-    positions.push_back(gate);
+    positions.push_back(place);
   }
   return positions;
+}
+
+// The wick offered every third level: the track's own pickup, told its wick afterwards.
+void WireWickOffer(const GameContent& content, CustomEventManager& events) {
+  events._wickObjectPositionsInLevels = PlacesOf(content, kWickSpotKind);
+  events._wickObject = [](engine::Transform* parent) -> GameObject& {
+    // Ids of its own, as looks have: a pickup offered on this level must not move the ids,
+    // and so the order of the trigger reports, of what later levels build.
+    engine::CosmeticScope ownIds;
+    TrackObjectEntry entry;
+    entry.kind = "wick";
+    if (GameObject* pickup = TrackObjectRegistry::BuildObject(entry, parent)) return *pickup;
+    return engine::World::Current().CreateGameObject("wick", parent);  // no track kinds
+  };
+  events.hooks.loadWick = [](GameObject& pickup, int wickIndex) {
+    if (auto* wick = pickup.GetComponent<CollectableWick>()) wick->LoadWick(wickIndex);
+  };
 }
 
 void WireEvents(const LiveEventsParts& parts) {
   CustomEventManager& events = *parts.events;
   SummerEventContent summer;
   summer.settings = parts.content->settings.get();
-  summer.gatePositions = GatePositions(*parts.content);
+  summer.gatePositions = PlacesOf(*parts.content, kEventGateKind);
   summer.unlockToken = parts.content->publisher.summerEventUnlockToken;
   summer.rewardedToken = parts.content->publisher.summerEventRewardedToken;
   if (parts.backdrop) {
@@ -80,6 +101,7 @@ void WireEvents(const LiveEventsParts& parts) {
   };
   hooks.onStartSession = &UIManager::OnStartSession;
   hooks.onOtherModeItemTapped = &ShopUIController::OnClickDifferendEventItem;
+  WireWickOffer(*parts.content, events);
   events.CheckCustomEvents();
 }
 
@@ -96,7 +118,14 @@ void WireThemes(const LiveEventsParts& parts) {
   }
   if (parts.street) street = *parts.street;
   const engine::Color levelFog = engine::World::Current().renderSettings().fogColor;
-  auto build = [decor, farPicture, street, start, length, levelFog]() {
+  std::vector<std::string> backgrounds;
+  if (parts.content) {
+    for (const LevelTemplateData& level : parts.content->levels) {
+      if (std::find(backgrounds.begin(), backgrounds.end(), level.background) == backgrounds.end())
+        backgrounds.push_back(level.background);
+    }
+  }
+  auto build = [decor, farPicture, street, start, length, levelFog, backgrounds]() {
     ThemeScene scene;
     scene.decor = decor.Get();
     scene.farPicture = farPicture.Get();
@@ -104,6 +133,7 @@ void WireThemes(const LiveEventsParts& parts) {
     scene.start = start;
     scene.length = length;
     scene.levelFog = levelFog;
+    if (!backgrounds.empty()) scene.sceneryStyles = backgrounds;
     return &BuildThemes(scene);
   };
 

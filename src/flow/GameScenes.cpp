@@ -45,6 +45,8 @@
 #include "liveops/DynamicResolutionManager.h"
 #include "liveops/OneSignalManager.h"
 #include "liveops/SceneBackdrop.h"
+#include "liveops/SummerEventContent.h"
+#include "liveops/ThemeParticleLooks.h"
 #include "movement/FrontStackMovementManager.h"
 #include "movement/PlayerMovementController.h"
 #include "movement/RunnerLook.h"
@@ -62,6 +64,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -242,6 +245,9 @@ void BuildGameScene(const GameContent& content, const Templates& templates,
   CustomEventManager& events = managers.AddComponent<CustomEventManager>();
   FeedbackManager& feedback = managers.AddComponent<FeedbackManager>();
   ConfettiHandler& confetti = managers.AddComponent<ConfettiHandler>();
+  // A best score in season throws its pieces: bats, snowflakes, hearts or flowers.
+  confetti.dressPieces = &StudioVarnel::DressInSeason;
+
   DynamicResolutionManager& resolution = managers.AddComponent<DynamicResolutionManager>();
   managers.AddComponent<HighScoreManager>();
   // Vibration and sound follow the player's switches (ui/).
@@ -310,7 +316,15 @@ void BuildGameScene(const GameContent& content, const Templates& templates,
   businessUI.SetActive(false);
   ui.businessUI = businessUI;
   DressGameScreens(canvas, ui);  // layout, pictures and texts of the screens (ui/)
-  BuildShopScreens(canvas, ui, {settings, items, palettes, session});
+  const CustomEventData summer = SummerEventRecord();
+  BuildShopScreens(canvas, ui,
+                   {settings,
+                    items,
+                    palettes,
+                    session,
+                    {{Items::CandleTypes::SUMMER_MODE,
+                      {summer.eventModeRemoteString, summer.eventModeDefaultValue,
+                       summer.eventActiveLevelRemoteString, summer.eventActiveDefaultLevel}}}});
   palettes.showShop = [screens = Ref<UIManager>(ui)] {
     if (UIManager* coordinator = screens.Get()) coordinator->ShowShop();
   };

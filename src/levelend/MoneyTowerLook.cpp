@@ -26,8 +26,8 @@ constexpr int kLayersPerChunk = 16;
 constexpr uint64_t kFlutterSeed = 4201;  // the notes' own seed: the game's random stays alone
 
 const Color kNote{0.56f, 0.76f, 0.5f, 1};
-const Color kInk{0.2f, 0.42f, 0.27f, 1};
-const Color kPale{0.82f, 0.9f, 0.74f, 1};
+const Color kNoteInk{0.2f, 0.42f, 0.27f, 1};
+const Color kNotePale{0.82f, 0.9f, 0.74f, 1};
 const Color kPaper{0.98f, 0.92f, 0.68f, 1};
 
 // Regions of the picture, as (u0, v0, u1, v1).
@@ -43,18 +43,18 @@ void PaintFace(engine::Texture& t) {
       const float border = std::min(std::min(fx, 1 - fx) * 2, std::min(fy, 1 - fy));
       // Fine wavy lines all over, as printed notes have.
       const float guilloche = 0.5f + 0.5f * std::sin(fx * 90 + std::sin(fy * 18) * 3);
-      Color c = Color::Lerp(kNote, kPale, guilloche * 0.25f);
-      if (border < 0.05f) c = kInk;
-      if (border > 0.075f && border < 0.09f) c = Color::Lerp(kInk, kNote, 0.5f);
+      Color c = Color::Lerp(kNote, kNotePale, guilloche * 0.25f);
+      if (border < 0.05f) c = kNoteInk;
+      if (border > 0.075f && border < 0.09f) c = Color::Lerp(kNoteInk, kNote, 0.5f);
       // The portrait in its oval, and the value in each corner.
       const Vec2 d((fx - 0.5f) / 0.16f, (fy - 0.5f) / 0.34f);
       const float r = glm::length(d);
-      if (r < 1.0f) c = Color::Lerp(kPale, kNote, r * 0.4f);
-      if (r > 0.9f && r < 1.0f) c = kInk;
-      if (glm::length(Vec2(d.x, d.y - 0.15f) * Vec2(1.3f, 1.0f)) < 0.42f) c = kInk;  // head
-      if (d.y < -0.35f && std::fabs(d.x) < 0.75f - (d.y + 0.35f) * -0.4f && r < 0.9f) c = kInk;
+      if (r < 1.0f) c = Color::Lerp(kNotePale, kNote, r * 0.4f);
+      if (r > 0.9f && r < 1.0f) c = kNoteInk;
+      if (glm::length(Vec2(d.x, d.y - 0.15f) * Vec2(1.3f, 1.0f)) < 0.42f) c = kNoteInk;  // head
+      if (d.y < -0.35f && std::fabs(d.x) < 0.75f - (d.y + 0.35f) * -0.4f && r < 0.9f) c = kNoteInk;
       const bool corner = (fx < 0.16f || fx > 0.84f) && (fy < 0.3f || fy > 0.7f);
-      if (corner && border > 0.1f && border < 0.22f) c = kInk;
+      if (corner && border > 0.1f && border < 0.22f) c = kNoteInk;
       t.SetPixel(x, y0 + y, c);
     }
   }
@@ -66,7 +66,7 @@ void PaintEdges(engine::Texture& t) {
     // Sheet after sheet: a pale edge, then a printed one, some a shade off.
     const int sheet = y / 2;
     const float shade = 0.92f + 0.08f * std::sin(float(sheet) * 2.7f);
-    const Color base = y % 2 == 0 ? kPale : Color::Lerp(kNote, kInk, 0.2f);
+    const Color base = y % 2 == 0 ? kNotePale : Color::Lerp(kNote, kNoteInk, 0.2f);
     for (int x = 0; x < w; ++x) {
       Color c{base.r * shade, base.g * shade, base.b * shade, 1};
       t.SetPixel(x, y, c);
@@ -164,7 +164,7 @@ std::shared_ptr<engine::Material> LooseNoteMaterial() {
     for (int y = 4; y < 12; ++y) {
       for (int x = 0; x < 16; ++x) {
         const bool edge = y == 4 || y == 11 || x == 0 || x == 15;
-        t->SetPixel(x, y, edge ? kInk : (x > 5 && x < 10 ? kPale : kNote));
+        t->SetPixel(x, y, edge ? kNoteInk : (x > 5 && x < 10 ? kNotePale : kNote));
       }
     }
     t->wrap = engine::TextureWrap::Clamp;

@@ -5,6 +5,7 @@
 // and the platform materials it retextures.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,13 @@
 #include "core/Items.h"
 #include "core/Singleton.h"
 #include "liveops/CustomEventData.h"
+#include "platform/Coroutine.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
 
 class CustomEventMaterialSetter;
 class CustomEventObject;
-
-#include "platform/GameObject.h"
 
 class CustomEventManager : public Singleton<CustomEventManager> {
   ENGINE_COMPONENT(CustomEventManager)
@@ -31,6 +33,8 @@ class CustomEventManager : public Singleton<CustomEventManager> {
     std::function<void()> resumeRunner;
     std::function<engine::GameObject*()> levelRoot;
     std::function<void(engine::GameObject& element)> addStartScreenElement;
+    /// Makes a placed wick pickup give wick `wickIndex`.
+    std::function<void(engine::GameObject& pickup, int wickIndex)> loadWick;
     GameEvent<>* onStartSession = nullptr;  // static events: they live for the process
     GameEvent<>* onOtherModeItemTapped = nullptr;
   };
@@ -40,6 +44,11 @@ class CustomEventManager : public Singleton<CustomEventManager> {
   engine::Ref<engine::GameObject> _eventJoinButtonParent;  // the start screen
   /// The join panels open over every screen of the start, so they hang from the canvas.
   engine::Ref<engine::GameObject> _eventJoinPanelParent;
+  /// The wick pickup, built into the level's root.
+  EventPieceTemplate _wickObject;
+  /// Where the pickup lies on each level, by unique level number - 1 (local to the level's
+  /// root); a level without a place gets no pickup.
+  std::vector<std::optional<engine::Vec3>> _wickObjectPositionsInLevels;
   GameHooks hooks;
 
   /// The live instance's mode; the normal game when none lives.
@@ -51,7 +60,8 @@ class CustomEventManager : public Singleton<CustomEventManager> {
   /// The key under which the level's ground registers its materials.
   static constexpr const char* kPlatformMaterialKey = "Core_Loop_Platform_Material";
 
-  /// With an event on, the level's ground (tagged "Platform") registers its materials.
+  /// With an event on, the level's ground (tagged "Platform") registers its materials; then
+  /// the wick pickups are checked.
   void Start() override;
   /// Spawns every event whose switch is on. The scene wiring calls it once the scene's
   /// data is in place, so the events find their parent and their level.
@@ -76,7 +86,17 @@ class CustomEventManager : public Singleton<CustomEventManager> {
                                    CustomEventMaterialSetter& setter);
   CustomEventMaterialSetter* GetCoreLoopMaterials(const std::string& _materialName) const;
 
+  /// Half a second on, offers the next wick on every third level of the current mode's
+  /// count (odd ones: 3, 9, 15..), hides the offer on the others.
+  void CheckWickObjects();
+  engine::GameObject* WickInLevel() const { return _wickInLevel.Get(); }
+
  private:
+  void RegisterPlatform();
+  engine::Routine WickObjectsRoutine();
+  void PlaceWick(int wickIndex);
+
   std::map<std::string, engine::Ref<CustomEventMaterialSetter>> _coreLoopMaterials;
   std::vector<engine::Ref<CustomEventObject>> _customEventBoundObjects;
+  engine::Ref<engine::GameObject> _wickInLevel;
 };

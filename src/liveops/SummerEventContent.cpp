@@ -8,7 +8,7 @@
 
 using engine::GameObject;
 
-CustomEventData BuildSummerEventData(const SummerEventContent& content) {
+CustomEventData SummerEventRecord() {
   CustomEventData event;
   event.eventModeRemoteString = "summer_event_mode";
   event.eventUnlockRwCountRemoteString = "summer_event_unlock_rw_count";
@@ -22,6 +22,11 @@ CustomEventData BuildSummerEventData(const SummerEventContent& content) {
   event.panelForcedEvent = "summer_panel_forced";
   event.modeOnEvent = "summer_mode_on";
   event.modeOffEvent = "summer_mode_off";
+  return event;
+}
+
+CustomEventData BuildSummerEventData(const SummerEventContent& content) {
+  CustomEventData event = SummerEventRecord();
   event.attributionEventUnlockString = content.unlockToken;
   event.attributionRewardedEventString = content.rewardedToken;
   event.eventPlatformMaterialData.AlbedoTexture = SummerEventSprites::SandTexture();

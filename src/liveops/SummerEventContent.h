@@ -25,4 +25,6 @@ namespace SummerEventObjects {
 inline constexpr int kMeadow = 1;
 }  // namespace SummerEventObjects
 
+/// The event's switches, keys and the names it reports, without its pieces.
+CustomEventData SummerEventRecord();
 CustomEventData BuildSummerEventData(const SummerEventContent& content);

@@ -87,6 +87,7 @@ void SummerEventJoinPanel::SwitchMode(int checker, bool fromButton) {
   if (events->hooks.setCurrentCandle) events->hooks.setCurrentCandle(candle);
   if (engine::GameObject* water = _waterObjectInGame.Get()) water->SetActive(!turnOff);
   PlayerPrefs::SetInt(_myEventData.Key("_active"), _isEventActive);
+  events->CheckWickObjects();  // the other mode counts its own levels
 }
 
 void SummerEventJoinPanel::SwitchUI(int i) {

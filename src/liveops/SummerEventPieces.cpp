@@ -22,19 +22,6 @@ const Color kPalmTrunk{0.62f, 0.44f, 0.26f, 1};
 const Color kPalmLeaves{0.2f, 0.66f, 0.3f, 1};
 constexpr float kGateWidth = 10;
 
-GameObject& Piece(const char* name, GameObject& parent, const Vec3& at) {
-  GameObject& piece = engine::World::Current().CreateGameObject(name, &parent.transform());
-  piece.transform().SetLocalPosition(at);
-  return piece;
-}
-
-void WithoutShadows(GameObject& root) {
-  for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    renderer->castShadows = false;
-    renderer->receiveShadows = false;
-  }
-}
-
 }  // namespace
 
 namespace SummerEventPieces {
@@ -42,20 +29,22 @@ namespace SummerEventPieces {
 GameObject& BuildGate(engine::Transform* parent) {
   GameObject& gate = engine::World::Current().CreateGameObject("SummerEventGate", parent);
   for (float side : {-1.0f, 1.0f}) {
-    SceneKit::AddCylinder(Piece("Post", gate, {side * (kGateWidth * 0.5f + 0.4f), 2.3f, 0}), 0.35f,
-                          4.6f, kGatePost);
+    SceneKit::AddCylinder(
+        SceneKit::Piece("Post", gate, {side * (kGateWidth * 0.5f + 0.4f), 2.3f, 0}), 0.35f, 4.6f,
+        kGatePost);
   }
-  SceneKit::AddBox(Piece("Beam", gate, {0, 4.9f, 0}), {kGateWidth + 1.8f, 1.6f, 0.4f}, kGateBeam);
-  engine::Text3D& title =
-      Piece("Title", gate, {0, 5.15f, -0.25f}).AddComponent<engine::Text3D>("TRY SUMMER!");
+  SceneKit::AddBox(SceneKit::Piece("Beam", gate, {0, 4.9f, 0}), {kGateWidth + 1.8f, 1.6f, 0.4f},
+                   kGateBeam);
+  engine::Text3D& title = SceneKit::Piece("Title", gate, {0, 5.15f, -0.25f})
+                              .AddComponent<engine::Text3D>("TRY SUMMER!");
   title.fontSize = 11;
   title.color = Color{1, 1, 1, 1};
-  engine::Text3D& hint =
-      Piece("Hint", gate, {0, 4.45f, -0.25f}).AddComponent<engine::Text3D>("watch a video");
+  engine::Text3D& hint = SceneKit::Piece("Hint", gate, {0, 4.45f, -0.25f})
+                             .AddComponent<engine::Text3D>("watch a video");
   hint.fontSize = 6;
   hint.color = Color{1, 0.95f, 0.7f, 1};
   // A sun over the beam.
-  GameObject& sun = Piece("Sun", gate, {0, 6.6f, 0});
+  GameObject& sun = SceneKit::Piece("Sun", gate, {0, 6.6f, 0});
   sun.transform().SetLocalEulerAngles({90, 0, 0});
   SceneKit::AddCylinder(sun, 0.9f, 0.2f, Color{1.0f, 0.85f, 0.25f, 1});
 
@@ -68,13 +57,14 @@ GameObject& BuildGate(engine::Transform* parent) {
 
 void BuildPalm(GameObject& parent, float height, int seed) {
   const float lean = float(seed % 3 - 1) * 6.0f;
-  GameObject& palm = Piece("Palm", parent, {0, 0, 0});
+  GameObject& palm = SceneKit::Piece("Palm", parent, {0, 0, 0});
   palm.transform().SetLocalEulerAngles({0, float(seed * 47 % 360), lean});
-  SceneKit::AddCylinder(Piece("Trunk", palm, {0, height * 0.5f, 0}), 0.22f, height, kPalmTrunk);
+  SceneKit::AddCylinder(SceneKit::Piece("Trunk", palm, {0, height * 0.5f, 0}), 0.22f, height,
+                        kPalmTrunk);
   for (int k = 0; k < 5; ++k) {
-    GameObject& frond = Piece("Frond", palm, {0, height, 0});
+    GameObject& frond = SceneKit::Piece("Frond", palm, {0, height, 0});
     frond.transform().SetLocalEulerAngles({0, float(k) * 72.0f, 0});
-    GameObject& leaf = Piece("Leaf", frond, {0, -0.35f, 1.3f});
+    GameObject& leaf = SceneKit::Piece("Leaf", frond, {0, -0.35f, 1.3f});
     leaf.transform().SetLocalEulerAngles({25, 0, 0});
     SceneKit::AddBox(leaf, {0.9f, 0.12f, 2.8f}, kPalmLeaves);
   }
@@ -83,17 +73,18 @@ void BuildPalm(GameObject& parent, float height, int seed) {
 GameObject& BuildWater(engine::Transform* parent, float start, float length) {
   GameObject& water = engine::World::Current().CreateGameObject("SummerWater", parent);
   const float middle = start + length * 0.5f;
-  SceneKit::AddBox(Piece("Sea", water, {0, -1.7f, middle}), {420, 1, length}, kSea);
+  SceneKit::AddBox(SceneKit::Piece("Sea", water, {0, -1.7f, middle}), {420, 1, length}, kSea);
   int seed = 0;
   for (float side : {-1.0f, 1.0f}) {
-    SceneKit::AddBox(Piece("Beach", water, {side * 9, -1.3f, middle}), {8, 1, length}, kBeach);
+    SceneKit::AddBox(SceneKit::Piece("Beach", water, {side * 9, -1.3f, middle}), {8, 1, length},
+                     kBeach);
     for (float z = start; z < start + length; z += 30, ++seed) {
-      GameObject& spot =
-          Piece("PalmSpot", water, {side * (8.0f + float(seed % 3) * 0.8f), -0.8f, z + side * 4});
+      GameObject& spot = SceneKit::Piece(
+          "PalmSpot", water, {side * (8.0f + float(seed % 3) * 0.8f), -0.8f, z + side * 4});
       BuildPalm(spot, 4.5f + float(seed % 2), seed);
     }
   }
-  WithoutShadows(water);
+  SceneKit::WithoutShadows(water);
   return water;
 }
 

@@ -15,7 +15,7 @@ using namespace ScreenKit;
 
 namespace {
 
-const Color kSea{0.1f, 0.68f, 0.78f, 1};
+const Color kSeaButton{0.1f, 0.68f, 0.78f, 1};
 const Color kSunny{1.0f, 0.62f, 0.2f, 1};
 // The menu's side buttons: the join button stands under the shop button.
 constexpr float kEdge = 36;
@@ -37,7 +37,7 @@ GameObject& BuildJoinButton(engine::Transform* parent) {
   RectOf(button).Anchor({0, 0.5f}, {kSideButton, kSideButton},
                         {kEdge, kShopButtonY - kSideButton - 36});
   engine::Button& control = button.AddComponent<engine::Button>();
-  DressIconButton(button, SummerEventSprites::Sun(), "SUMMER", kSea);
+  DressIconButton(button, SummerEventSprites::Sun(), "SUMMER", kSeaButton);
   Breathe(button, 1.05f, 0.9f);
   button.AddComponent<SummerEventJoinButton>()._myButton = control;
   return button;

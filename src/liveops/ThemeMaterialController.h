@@ -28,6 +28,11 @@ struct ThemeData {
   std::vector<ThemeMaterialData> ThemeMaterialDatas;  // the first is used
 };
 
+/// The record of `theme` among `datas`, or `previous` when there is none.
+int SelectThemeData(const std::vector<ThemeData>& datas, ThemeType theme, int previous);
+/// The first look of record `index`, or null.
+const ThemeMaterialData* FirstLook(const std::vector<ThemeData>& datas, int index);
+
 class ThemeMaterialController final : public engine::Component {
   ENGINE_COMPONENT(ThemeMaterialController)
 

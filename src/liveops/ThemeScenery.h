@@ -1,8 +1,12 @@
 #pragma once
 // The five themes as authored, on a game scene: the skies, fog and light, the colours of the
-// track and the scenery, and each season's own objects along the track, by the stores and
+// track, of the backdrop and of the land beside the track (meadow, kerbs, trees, giant
+// candles, factories, clouds), and each season's own objects along the track, by the stores and
 // in the far picture (pumpkins and a dusk sky, snow and lights, hearts and pink, sun and
 // palms).
+#include <string>
+#include <vector>
+
 #include "platform/Math.h"
 
 namespace engine {
@@ -20,6 +24,8 @@ struct ThemeScene {
   engine::Color levelFog{0.8f, 0.85f, 0.95f, 1};
   float start = -40;
   float length = 900;
+  /// The backgrounds the levels name: the scenery styles a theme restyles.
+  std::vector<std::string> sceneryStyles{"day"};
 };
 
 /// Builds the theme manager with its themes and the objects that follow them.

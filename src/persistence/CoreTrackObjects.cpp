@@ -44,7 +44,12 @@ void BuildEventGatePlace(engine::GameObject& object, const TrackObjectEntry&) {
   engine::SceneKit::AddBox(object, {10, 0.06f, 0.8f}, engine::Color{1.0f, 0.62f, 0.2f, 1});
 }
 
-std::string ValidateEventGatePlace(const nlohmann::json& params) {
+void BuildWickSpot(engine::GameObject& object, const TrackObjectEntry&) {
+  if (!LevelEditorManager::IsActive()) return;
+  engine::SceneKit::AddBox(object, {1.8f, 0.06f, 1.8f}, engine::Color{1.0f, 0.85f, 0.3f, 1});
+}
+
+std::string ValidatePlace(const nlohmann::json& params) {
   return params.empty() ? "" : "takes no parameters";
 }
 
@@ -52,7 +57,10 @@ std::string ValidateEventGatePlace(const nlohmann::json& params) {
 
 void RegisterCoreTrackObjects() {
   TrackObjectRegistry::Register("finish", {BuildFinish, ValidateFinish, &FinishParams()});
-  TrackObjectRegistry::Kind gate{BuildEventGatePlace, ValidateEventGatePlace, nullptr};
+  TrackObjectRegistry::Kind gate{BuildEventGatePlace, ValidatePlace, nullptr};
   gate.placeOnly = true;
   TrackObjectRegistry::Register(kEventGateKind, gate);
+  TrackObjectRegistry::Kind wick{BuildWickSpot, ValidatePlace, nullptr};
+  wick.placeOnly = true;
+  TrackObjectRegistry::Register(kWickSpotKind, wick);
 }

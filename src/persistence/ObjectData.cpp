@@ -6,7 +6,8 @@ const std::vector<ObjectData>& ObjectData::All() {
     const char* kinds[] = {
         "finish",         "candle",       "candle_row",     "candle_cluster", "coin", "wax_pool",
         "glitter_shower", "mould_door",   "packaging_zone", "wick",           "saw",  "knife",
-        "crusher",        "burning_zone", "melting_zone",   "turning_zone",   "mud",  "event_gate"};
+        "crusher",        "burning_zone", "melting_zone",   "turning_zone",   "mud",  "event_gate",
+        "wick_spot"};
     std::vector<ObjectData> list;
     for (const char* kind : kinds) list.push_back({static_cast<int>(list.size()), kind});
     return list;

@@ -50,6 +50,9 @@ class TrackObjectRegistry {
 
 /// The kind by which a level file places a live event's gate.
 inline constexpr const char* kEventGateKind = "event_gate";
+/// The kind by which a level file places the wick pickup that every third level offers.
+inline constexpr const char* kWickSpotKind = "wick_spot";
 
-/// Registers the kind every level ends with, the finish line, and the event gate's place.
+/// Registers the kind every level ends with, the finish line, and the places of the event
+/// gate and the offered wick.
 void RegisterCoreTrackObjects();

@@ -72,11 +72,7 @@ std::shared_ptr<engine::Material> MakeMaterial(const SceneryStyle& style, const 
   if (part == "wick") return lit(Color{0.2f, 0.16f, 0.13f, 1});
   if (part == "kerb") {
     auto m = std::make_shared<engine::Material>("Lit", "Scenery");  // its stripes are a texture
-    auto stripes = std::make_shared<engine::Texture>("Kerb", 4, 16);
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 4; ++x) stripes->SetPixel(x, y, y < 8 ? style.kerb : Color{1, 1, 1, 1});
-    }
-    m->SetMainTexture(stripes);
+    m->SetMainTexture(KerbStripes(style.kerb));
     return m;
   }
   if (part.rfind("wax", 0) == 0 && !style.waxes.empty()) {
@@ -177,6 +173,14 @@ std::shared_ptr<engine::Mesh> StripeBox(const Vec3& size, float repeat) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Texture> KerbStripes(const engine::Color& stripe) {
+  auto stripes = std::make_shared<engine::Texture>("Kerb", 4, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 4; ++x) stripes->SetPixel(x, y, y < 8 ? stripe : Color{1, 1, 1, 1});
+  }
+  return stripes;
+}
 
 void RegisterSceneryStyle(SceneryStyle style) { Styles()[style.name] = std::move(style); }
 

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Material;
+class Texture;
 }  // namespace engine
 
 enum class SceneryPropKind { Tree, Bush, GiantCandle, Factory, Cloud };
@@ -55,6 +56,9 @@ const SceneryStyle& FindSceneryStyle(const std::string& name);
 /// "wax0".., "flame", "walls", "roofs", "clouds"): restyling it restyles every prop of the style.
 std::shared_ptr<engine::Material> SceneryMaterial(const SceneryStyle& style,
                                                   const std::string& part);
+
+/// The kerbs' texture: stripes of `stripe` and white.
+std::shared_ptr<engine::Texture> KerbStripes(const engine::Color& stripe);
 
 /// Builds the scenery of `style` under `level`, along a track from z = `startZ` to `endZ`
 /// that is `trackWidth` wide, in a child named "Scenery <style name>".

@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -59,6 +60,19 @@ void SceneKit::AddBox(GameObject& object, const Vec3& size, const Color& color) 
   auto& mesh = cache[KeyOf(size.x, size.y, size.z)];
   if (!mesh) mesh = MeshBuilder::Box(size);
   AddVisual(object, mesh, color);
+}
+
+GameObject& SceneKit::Piece(const char* name, GameObject& parent, const Vec3& localPosition) {
+  GameObject& piece = World::Current().CreateGameObject(name, &parent.transform());
+  piece.transform().SetLocalPosition(localPosition);
+  return piece;
+}
+
+void SceneKit::WithoutShadows(GameObject& root) {
+  for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true)) {
+    renderer->castShadows = false;
+    renderer->receiveShadows = false;
+  }
 }
 
 void SceneKit::AddCylinder(GameObject& object, float radius, float height, const Color& color) {

@@ -23,6 +23,10 @@ class SceneKit {
   /// Draws `mesh` on `object` with one material per sub-mesh.
   static MeshRenderer& AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh,
                                std::vector<std::shared_ptr<Material>> materials);
+  /// A child of `parent` at `localPosition`.
+  static GameObject& Piece(const char* name, GameObject& parent, const Vec3& localPosition);
+  /// Everything drawn under `root` neither casts nor catches shadows (flat decor, water).
+  static void WithoutShadows(GameObject& root);
   /// A lit box of `size` centred on the object.
   static void AddBox(GameObject& object, const Vec3& size, const Color& color);
   /// The one lit material of that colour that AddBox and AddCylinder share; restyling it

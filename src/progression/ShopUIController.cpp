@@ -6,6 +6,7 @@
 #include "core/GameSettings.h"
 #include "core/publisher/Kestrine.h"
 #include "core/widgets/CurrencyUI.h"
+#include "core/widgets/ScreenKit.h"
 #include "liveops/CustomEventManager.h"
 #include "platform/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -14,6 +15,8 @@
 #include "progression/ItemManager.h"
 
 using Items::CandleTypes;
+
+using ScreenKit::SetText;
 
 namespace {
 
@@ -33,10 +36,6 @@ void SetFrame(engine::Button& cell, const std::shared_ptr<engine::Sprite>& frame
 
 void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
 }
 
 }  // namespace

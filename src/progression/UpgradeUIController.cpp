@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/widgets/ScreenKit.h"
 #include "platform/GameObject.h"
 #include "platform/NumberText.h"
 #include "platform/tween/Tweens.h"
@@ -10,14 +11,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+using ScreenKit::SetText;
+
 namespace {
 
 void SetShown(engine::Image* image, bool shown) {
   if (image) image->gameObject().SetActive(shown);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "platform/ui/ProceduralSprites.h"
+#include "seasonpass/BattlePassUiKit.h"
 
 using engine::Color;
 using engine::Vec2;
 namespace Sdf = engine::Sdf;
 using engine::ProceduralSprites::Make;
+
+using BattlePassUiKit::kGold;
+using BattlePassUiKit::kWhite;
 
 namespace {
 
@@ -35,9 +39,6 @@ Color Mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
-
-const Color kWhite{1, 1, 1, 1};
-const Color kGold{1.0f, 0.78f, 0.2f, 1};
 
 }  // namespace
 

@@ -42,13 +42,6 @@ const Color kPromptBack{0.1f, 0.07f, 0.16f, 0.55f};
 // The foot of the swerve hint, as a share of the screen height.
 constexpr float kTutorialHeight = 0.275f;
 
-engine::Button& MenuButton(const char* name, GameObject& parent, UIManager& ui,
-                           void (UIManager::*method)()) {
-  engine::Button& button = Node(name, parent).AddComponent<engine::Button>();
-  button.AddListener(ui, method);
-  return button;
-}
-
 void DressLevelProgress(GameObject& hud, UIManager& ui) {
   GameObject& level = Node("LevelProgress", hud);
   RectOf(level).Anchor({0.5f, 1}, {kLevelBarWidth + 40, 150}, {0, kHudTop});
@@ -126,11 +119,11 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
   }
 
   engine::Button& settings =
-      MenuButton(ControlNames::kSettingsButton, menu, ui, &UIManager::OpenSettingsMenu);
+      ActionButton(ControlNames::kSettingsButton, menu, ui, &UIManager::OpenSettingsMenu);
   RectOf(settings.gameObject()).Anchor({0, 1}, {116, 116}, {kEdge, kHudTop + 4});
   DressRoundButton(settings.gameObject(), MenuIcons::Gear(), kHudBack);
   engine::Button& admin =
-      MenuButton(ControlNames::kAdminButton, menu, ui, &UIManager::OpenAdminPanel);
+      ActionButton(ControlNames::kAdminButton, menu, ui, &UIManager::OpenAdminPanel);
   RectOf(admin.gameObject()).Anchor({0, 1}, {176, 80}, {kEdge, kHudTop - 132});
   DressButton(admin.gameObject(), "ADMIN", kPurple).fontSize = 42;
   admin.gameObject().SetActive(false);  // the start step shows it in admin mode
@@ -138,20 +131,20 @@ void DressStartMenu(GameObject& menu, UIManager& ui) {
   settings.gameObject().AddComponent<HideOnLevelEnd>();
 
   // The side buttons sit above the middle of the screen, clear of the upgrade buttons below.
-  engine::Button& shop = MenuButton(ControlNames::kShopButton, menu, ui, &UIManager::ShowShop);
+  engine::Button& shop = ActionButton(ControlNames::kShopButton, menu, ui, &UIManager::ShowShop);
   RectOf(shop.gameObject()).Anchor({0, 0.5f}, {kSideButton, kSideButton}, {kEdge, 260});
   DressIconButton(shop.gameObject(), MenuIcons::Bag(), "SHOP", kOrange);
   ui.shopButton = shop;
 
   engine::Button& brand =
-      MenuButton(ControlNames::kBrandButton, menu, ui, &UIManager::OnBrandingButtonPressed);
+      ActionButton(ControlNames::kBrandButton, menu, ui, &UIManager::OnBrandingButtonPressed);
   RectOf(brand.gameObject()).Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260});
   DressIconButton(brand.gameObject(), MenuIcons::Tag(), "BRAND", kPink);
   brand.gameObject().SetActive(false);  // the start step shows it from its level on
   ui.brandingCanvasButton = brand;
 
-  engine::Button& business = MenuButton(ControlNames::kSmallBusinessButton, menu, ui,
-                                        &UIManager::ShowSmallBusinessPreview);
+  engine::Button& business = ActionButton(ControlNames::kSmallBusinessButton, menu, ui,
+                                          &UIManager::ShowSmallBusinessPreview);
   RectOf(business.gameObject())
       .Anchor({1, 0.5f}, {kSideButton, kSideButton}, {-kEdge, 260 - kSideButton - 36});
   DressIconButton(business.gameObject(), MenuIcons::Store(), "STORES", kPurple);

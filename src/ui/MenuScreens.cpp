@@ -24,12 +24,6 @@ using namespace ScreenKit;
 
 using Action = void (UIManager::*)();
 
-engine::Button& MenuButton(const char* name, GameObject& parent, UIManager& ui, Action method) {
-  engine::Button& button = Node(name, parent).AddComponent<engine::Button>();
-  button.AddListener(ui, method);
-  return button;
-}
-
 // A full-screen menu: a shade, a centred card with a ribbon title over its top edge, and a
 // round close button on its top-right corner. Returns the card.
 GameObject& MenuCard(GameObject& screen, Vec2 size, const std::string& title, engine::Color ribbon,
@@ -46,7 +40,7 @@ GameObject& MenuCard(GameObject& screen, Vec2 size, const std::string& title, en
   Panel(header, ribbon, false);
   Label(header, "Title", "<b>" + title + "</b>", 76, kWhite);
 
-  engine::Button& closeButton = MenuButton(closeName, card, ui, close);
+  engine::Button& closeButton = ActionButton(closeName, card, ui, close);
   RectOf(closeButton.gameObject()).Anchor({1, 1}, {124, 124}, {40, 40});
   DressRoundButton(closeButton.gameObject(), MenuIcons::Cross(), kRed);
   return card;
@@ -65,7 +59,7 @@ engine::Image& SwitchRow(GameObject& card, const char* rowName, const char* butt
   Text& name = Label(row, "Name", "<b>" + caption + "</b>", 52, kInk);
   RectOf(name.gameObject()).Stretch({148, 0}, {220, 0});
   name.alignment = engine::UITextAnchor::MiddleLeft;
-  engine::Button& button = MenuButton(buttonName, row, ui, toggle);
+  engine::Button& button = ActionButton(buttonName, row, ui, toggle);
   RectOf(button.gameObject()).Anchor({1, 0.5f}, {180, 99}, {-28, 0});
   return Picture(button.gameObject(), MenuIcons::SwitchOn(), kWhite, /*catchesPresses=*/true);
 }
@@ -105,8 +99,8 @@ void MenuScreens::BuildSmallBusinessPreview(GameObject& canvas, UIManager& ui) {
   hint.shrinkToFit = true;
   hint.minFontSize = 24;
 
-  engine::Button& back = MenuButton(ControlNames::kSmallBusinessCloseButton, screen, ui,
-                                    &UIManager::HideSmallBusinessPreview);
+  engine::Button& back = ActionButton(ControlNames::kSmallBusinessCloseButton, screen, ui,
+                                      &UIManager::HideSmallBusinessPreview);
   RectOf(back.gameObject()).Anchor({0.5f, 0}, {460, 150}, {0, 210});
   DressButton(back.gameObject(), "BACK", kBlue);
   screen.SetActive(false);

@@ -11,6 +11,8 @@
 #include "core/widgets/ShopSprites.h"
 #include "levelend/CardSprites.h"
 #include "levelend/PreviewImage.h"
+#include "liveops/CustomEventManager.h"
+#include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -238,10 +240,28 @@ engine::Button& ItemCell(GameObject& grid, ShopUIController& shop, const std::st
   return button;
 }
 
-void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& settings) {
+// The holder an event candle's cell stands in: the shop shows its cells at every refresh, the
+// holder keeps them away while the event is off. Ids of its own, as looks have, so the game's
+// objects keep theirs (and their trigger order) whatever events the shop knows.
+GameObject* EventItem(GameObject& grid, size_t index, const ShopScreenParts& parts,
+                      Items::CandleTypes mode) {
+  auto event = parts.modeEvents.find(mode);
+  if (event == parts.modeEvents.end()) return nullptr;
+  engine::CosmeticScope ownIds;
+  GameObject& holder = Node(("EventItem" + std::to_string(index)).c_str(), grid);
+  RectOf(holder).sizeDelta = kCell;
+  ShopItemEventController& controller = holder.AddComponent<ShopItemEventController>();
+  controller._eventData = event->second;
+  controller.checkCustomEventEnabled = &CustomEventManager::CheckCustomEventEnabled;
+  return &holder;
+}
+
+void CandleCells(GameObject& page, ShopUIController& shop, const ShopScreenParts& parts) {
+  const GameSettings& settings = *parts.settings;
   GameObject& grid = Grid(page, "Candles");
   for (size_t i = 0; i < settings.candleItems.size(); ++i) {
     const Items::CandleItem& candle = settings.candleItems[i];
+    GameObject* holder = EventItem(grid, i, parts, candle.candleType);
     engine::Button& cell = ItemCell(grid, shop, ControlNames::kCandleCell + std::to_string(i),
                                     Enums::ItemTypes::CandleMesh, int(i), {170, 221}, 18,
                                     candle.fillImage, candle.rarityImage);
@@ -257,6 +277,7 @@ void CandleCells(GameObject& page, ShopUIController& shop, const GameSettings& s
     info.wrap = false;
     info.shrinkToFit = true;
     info.minFontSize = 24;
+    if (holder) cell.transform().SetParent(&holder->transform(), false);
     shop.candleButtons.emplace_back(cell);
     shop._modeLockBackgrounds.emplace_back(cover);
     shop._itemInfoTexts.emplace_back(info);
@@ -366,7 +387,7 @@ ShopUIController& BuildScreen(GameObject& canvas, UIManager& ui, const ShopScree
   shop.candleTab = candles.transform().Parent()->gameObject();
   shop.glitterTab = glitters.transform().Parent()->gameObject();
   if (parts.settings) {
-    CandleCells(candles, shop, *parts.settings);
+    CandleCells(candles, shop, parts);
     GlitterCells(glitters, shop, *parts.settings);
   }
   shop.glitterTab->SetActive(false);

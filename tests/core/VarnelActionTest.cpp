@@ -12,8 +12,8 @@
 
 namespace {
 
-class Listener final : public engine::Component {
-  ENGINE_COMPONENT(Listener)
+class ActionListener final : public engine::Component {
+  ENGINE_COMPONENT(ActionListener)
 
  public:
   std::vector<std::string>* calls = nullptr;
@@ -23,8 +23,8 @@ class Listener final : public engine::Component {
 
 class VarnelActionTest : public testing::Test {
  protected:
-  Listener& MakeListener() {
-    Listener& l = world.CreateGameObject("Listener").AddComponent<Listener>();
+  ActionListener& MakeListener() {
+    ActionListener& l = world.CreateGameObject("ActionListener").AddComponent<ActionListener>();
     l.calls = &calls;
     return l;
   }
@@ -36,7 +36,7 @@ class VarnelActionTest : public testing::Test {
 TEST_F(VarnelActionTest, AFailingCallbackIsLoggedAndTheNextStillRuns) {
   action.Add([this](int n) { calls.push_back("first " + std::to_string(n)); }, "First");
   action.Add([](int) { throw std::runtime_error("no reward manager"); }, "OnGiveTierReward");
-  action.Add(MakeListener(), &Listener::Heard, "Heard");
+  action.Add(MakeListener(), &ActionListener::Heard, "Heard");
   engine::LogCapture log;
   action.InvokeThen([this] { calls.push_back("done"); }, 7);
   EXPECT_EQ(calls, (std::vector<std::string>{"first 7", "listener 7", "done"}));
@@ -45,15 +45,15 @@ TEST_F(VarnelActionTest, AFailingCallbackIsLoggedAndTheNextStillRuns) {
 }
 
 TEST_F(VarnelActionTest, DestroyedReceiversAreSkippedAndRemovalFindsThePair) {
-  Listener& gone = MakeListener();
-  Listener& stays = MakeListener();
-  action.Add(gone, &Listener::Heard, "Heard");
-  action.Add(stays, &Listener::Heard, "Heard");
-  action.Add(stays, &Listener::Other, "Other");
+  ActionListener& gone = MakeListener();
+  ActionListener& stays = MakeListener();
+  action.Add(gone, &ActionListener::Heard, "Heard");
+  action.Add(stays, &ActionListener::Heard, "Heard");
+  action.Add(stays, &ActionListener::Other, "Other");
   const uint64_t key = action.Add([this](int) { calls.push_back("free"); }, "Free");
   world.Destroy(gone.gameObject());
   world.Step(0.02f);
-  action.Remove(stays, &Listener::Heard);
+  action.Remove(stays, &ActionListener::Heard);
   action.Remove(key);
   action.Invoke(1);
   EXPECT_EQ(calls, std::vector<std::string>{"other 1"});

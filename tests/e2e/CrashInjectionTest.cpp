@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "flow/GameBoot.h"
 #include "core/GameSettings.h"
+#include "flow/GameBoot.h"
 #include "persistence/SaveData.h"
 #include "platform/json/JsonRecord.h"
 #include "support/TempDataDirectory.h"
@@ -37,7 +37,7 @@ constexpr int kKills = 50;
 
 // The game, fast and short: no loading screen to wait out, a low wall, a quick level end,
 // quick videos.
-const char* const kRemote =
+const char* const kCrashRemote =
     R"({"android_loading_duration":0,"level_end_wall_generation_count":20,)"
     R"("level_end_duration_before_money_raise":0.1,"level_end_raise_duration":0.5,)"
     R"("level_end_high_score_wait_duration":0.1,"lose_it_button_delay":0.1,)"
@@ -128,7 +128,7 @@ struct Progress {
 
 TEST(CrashInjectionTest, KilledAtAnyMomentThePlayerLosesNothing) {
   testsupport::TempDataDirectory data;
-  testsupport::WriteText(data.Path() / "remote_config.json", kRemote);
+  testsupport::WriteText(data.Path() / "remote_config.json", kCrashRemote);
   const fs::path assets = ShortGame(data.Path() / "game");
   const std::vector<int> prices =
       GameSettings::LoadFromFile(assets / "tuning" / "game_settings.json").storePrices;

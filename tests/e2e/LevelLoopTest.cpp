@@ -19,7 +19,7 @@ using testsupport::FindEvent;
 
 // Quick videos, a short loading screen and no interstitial between the tower and the card.
 // Neither the shop nor the brand popup opens by itself: the scripts press only what they name.
-constexpr const char* kRemote = R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
+constexpr const char* kLoopRemote = R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
   "interstitial_trigger_on_level_end": false, "first_interstitial_level": 1000,
   "android_loading_duration": 0.5, "shop_force_land_start": 1000, "brand_name_level": 1000})";
 
@@ -36,7 +36,7 @@ class LevelLoopTest : public testing::Test {
     testsupport::WriteText(data.Path() / "Saves" / "app_data.dat", json);
   }
   testsupport::GameOutput Run(const std::string& extra) {
-    testsupport::WriteText(data.Path() / "remote.json", kRemote);
+    testsupport::WriteText(data.Path() / "remote.json", kLoopRemote);
     return testsupport::RunGameProcess(
         "--headless --until next-level --max-seconds 150 --input-script " +
         (data.Path() / "script.jsonl").string() + " --remote-config " +

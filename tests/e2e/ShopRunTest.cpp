@@ -19,7 +19,7 @@ using testsupport::AnalyticsLines;
 using testsupport::FindEvent;
 
 // Quick videos, a short loading screen; nothing opens by itself unless a case asks for it.
-const json kRemote = json::parse(R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
+const json kShopRemote = json::parse(R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
   "interstitial_trigger_on_level_end": false, "first_interstitial_level": 1000,
   "android_loading_duration": 0.5, "shop_force_land_start": 1000, "brand_name_level": 1000,
   "palettes_popup_start": 1000})");
@@ -48,6 +48,9 @@ struct Screen {
 };
 
 const std::string kCandles = "NewShopCanvas/Card/CandleTab/Content/Candles/";
+const std::string kShell = kCandles + "EventItem4/CandleCell4";  // the first summer candle
+// The summer event on from the first level: its candles are in the shop.
+const json kSummerOn = {{"summer_event_mode", true}, {"summer_event_active_level", 1}};
 const std::string kGlitters = "NewShopCanvas/Card/GlitterTab/Content/Glitters/";
 const std::string kVideoPalettes = "NewShopCanvas/Card/ColorPaletteTab/Content/VideoPalettes/";
 const std::string kMoneyPalettes = "NewShopCanvas/Card/ColorPaletteTab/Content/MoneyPalettes/";
@@ -74,7 +77,7 @@ class ShopRunTest : public testing::Test {
                 R"(", "when": "shown"})" + "\n";
     }
     testsupport::WriteText(data.Path() / "script.jsonl", script);
-    json config = kRemote;
+    json config = kShopRemote;
     config.update(remote);
     testsupport::WriteText(data.Path() / "remote.json", config.dump());
     return testsupport::RunGameProcess(
@@ -120,7 +123,7 @@ TEST_P(CandleLevelLimitTest, TheStarCandleStaysLockedThroughItsLevelLimitAndThen
              {"lastPlayedUniqueLevel", GetParam().level},
              {"candleUpgradesPurchased", {0, 4}}});
   PlantPrefs({{"Level_Played_SUMMER_MODE", 6}});
-  const auto run = Run({"ShopButton"}, 150);
+  const auto run = Run({"ShopButton"}, 150, kSummerOn);
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   const Screen shop(run.stdoutText);
 
@@ -137,7 +140,7 @@ TEST_P(CandleLevelLimitTest, TheStarCandleStaysLockedThroughItsLevelLimitAndThen
   EXPECT_EQ(shop.Picture(kCandles + "CandleCell0"), "ShopCellSelected");
   EXPECT_EQ(shop.Text(kCandles + "CandleCell0/Info"), "");
   // The owned summer candle, seen in the normal game: covered, labelled, not pressable.
-  const std::string shell = kCandles + "CandleCell4";
+  const std::string& shell = kShell;
   EXPECT_EQ(shop.Picture(shell), "ShopCellUnlocked");
   EXPECT_TRUE(shop.Shows(shell + "/ModeCover"));
   EXPECT_EQ(shop.Text(shell + "/Info"), "SUMMER ONLY");
@@ -156,24 +159,51 @@ INSTANTIATE_TEST_SUITE_P(Levels, CandleLevelLimitTest,
                            return "Level" + std::to_string(info.param.level);
                          });
 
-TEST_F(ShopRunTest, AVideoUnlocksAReachedCandleAndAnOtherModeCandleOnlyCallsItsEvent) {
+TEST_F(ShopRunTest, AVideoClaimsAReachedCandleOfEitherModeAndOnlyTheNormalOneIsChosen) {
   PlantSave({{"levelNumber", 6}, {"lastPlayedUniqueLevel", 6}});
   PlantPrefs({{"Level_Played_SUMMER_MODE", 10}});
-  const auto run = Run({"ShopButton", "CandleCell5", {"CandleCell1", 1.2}}, 300);
+  // The shell: the event frees its own default candle (5), not this one.
+  const auto run = Run({"ShopButton", "CandleCell4", {"CandleCell1", 1.2}}, 300, kSummerOn);
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
   EXPECT_EQ(Event("rw_shop_item_started_with_id")["params"],
-            json({{"type", "CandleMesh"}, {"id", 5}}))
+            json({{"type", "CandleMesh"}, {"id", 4}}))
       << "the first video asked for is the summer candle's";
   EXPECT_EQ(Count("rw_shop_item_success"), 2) << "both videos finished";
   const json save = Save();
-  EXPECT_EQ(save["candleUpgradesPurchased"], json({0, 1})) << "the summer candle is not claimed";
+  EXPECT_EQ(save["candleUpgradesPurchased"], json({0, 4, 1}))
+      << "the shell is claimed by its video, then the star";
   EXPECT_EQ(save["chosenCandleIndex"], 1);
   EXPECT_EQ(Prefs()["CORE_LOOP_candle"], 1);
   const Screen shop(run.stdoutText);
   EXPECT_EQ(shop.Picture(kCandles + "CandleCell1"), "ShopCellSelected");
   EXPECT_EQ(shop.Picture(kCandles + "CandleCell0"), "ShopCellUnlocked");
   EXPECT_EQ(shop.Text(kCandles + "CandleCell0/Info"), "SELECT");
+}
+
+TEST_F(ShopRunTest, TheSummerCandlesShowOnlyWhileTheEventIsOnAndReached) {
+  struct Case {
+    json remote;
+    int level;
+    bool shown;
+  };
+  const Case cases[] = {
+      {json::object(), 6, false},  // the event is off unless the remote switch says so
+      {{{"summer_event_mode", true}}, 2, false},  // on, but below its first level (3)
+      {{{"summer_event_mode", true}}, 3, true},
+      {{{"summer_event_mode", true}, {"summer_event_active_level", 8}}, 6, false},
+  };
+  for (const Case& c : cases) {
+    PlantPrefs(json::object());
+    PlantSave({{"levelNumber", c.level}, {"lastPlayedUniqueLevel", c.level}});
+    const auto run = Run({"ShopButton"}, 120, c.remote);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const Screen shop(run.stdoutText);
+    const std::string what = c.remote.dump() + " at level " + std::to_string(c.level);
+    EXPECT_EQ(shop.Shows(kShell), c.shown) << what;
+    EXPECT_EQ(shop.Shows(kCandles + "EventItem5/CandleCell5"), c.shown) << what;
+    EXPECT_TRUE(shop.Shows(kCandles + "CandleCell3")) << what << ": the normal candles stay";
+  }
 }
 
 TEST_F(ShopRunTest, OwnedItemsAreChosenAtOnceAndTheGlitterPageShowsItsFlatPicture) {

@@ -18,7 +18,7 @@ namespace {
 using nlohmann::json;
 
 // Quick videos and loading; nothing opens by itself; the event shows from the first level.
-const json kRemote = json::parse(R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
+const json kSummerRemote = json::parse(R"({"sim_ad_ready_delay": 0.1, "sim_ad_duration": 0.5,
   "interstitial_trigger_on_level_end": false, "first_interstitial_level": 1000,
   "android_loading_duration": 0.5, "shop_force_land_start": 1000, "brand_name_level": 1000,
   "palettes_popup_start": 1000, "summer_event_mode": true, "summer_event_active_level": 1})");
@@ -40,7 +40,7 @@ class SummerEventRunTest : public testing::Test {
   };
   testsupport::GameOutput Run(const std::string& flags, const json& remote = json::object(),
                               const std::vector<Press>& presses = {}) {
-    json config = kRemote;
+    json config = kSummerRemote;
     config.update(remote);
     testsupport::WriteText(data.Path() / "remote.json", config.dump());
     std::string script;

@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Text3D.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FrameTime.h"
 #include "support/GameProcess.h"
 #include "support/OnScreen.h"
 #include "support/TempDataDirectory.h"
@@ -32,7 +33,7 @@ using engine::UIRect;
 using engine::Vec2;
 using testsupport::Overlap;
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 const Vec2 kScreen{1080, 1920};
 
 class LevelEndViewsTest : public testing::Test {

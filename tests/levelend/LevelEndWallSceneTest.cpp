@@ -17,11 +17,12 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Text3D.h"
+#include "support/FrameTime.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 class LevelEndWallSceneTest : public testing::Test {
  protected:

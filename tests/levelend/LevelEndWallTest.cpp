@@ -17,10 +17,11 @@
 #include "platform/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Text3D.h"
+#include "support/FrameTime.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 class LevelEndWallTest : public testing::Test {
  protected:

@@ -22,11 +22,12 @@
 #include "progression/UpgradeButtons.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeUIController.h"
+#include "support/FrameTime.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 // A decimal comma, as on a German phone.
 struct CommaDecimals : std::numpunct<char> {

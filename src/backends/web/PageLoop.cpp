@@ -63,7 +63,7 @@ void PageLoop::Step() {
   _lastStep = now;
   _canvas = FitCanvas();
   _input.SetScreenSize(_canvas);
-  engine::ProceduralSprites::DrawPending();
+  engine::ProceduralSprites::DrawPending(engine::ProceduralSprites::kWarmUpSeconds);
   engine::World::Current().Step(engine::Clamp(float(elapsed), 0.0f, 0.25f));
   engine::PlayerPrefs::FlushIfDirty();
   _page.AfterFrame();

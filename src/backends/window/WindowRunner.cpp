@@ -165,7 +165,10 @@ int WindowRunner::Run(WindowConfig config) {
     const float elapsed = std::chrono::duration<float>(start - last).count();
     last = start;
     input.SetScreenSize(framebuffer);
-    engine::ProceduralSprites::DrawPending();
+    // A player's window warms its pictures up; a recording (tests, screenshots, frame
+    // figures) draws only what it shows.
+    if (!recording)
+      engine::ProceduralSprites::DrawPending(engine::ProceduralSprites::kWarmUpSeconds);
     world.Step(recording ? config.dt : engine::Clamp(elapsed, 0.0f, 0.25f));
     engine::PlayerPrefs::FlushIfDirty();
     ++frame;

@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 
 namespace {
-std::vector<std::string>& Memory() {
+std::vector<std::string>& Installs() {
   static std::vector<std::string> tokens;
   return tokens;
 }
@@ -15,10 +15,10 @@ void AttributionTracker::TrackEvent(const std::string& token) {
                          std::to_string(kTokenLength) + " characters");
     return;
   }
-  Memory().push_back(token);
+  Installs().push_back(token);
   engine::Log::Info("attribution: tracked " + token);
 }
 
-const std::vector<std::string>& AttributionTracker::Tracked() { return Memory(); }
+const std::vector<std::string>& AttributionTracker::Tracked() { return Installs(); }
 
-void AttributionTracker::ClearTracked() { Memory().clear(); }
+void AttributionTracker::ClearTracked() { Installs().clear(); }

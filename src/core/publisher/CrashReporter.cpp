@@ -1,7 +1,7 @@
 #include "core/publisher/CrashReporter.h"
 
 namespace {
-std::vector<std::string>& Memory() {
+std::vector<std::string>& Breadcrumbs() {
   static std::vector<std::string> reports;
   return reports;
 }
@@ -10,11 +10,11 @@ std::vector<std::string>& Memory() {
 void CrashReporter::RecordException(const std::string& message) {
   // The remote crash test reports about once a second: keep only the latest ones.
   constexpr size_t kLimit = 256;
-  if (Memory().size() >= kLimit) Memory().erase(Memory().begin());
+  if (Breadcrumbs().size() >= kLimit) Breadcrumbs().erase(Breadcrumbs().begin());
   // The caller has logged it (the world's frame error handling logs each error once).
-  Memory().push_back(message);
+  Breadcrumbs().push_back(message);
 }
 
-const std::vector<std::string>& CrashReporter::Recorded() { return Memory(); }
+const std::vector<std::string>& CrashReporter::Recorded() { return Breadcrumbs(); }
 
-void CrashReporter::ClearRecorded() { Memory().clear(); }
+void CrashReporter::ClearRecorded() { Breadcrumbs().clear(); }

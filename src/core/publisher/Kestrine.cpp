@@ -26,7 +26,7 @@ Params& Params::Set(const std::string& key, std::string value) {
 
 namespace {
 
-std::vector<Kestrine::RecordedEvent>& Memory() {
+std::vector<Kestrine::RecordedEvent>& SentEvents() {
   static std::vector<Kestrine::RecordedEvent> events;
   return events;
 }
@@ -96,7 +96,7 @@ void Kestrine::Event(const std::string& name, int level, const Params& params) {
   AppendLine(text);
   engine::Log::Debug("analytics: " + text);
 
-  std::vector<RecordedEvent>& memory = Memory();
+  std::vector<RecordedEvent>& memory = SentEvents();
   if (memory.size() >= kMemoryLimit) memory.erase(memory.begin());
   memory.push_back(std::move(event));
 }
@@ -113,6 +113,6 @@ void Kestrine::LevelFailed(int level, const Params& params) {
   Event("level_failed", level, params);
 }
 
-const std::vector<Kestrine::RecordedEvent>& Kestrine::Recorded() { return Memory(); }
+const std::vector<Kestrine::RecordedEvent>& Kestrine::Recorded() { return SentEvents(); }
 
-void Kestrine::ClearRecorded() { Memory().clear(); }
+void Kestrine::ClearRecorded() { SentEvents().clear(); }

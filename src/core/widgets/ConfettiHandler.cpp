@@ -89,6 +89,12 @@ ParticleEffect& ConfettiHandler::MakeSide(engine::GameObject& parent, const char
 void ConfettiHandler::Awake() {
   if (!leftConfetti) leftConfetti = MakeSide(gameObject(), "LeftConfetti", -28);
   if (!rightConfetti) rightConfetti = MakeSide(gameObject(), "RightConfetti", 28);
+  if (!dressPieces) return;
+  for (ParticleEffect* side : {leftConfetti.Get(), rightConfetti.Get()}) {
+    for (ParticleEffect* effect : side->gameObject().GetComponentsInChildren<ParticleEffect>()) {
+      dressPieces(*effect);
+    }
+  }
 }
 
 void ConfettiHandler::Start() {

@@ -1,6 +1,8 @@
 #pragma once
 // The confetti of a new best score: two bursts from the sides of the raising camera's view.
 // Each side may carry further effects below it (more colours); a pop plays them all.
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
@@ -15,6 +17,8 @@ class ConfettiHandler : public engine::Component {
   /// What the raising camera looks at; the bursts start beside it. Found at start (the
   /// camera raiser) when not set; without one the effects stay where they are.
   engine::Ref<engine::Transform> viewAnchor;
+  /// Given every effect of the bursts it makes (the scene's season dresses them).
+  std::function<void(engine::ParticleEffect& pieces)> dressPieces;
 
   void PopConfetti();
   int Pops() const { return _pops; }

@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -42,6 +43,18 @@ engine::Text& Label(engine::GameObject& parent, const char* name, const std::str
 /// A coloured button face with a bold caption (child "Caption"); returns the caption.
 engine::Text& DressButton(engine::GameObject& button, const std::string& caption,
                           engine::Color color);
+/// A child button that calls `method` of `target` when clicked.
+template <typename T>
+engine::Button& ActionButton(const char* name, engine::GameObject& parent, T& target,
+                             void (T::*method)()) {
+  engine::Button& button = Node(name, parent).AddComponent<engine::Button>();
+  button.AddListener(target, method);
+  return button;
+}
+/// Sets the text of a label a screen may not have.
+inline void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
 /// Breathes between 1 and `scale` (a UIBreather) while the object is shown.
 void Breathe(engine::GameObject& object, float scale, float period);
 

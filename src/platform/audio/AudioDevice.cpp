@@ -4,17 +4,17 @@
 
 namespace engine {
 namespace {
-std::unique_ptr<AudioDevice>& Current() {
+std::unique_ptr<AudioDevice>& CurrentDevice() {
   static std::unique_ptr<AudioDevice> device = std::make_unique<HeadlessAudioDevice>();
   return device;
 }
 }  // namespace
 
-AudioDevice& Audio::Device() { return *Current(); }
+AudioDevice& Audio::Device() { return *CurrentDevice(); }
 
 void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
-  Current()->StopAll();
-  Current() = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>();
+  CurrentDevice()->StopAll();
+  CurrentDevice() = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>();
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-std::filesystem::path& Current() {
+std::filesystem::path& CurrentPath() {
   static std::filesystem::path path = DataDirectory::Default();
   return path;
 }
@@ -19,17 +19,17 @@ bool& Unwritable() {
 }
 }  // namespace
 
-const std::filesystem::path& DataDirectory::Path() { return Current(); }
+const std::filesystem::path& DataDirectory::Path() { return CurrentPath(); }
 
 void DataDirectory::Set(std::filesystem::path path) {
-  Current() = std::move(path);
+  CurrentPath() = std::move(path);
   Unwritable() = false;
 }
 
 bool DataDirectory::KnownUnwritable() { return Unwritable(); }
 
 bool DataDirectory::CheckWritable() {
-  const std::filesystem::path& dir = Current();
+  const std::filesystem::path& dir = CurrentPath();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const std::filesystem::path probe = dir / ".write-check";

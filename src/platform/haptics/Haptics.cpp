@@ -38,20 +38,20 @@ void RecordingHapticDevice::Play(HapticKind kind) {
 }
 
 namespace {
-std::unique_ptr<HapticDevice>& Current() {
+std::unique_ptr<HapticDevice>& CurrentDevice() {
   static std::unique_ptr<HapticDevice> device = std::make_unique<RecordingHapticDevice>();
   return device;
 }
 }  // namespace
 
-HapticDevice& Haptics::Device() { return *Current(); }
+HapticDevice& Haptics::Device() { return *CurrentDevice(); }
 
 void Haptics::SetDevice(std::unique_ptr<HapticDevice> device) {
-  Current() = device ? std::move(device) : std::make_unique<RecordingHapticDevice>();
+  CurrentDevice() = device ? std::move(device) : std::make_unique<RecordingHapticDevice>();
 }
 
 RecordingHapticDevice* Haptics::Recorder() {
-  return dynamic_cast<RecordingHapticDevice*>(Current().get());
+  return dynamic_cast<RecordingHapticDevice*>(CurrentDevice().get());
 }
 
 }  // namespace engine

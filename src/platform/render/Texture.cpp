@@ -37,6 +37,7 @@ void Texture::Paint() const {
   const size_t size = size_t(_width) * size_t(_height) * 4;
   _pixels = _paint ? _paint(_width, _height) : std::vector<uint8_t>(size, 0);
   _painted = true;
+  _paintedVersion = _version;
   if (_pixels.size() != size) {
     Log::Warning("texture '" + _name + "': painted pixels of the wrong size replaced by clear");
     _pixels.assign(size, 0);

@@ -51,6 +51,9 @@ class Texture {
   uint64_t Version() const { return _version; }
   /// False while the pixels are still to be painted.
   bool Painted() const { return _painted; }
+  /// Whether this version of the picture was painted at least once, even if its pixels
+  /// were let go since (the window holds a copy).
+  bool PaintedOnce() const { return !_paint || _paintedVersion == _version; }
   /// A painted picture forgets its pixels until they are read again (painted afresh); an
   /// image without a painter keeps them.
   void ReleasePixels() const;
@@ -68,6 +71,7 @@ class Texture {
   Painter _paint;                // null once pixels were set by hand
   mutable bool _painted = true;  // _pixels hold the picture
   uint64_t _version = 1;
+  mutable uint64_t _paintedVersion = 0;
 };
 
 struct GlitterTextureDef {

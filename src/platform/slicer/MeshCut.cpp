@@ -12,8 +12,6 @@
 namespace engine::MeshSlicer {
 namespace {
 
-constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
-
 // Where the plane meets a mesh edge running from a vertex below to one above. Computed from
 // the lower end always, so the two triangles that share the edge get the very same point.
 struct EdgePoint {

@@ -11,8 +11,6 @@
 namespace engine::MeshSlicer {
 namespace {
 
-constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
-
 uint64_t EdgeKey(uint32_t from, uint32_t to) { return (uint64_t(from) << 32) | to; }
 
 // Counter-clockwise angle in [0, 2 pi) from a to b.

@@ -12,6 +12,9 @@
 
 namespace engine::MeshSlicer {
 
+// A vertex index that names no vertex.
+inline constexpr uint32_t kNone = UINT32_MAX;
+
 /// Points closer than the tolerance become one: the first of them. A grid of cells, each
 /// point looked up in every cell its tolerance reaches, so a pair split by a cell border still
 /// welds. A point given again welds to the same point as the first time.

@@ -14,10 +14,6 @@
 namespace engine {
 namespace {
 
-// Frame times add up in float steps (50 x 0.02f falls just short of 1): a tween this close
-// to its end has reached it.
-constexpr double kEpsilon = 1e-5;
-
 uint32_t g_nextSerial = 0;
 
 uint32_t NextSerial() {
@@ -145,7 +141,7 @@ void TweenManager::Advance(uint32_t index, float deltaTime) {
   double step = deltaTime;
   if (!s.begun) {
     s.delayElapsed += step;
-    if (s.delayElapsed < s.delay - kEpsilon) return;
+    if (s.delayElapsed < s.delay - kTweenEndTolerance) return;
     step = std::max(0.0, s.delayElapsed - s.delay);
   }
   s.busy = true;
@@ -162,7 +158,7 @@ void TweenManager::Advance(uint32_t index, float deltaTime) {
   after.busy = false;
   if (after.completeRequested) {
     CompleteNow(index);
-  } else if (after.elapsed >= length - kEpsilon) {
+  } else if (after.elapsed >= length - kTweenEndTolerance) {
     Die(index);
     InvokeComplete(index);
   }
@@ -208,7 +204,7 @@ void TweenManager::Apply(uint32_t index, double elapsed) {
   const State& s = _states[index];
   double raw = 1;
   int64_t loop = std::max(0, s.loops - 1);
-  if (s.duration > 0 && elapsed < Length(s) - kEpsilon) {
+  if (s.duration > 0 && elapsed < Length(s) - kTweenEndTolerance) {
     // Elapsed time is never negative, so truncation is the floor.
     const double loops = elapsed / s.duration;
     loop = static_cast<int64_t>(loops);

@@ -18,6 +18,10 @@
 
 namespace engine {
 
+// Frame times add up in float steps (50 x 0.02f falls just short of 1): a tween this close
+// to its end has reached it.
+inline constexpr double kTweenEndTolerance = 1e-5;
+
 class Transform;
 
 enum class TransformProperty : uint8_t {

@@ -8,10 +8,6 @@
 #include "platform/tween/TweenManager.h"
 
 namespace engine {
-namespace {
-constexpr double kEpsilon = 1e-5;
-}  // namespace
-
 void TweenManager::SeekSequence(uint32_t index, double elapsed) {
   const State& s = _states[index];
   const double length = Length(s);
@@ -19,7 +15,7 @@ void TweenManager::SeekSequence(uint32_t index, double elapsed) {
   const bool yoyo = s.loopType == LoopType::Yoyo;
   const bool endless = s.loops < 0;
   int64_t targetLoop = 0;
-  if (span <= kEpsilon) {
+  if (span <= kTweenEndTolerance) {
     // An empty timeline plays every loop at once, or one loop a frame when endless.
     targetLoop = endless ? s.loop + (s.head < 0 ? 0 : 1) : s.loops - 1;
   } else {
@@ -43,8 +39,8 @@ void TweenManager::SeekSequence(uint32_t index, double elapsed) {
   }
 
   double raw = 0;
-  if (span > kEpsilon) {
-    raw = (!endless && elapsed >= length - kEpsilon)
+  if (span > kTweenEndTolerance) {
+    raw = (!endless && elapsed >= length - kTweenEndTolerance)
               ? 1.0
               : std::clamp((elapsed - double(targetLoop) * span) / span, 0.0, 1.0);
   }
@@ -95,7 +91,7 @@ void TweenManager::StepChild(uint32_t child, double localTime, bool forward) {
   }
   const double length = Length(s);
   Region region = Region::Running;
-  if (localTime >= s.delay + length - kEpsilon) {
+  if (localTime >= s.delay + length - kTweenEndTolerance) {
     region = Region::After;
   } else if (localTime <= s.delay) {
     region = Region::Before;

@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-TweenManager& Manager() { return World::Current().tweens(); }
+TweenManager& SceneTweens() { return World::Current().tweens(); }
 
 Tween TransformTween(Transform& t, TransformProperty property, const Vec4& end, float duration) {
-  return Tween(Manager().CreateTransform(t, property, end, duration));
+  return Tween(SceneTweens().CreateTransform(t, property, end, duration));
 }
 
 Tween Rotate(Transform& t, const Vec3& degrees, float duration, RotateMode mode, bool local) {
@@ -64,19 +64,19 @@ Tween DOLocalRotateQuaternion(Transform& transform, const Quat& end, float durat
 }
 
 Tween DOFloat(float from, float to, float duration, std::function<void(float)> setter) {
-  return Tween(Manager().CreateFloat(from, to, duration, std::move(setter)));
+  return Tween(SceneTweens().CreateFloat(from, to, duration, std::move(setter)));
 }
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration) {
   assert(getter && "To needs a getter: the start value is read from it");
-  return Tween(Manager().CreateFloat(0, end, duration, std::move(setter), std::move(getter)));
+  return Tween(SceneTweens().CreateFloat(0, end, duration, std::move(setter), std::move(getter)));
 }
 
 Tween To(std::function<Vec2()> getter, std::function<void(const Vec2&)> setter, const Vec2& end,
          float duration) {
   assert(getter && setter && "To needs a getter (start value) and a setter");
-  return Tween(Manager().CreateVector(
+  return Tween(SceneTweens().CreateVector(
       Vec4(end, 0, 0), duration, [set = std::move(setter)](const Vec4& v) { set(Vec2(v)); },
       [get = std::move(getter)] { return Vec4(get(), 0, 0); }));
 }
@@ -84,7 +84,7 @@ Tween To(std::function<Vec2()> getter, std::function<void(const Vec2&)> setter, 
 Tween To(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& end,
          float duration) {
   assert(getter && setter && "To needs a getter (start value) and a setter");
-  return Tween(Manager().CreateVector(
+  return Tween(SceneTweens().CreateVector(
       Vec4(end, 0), duration, [set = std::move(setter)](const Vec4& v) { set(Vec3(v)); },
       [get = std::move(getter)] { return Vec4(get(), 0); }));
 }
@@ -92,7 +92,7 @@ Tween To(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, 
 Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,
          float duration) {
   assert(getter && setter && "To needs a getter (start value) and a setter");
-  return Tween(Manager().CreateVector(
+  return Tween(SceneTweens().CreateVector(
       ToVec4(end), duration,
       [set = std::move(setter)](const Vec4& v) {
         set(Color{v.x, v.y, v.z, v.w});
@@ -100,10 +100,10 @@ Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter
       [get = std::move(getter)] { return ToVec4(get()); }));
 }
 
-Sequence DOSequence() { return Sequence(Manager().CreateSequence()); }
+Sequence DOSequence() { return Sequence(SceneTweens().CreateSequence()); }
 
 int DOKill(const Object& target, bool complete) {
-  return World::HasCurrent() ? Manager().KillTweensOf(target, complete) : 0;
+  return World::HasCurrent() ? SceneTweens().KillTweensOf(target, complete) : 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/ui/ProceduralSprites.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -26,8 +28,9 @@ float Sdf::Capsule(const Vec2& p, const Vec2& a, const Vec2& b, float radius) {
 
 namespace {
 
-// The corners of the last few stars asked for: a picture asks for the same stars at every
-// one of its samples.
+// The corners of the last stars asked for: a picture asks for the same stars, in the same
+// order, at every one of its samples (a glitter heap has fourteen), so the search starts
+// after the last one found.
 struct StarCorners {
   Vec2 centre{0};
   float radius = -1;
@@ -38,14 +41,19 @@ struct StarCorners {
 };
 
 const StarCorners& CornersOf(const Vec2& centre, float radius, int points, float innerRatio) {
-  thread_local StarCorners cache[8];
+  thread_local StarCorners cache[32];
   thread_local size_t next = 0;
-  for (const StarCorners& c : cache) {
+  thread_local size_t last = 0;
+  for (size_t k = 1; k <= std::size(cache); ++k) {
+    const size_t i = (last + k) % std::size(cache);
+    const StarCorners& c = cache[i];
     if (c.centre == centre && c.radius == radius && c.points == points &&
         c.innerRatio == innerRatio) {
+      last = i;
       return c;
     }
   }
+  last = next;
   StarCorners& c = cache[next];
   next = (next + 1) % std::size(cache);
   c.centre = centre;
@@ -115,14 +123,19 @@ std::vector<std::weak_ptr<Texture>>& Pending() {
 }
 }  // namespace
 
-void ProceduralSprites::DrawPending() {
+void ProceduralSprites::DrawPending(double budgetSeconds) {
+  using Clock = std::chrono::steady_clock;
   std::vector<std::weak_ptr<Texture>>& pending = Pending();
-  if (pending.empty()) return;
-  std::vector<std::weak_ptr<Texture>> drawing;
-  drawing.swap(pending);
-  for (const std::weak_ptr<Texture>& texture : drawing) {
-    if (std::shared_ptr<Texture> alive = texture.lock()) static_cast<void>(alive->Pixels());
+  const Clock::time_point start = Clock::now();
+  size_t done = 0;
+  // By index: a picture's drawing may make further pictures, which join the end.
+  while (done < pending.size()) {
+    const std::shared_ptr<Texture> alive = pending[done++].lock();
+    if (!alive || alive->PaintedOnce()) continue;
+    static_cast<void>(alive->Pixels());
+    if (std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds) break;
   }
+  pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int height,
@@ -155,7 +168,12 @@ std::shared_ptr<Sprite> ProceduralSprites::Make(std::string name, int width, int
     return rgba;
   });
   texture->wrap = TextureWrap::Clamp;
-  Pending().push_back(texture);
+  std::vector<std::weak_ptr<Texture>>& pending = Pending();
+  // A run without a window never draws the list down: let go of pictures already gone.
+  if (pending.size() >= 512 && (pending.size() & (pending.size() - 1)) == 0) {
+    std::erase_if(pending, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+  }
+  pending.push_back(texture);
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->texture = std::move(texture);

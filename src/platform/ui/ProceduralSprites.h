@@ -34,10 +34,14 @@ namespace ProceduralSprites {
 /// they are first read (`shade` is kept until then).
 std::shared_ptr<Sprite> Make(std::string name, int width, int height,
                              const std::function<Color(const Vec2&)>& shade, Vec4 border = Vec4(0));
-/// Draws every picture made so far and not yet drawn. A window calls it each frame, so a
-/// picture is drawn in the frame after it is made (while a loading screen shows, for the
-/// scenes' pictures) rather than when a screen first opens.
-void DrawPending();
+/// Draws pictures made so far and never drawn, oldest first, until `budgetSeconds` of
+/// drawing is spent (at least one picture a call). A window calls it each frame with a few
+/// milliseconds, so its pictures are ready before a screen first opens without any one
+/// frame waiting for all of them; a picture shown before its turn was drawn when first
+/// shown and is skipped. With no budget given, draws them all.
+void DrawPending(double budgetSeconds = 1e9);
+/// What a window's frame spends on DrawPending: a quarter of a 60 Hz frame.
+inline constexpr double kWarmUpSeconds = 0.004;
 /// White panel with round corners, for nine-slice images (tint it with the image colour).
 std::shared_ptr<Sprite> RoundedPanel();
 /// White disc.

@@ -7,7 +7,6 @@
 // gradient without bands). The pictures stay in the folder named in the test output, for
 // a person to look at.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <array>
 #include <cmath>
@@ -19,58 +18,17 @@
 #include <set>
 #include <string>
 
+#include "backends/window/ScreenPicture.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
-  float r, g, b;
-};
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-
-  Rgb At(int x, int y) const {  // from the top-left, as a viewer sees it
-    const unsigned char* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-  }
-  bool Loaded() const { return width > 0; }
-};
-
-Picture Load(const fs::path& path) {
-  Picture picture;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
-  if (!data) return picture;
-  picture.rgb.assign(data, data + size_t(picture.width) * size_t(picture.height) * 3);
-  stbi_image_free(data);
-  return picture;
-}
-
-struct Hsv {
-  float hue;  // degrees
-  float saturation;
-  float value;
-};
-
-Hsv ToHsv(const Rgb& c) {
-  const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
-  const float d = hi - lo;
-  if (d < 1e-4f) return {0, 0, hi};
-  float h = 0;
-  if (hi == c.r) {
-    h = std::fmod((c.g - c.b) / d + 6, 6.0f);
-  } else if (hi == c.g) {
-    h = (c.b - c.r) / d + 2;
-  } else {
-    h = (c.r - c.g) / d + 4;
-  }
-  return {h * 60, d / hi, hi};
-}
+using testsupport::Hsv;
+using testsupport::Rgb;
+using testsupport::ToHsv;
+using Picture = testsupport::ScreenPicture;
 
 float HueDistance(float a, float b) {
   const float d = std::fabs(a - b);
@@ -100,14 +58,6 @@ std::function<bool(const Rgb&)> NearHue(float hue, float tolerance, float minSat
     return hsv.saturation >= minSaturation && hsv.value >= minValue &&
            HueDistance(hsv.hue, hue) <= tolerance;
   };
-}
-
-size_t DistinctColours(const Picture& p) {
-  std::set<uint32_t> colours;
-  for (size_t i = 0; i + 2 < p.rgb.size(); i += 3) {
-    colours.insert(uint32_t(p.rgb[i]) << 16 | uint32_t(p.rgb[i + 1]) << 8 | p.rgb[i + 2]);
-  }
-  return colours.size();
 }
 
 // The heads-up display, drawn over the scene and untouched by it: the gold coin of the
@@ -218,7 +168,7 @@ class ArtScreenshotsTest : public testing::TestWithParam<Moment> {
         shot.string() + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::cout << "[ picture  ] " << shot.string() << "\n";
-    return Load(shot);
+    return testsupport::LoadScreenPicture(shot);
   }
 
   const char* exe = nullptr;
@@ -230,7 +180,7 @@ TEST_P(ArtScreenshotsTest, ShowsTheMoment) {
   ASSERT_TRUE(picture.Loaded()) << "no screenshot of " << m.name;
   ASSERT_EQ(picture.width, 720);
   ASSERT_EQ(picture.height, 1280);
-  EXPECT_GT(DistinctColours(picture), 1000u) << "a blank or flat picture";
+  EXPECT_GT(testsupport::DistinctColours(picture), 1000u) << "a blank or flat picture";
   ExpectHudOnTop(picture, m.hud);
   m.check(picture);
 }

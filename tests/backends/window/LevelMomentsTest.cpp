@@ -32,12 +32,13 @@
 #include "platform/render/Camera.h"
 #include "platform/text/FontFamily.h"
 #include "platform/ui/UISystem.h"
+#include "support/FrameTime.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
-constexpr float kDt = 1.0f / 60.0f;
+using testsupport::kDt;
 
 // The bot plays until the card shows; then nobody presses, so the card stays in view.
 class BotUntilTheCard final : public engine::InputSource {

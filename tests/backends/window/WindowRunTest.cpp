@@ -1,7 +1,6 @@
 // The real executable in a window on a virtual display: a scripted start and drag, a
 // screenshot of a late frame, and what a player would see in it.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <array>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "backends/window/ScreenPicture.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -39,41 +39,10 @@ RunOutput RunCommand(const std::string& command) {
   return out;
 }
 
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-
-  // x, y from the top-left, as a viewer sees the picture.
-  std::array<float, 3> At(int x, int y) const {
-    const unsigned char* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-  }
-};
-
-Image Load(const std::filesystem::path& path) {
-  Image image;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
-  if (!data) return image;
-  image.rgb.assign(data, data + size_t(image.width) * size_t(image.height) * 3);
-  stbi_image_free(data);
-  return image;
-}
-
 // Hue in degrees and saturation of an RGB colour.
-std::pair<float, float> HueSaturation(const std::array<float, 3>& c) {
-  const float hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
-  const float d = hi - lo;
-  if (d < 1e-4f) return {0, 0};
-  float h = 0;
-  if (hi == c[0])
-    h = std::fmod((c[1] - c[2]) / d + 6, 6.0f);
-  else if (hi == c[1])
-    h = (c[2] - c[0]) / d + 2;
-  else
-    h = (c[0] - c[1]) / d + 4;
-  return {h * 60, d / hi};
+std::pair<float, float> HueSaturation(const testsupport::Rgb& c) {
+  const testsupport::Hsv hsv = testsupport::ToHsv(c);
+  return {hsv.hue, hsv.saturation};
 }
 
 class WindowRunTest : public testing::Test {
@@ -124,15 +93,10 @@ TEST_F(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
   EXPECT_EQ(stats["frames"], 200);
   EXPECT_GT(stats["drawCallsMedian"].get<double>(), 1);
 
-  Image image = Load(shot);
+  const testsupport::ScreenPicture image = testsupport::LoadScreenPicture(shot);
   ASSERT_EQ(image.width, 360);
   ASSERT_EQ(image.height, 640);
-  std::set<uint32_t> colours;
-  for (size_t i = 0; i + 2 < image.rgb.size(); i += 3) {
-    colours.insert(uint32_t(image.rgb[i]) << 16 | uint32_t(image.rgb[i + 1]) << 8 |
-                   image.rgb[i + 2]);
-  }
-  EXPECT_GT(colours.size(), 200u) << "a blank or flat picture";
+  EXPECT_GT(testsupport::DistinctColours(image), 200u) << "a blank or flat picture";
 
   // Below the runner, in the middle: the track's warm beige (hue about 20 degrees) lit and
   // fogged, on most pixels.
@@ -152,7 +116,7 @@ TEST_F(WindowRunTest, ScriptedRunShowsTheLitTrackUnderASky) {
   for (int x = 0; x < image.width; x += 4) {
     const auto c = image.At(x, image.height / 10);
     ++top;
-    sky += c[2] > c[0] + 0.08f;
+    sky += c.b > c.r + 0.08f;
   }
   EXPECT_GT(sky, top * 8 / 10);
 }
@@ -163,7 +127,7 @@ TEST_F(WindowRunTest, ShowcaseDrawsThePreviewCameraAndBandedCandlesAtAReducedSca
   RunOutput run =
       RunInWindow("--showcase --window 360x640 --frames 30 --screenshot " + shot.string());
   ASSERT_EQ(run.exitCode, 0);
-  Image image = Load(shot);
+  const testsupport::ScreenPicture image = testsupport::LoadScreenPicture(shot);
   ASSERT_EQ(image.width, 360) << "the scene is drawn at 0.75 and scaled up to the window";
   ASSERT_EQ(image.height, 640);
 

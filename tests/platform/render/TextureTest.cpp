@@ -42,17 +42,32 @@ TEST(TextureTest, APainterDrawsOnTheFirstReadAndWritesWinOverIt) {
 
 TEST(TextureTest, DrawPendingDrawsWhatWasMadeAndOnlyThat) {
   engine::ProceduralSprites::DrawPending();
-  int drawn = 0;
-  auto sprite = engine::ProceduralSprites::Make("Counted", 2, 2, [&drawn](const engine::Vec2&) {
-    ++drawn;
-    return Color{1, 1, 1, 1};
-  });
-  EXPECT_EQ(drawn, 0);
+  int drawn[3] = {0, 0, 0};
+  auto counted = [&drawn](int i) {
+    return engine::ProceduralSprites::Make("Counted", 2, 2, [&drawn, i](const engine::Vec2&) {
+      ++drawn[i];
+      return Color{1, 1, 1, 1};
+    });
+  };
+  auto first = counted(0), second = counted(1), third = counted(2);
+  EXPECT_EQ(drawn[0] + drawn[1] + drawn[2], 0);
+
+  // A window drew the second before its turn, and let go of its pixels.
+  static_cast<void>(second->texture->Pixels());
+  second->texture->ReleasePixels();
+  EXPECT_EQ(drawn[1], 16) << "four samples a pixel";
+
+  // No time to spare: one picture a call, oldest first, and the one already shown is
+  // not drawn again.
+  engine::ProceduralSprites::DrawPending(0);
+  EXPECT_EQ(drawn[0], 16);
+  EXPECT_EQ(drawn[2], 0);
+  engine::ProceduralSprites::DrawPending(0);
+  EXPECT_EQ(drawn[1], 16);
+  EXPECT_EQ(drawn[2], 16);
   engine::ProceduralSprites::DrawPending();
-  EXPECT_EQ(drawn, 16) << "four samples a pixel";
-  engine::ProceduralSprites::DrawPending();
-  EXPECT_EQ(sprite->texture->GetPixel(1, 1), (Color{1, 1, 1, 1}));
-  EXPECT_EQ(drawn, 16);
+  EXPECT_EQ(third->texture->GetPixel(1, 1), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(drawn[0] + drawn[1] + drawn[2], 48);
 }
 
 }  // namespace
