@@ -318,6 +318,7 @@ int main(int argc, char** argv) {
   // A demo scene is for the team: its hook answers go to the development log.
   if (demo) VarnelLogger::SetDevelopmentLogging(true);
   CANDLES_PAGE_LIFETIME engine::World world;
+  world.EndsWithProcess();
   if (!o.editor.empty()) return RunEditor(o, game);
   game.Start(demo ? GameScenes::kSeasonPassScene : GameScenes::kPreloadScene);
   if (WindowWanted(o)) return RunWindow(o);

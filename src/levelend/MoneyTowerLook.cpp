@@ -203,10 +203,16 @@ void AddFlutter(GameObject& tower) {
 
 std::shared_ptr<engine::Texture> BanknoteTexture() {
   static const std::shared_ptr<engine::Texture> texture = [] {
-    auto t = std::make_shared<engine::Texture>("Banknotes", kTextureSize, kTextureSize);
-    PaintFace(*t);
-    PaintEdges(*t);
-    PaintBand(*t);
+    // Painted when first read: a headless run never draws the notes, a window lets the
+    // pixels go once they are on the GPU.
+    auto t =
+        std::make_shared<engine::Texture>("Banknotes", kTextureSize, kTextureSize, [](int, int) {
+          engine::Texture canvas("Banknotes", kTextureSize, kTextureSize);
+          PaintFace(canvas);
+          PaintEdges(canvas);
+          PaintBand(canvas);
+          return canvas.Pixels();
+        });
     t->wrap = engine::TextureWrap::Clamp;
     return t;
   }();

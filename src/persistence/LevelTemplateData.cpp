@@ -61,15 +61,15 @@ std::optional<LevelTemplateData> LevelTemplateData::ParseText(const std::string&
                                                               const std::string& source,
                                                               std::vector<std::string>& errors) {
   std::string why;
-  nlohmann::json document = engine::ParseJson(text, &why);
-  if (document.is_discarded()) {
+  // Read once in the file's order, which the parameters keep; the checks read a plain copy.
+  engine::OrderedJson ordered = engine::ParseOrderedJson(text, &why);
+  if (ordered.is_discarded()) {
     errors.push_back(source + ": not JSON: " + why);
     return std::nullopt;
   }
-  std::optional<LevelTemplateData> level = Parse(document, source, errors);
+  std::optional<LevelTemplateData> level = Parse(nlohmann::json(ordered), source, errors);
   if (!level) return level;
   // Every object was kept (a level with a bad object is refused), so they match by index.
-  const auto ordered = nlohmann::ordered_json::parse(text, nullptr, false);
   const auto& objects = ordered["objects"];
   for (size_t i = 0; i < level->objects.size() && i < objects.size(); ++i) {
     auto params = objects[i].find("params");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <unordered_set>
 
 #include "platform/FrameErrors.h"
@@ -109,6 +110,19 @@ World::~World() {
   }
   _destroyQueue.clear();
   _coroutines.StopAllOwnedBy({});
+  if (_endsWithProcess) {
+    // Still reachable from here, so a leak check at exit does not count them.
+    struct Remains {
+      std::vector<std::unique_ptr<GameObject>> objects;
+      std::unique_ptr<PhysicsWorld> physics;
+      std::unique_ptr<TweenManager> tweens;
+    };
+    static Remains* remains = new Remains;
+    std::move(_objects.begin(), _objects.end(), std::back_inserter(remains->objects));
+    _objects.clear();
+    remains->physics = std::move(_physics);
+    remains->tweens = std::move(_tweens);
+  }
   _tweens.reset();
   _physics.reset();
   _components.clear();
@@ -341,9 +355,13 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     for (Transform* child : object.transform().Children()) self(self, child->gameObject(), at);
   };
   collect(collect, const_cast<GameObject&>(original), 0);
+  // Sized once: a score wall copies its layer a thousand times in one load.
+  size_t componentCount = 0;
+  for (const GameObject* object : source) componentCount += object->_components.size();
 
   // Old id to new id, sorted by the old id's key once filled (see RemapForClone).
   std::vector<std::pair<uint64_t, ObjectId>> remap;
+  remap.reserve(source.size() + componentCount);
   std::vector<GameObject*> copies;
   copies.reserve(source.size());
   GameObject* first = nullptr;
@@ -352,6 +370,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     // Pass 1: every copied object and component gets its identity before any field is
     // copied, so references between them can be remapped in one go.
     std::vector<ObjectId> reserved;  // the components' ids, object after object
+    reserved.reserve(componentCount);
     std::vector<size_t> reservedAt(source.size() + 1, 0);
     for (size_t i = 0; i < source.size(); ++i) {
       GameObject* src = source[i];

@@ -55,6 +55,10 @@ class World {
 
   static World& Current();
   static bool HasCurrent();
+  /// This world lasts until the process ends: its destructor still runs every disable and
+  /// destroy hook, but leaves the objects' memory to the system instead of freeing tens of
+  /// thousands of blocks one by one on the way out.
+  void EndsWithProcess() { _endsWithProcess = true; }
 
   // ---- objects ---------------------------------------------------------------------
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -264,6 +268,7 @@ class World {
   std::function<void()> _draw;
 
   World* _previous = nullptr;
+  bool _endsWithProcess = false;
 };
 
 }  // namespace engine

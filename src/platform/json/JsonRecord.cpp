@@ -9,28 +9,27 @@ namespace {
 
 // Builds the value as nlohmann's own reader does, but stops at kMaxJsonDepth and keeps
 // the parser's words for the failure, so nothing is parsed twice and nothing throws.
+template <class Json>
 class LimitedBuilder {
  public:
-  explicit LimitedBuilder(nlohmann::json& root) : _root(root) {}
+  explicit LimitedBuilder(Json& root) : _root(root) {}
 
   bool null() { return Put(nullptr); }
   bool boolean(bool value) { return Put(value); }
-  bool number_integer(nlohmann::json::number_integer_t value) { return Put(value); }
-  bool number_unsigned(nlohmann::json::number_unsigned_t value) { return Put(value); }
-  bool number_float(nlohmann::json::number_float_t value, const std::string&) { return Put(value); }
+  bool number_integer(typename Json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(typename Json::number_unsigned_t value) { return Put(value); }
+  bool number_float(typename Json::number_float_t value, const std::string&) { return Put(value); }
   bool string(std::string& value) { return Put(std::move(value)); }
-  bool binary(nlohmann::json::binary_t& value) {
-    return Put(nlohmann::json::binary(std::move(value)));
-  }
-  bool start_object(std::size_t) { return Open(nlohmann::json::object()); }
+  bool binary(typename Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(Json::object()); }
   bool key(std::string& name) {
     _slot = &(*_open.back())[name];
     return true;
   }
   bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(nlohmann::json::array()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
   bool end_array() { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+  bool parse_error(std::size_t, const std::string&, const typename Json::exception& e) {
     _error = e.what();
     return false;
   }
@@ -40,12 +39,12 @@ class LimitedBuilder {
  private:
   // Pointers into open containers stay valid: a container only grows after the child
   // opened in it has closed.
-  nlohmann::json* Place(nlohmann::json value) {
+  Json* Place(Json value) {
     if (_open.empty()) {
       _root = std::move(value);
       return &_root;
     }
-    nlohmann::json& parent = *_open.back();
+    Json& parent = *_open.back();
     if (parent.is_array()) {
       parent.push_back(std::move(value));
       return &parent.back();
@@ -53,11 +52,11 @@ class LimitedBuilder {
     *_slot = std::move(value);
     return _slot;
   }
-  bool Put(nlohmann::json value) {
+  bool Put(Json value) {
     Place(std::move(value));
     return true;
   }
-  bool Open(nlohmann::json container) {
+  bool Open(Json container) {
     if (_open.size() >= size_t(kMaxJsonDepth)) {
       _error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
       return false;
@@ -70,20 +69,29 @@ class LimitedBuilder {
     return true;
   }
 
-  nlohmann::json& _root;
-  std::vector<nlohmann::json*> _open;
-  nlohmann::json* _slot = nullptr;
+  Json& _root;
+  std::vector<Json*> _open;
+  Json* _slot = nullptr;
   std::string _error;
 };
+
+template <class Json>
+Json ParseLimited(const std::string& text, std::string* error) {
+  Json value;
+  LimitedBuilder<Json> builder(value);
+  if (Json::sax_parse(text, &builder)) return value;
+  if (error) *error = builder.Error();
+  return Json(Json::value_t::discarded);
+}
 
 }  // namespace
 
 nlohmann::json ParseJson(const std::string& text, std::string* error) {
-  nlohmann::json value;
-  LimitedBuilder builder(value);
-  if (nlohmann::json::sax_parse(text, &builder)) return value;
-  if (error) *error = builder.Error();
-  return nlohmann::json(nlohmann::json::value_t::discarded);
+  return ParseLimited<nlohmann::json>(text, error);
+}
+
+OrderedJson ParseOrderedJson(const std::string& text, std::string* error) {
+  return ParseLimited<OrderedJson>(text, error);
 }
 
 std::optional<int> JsonInt(const nlohmann::json& value, int lo, int hi) {

@@ -25,6 +25,8 @@ inline constexpr int kMaxJsonDepth = 32;
 /// range of a double, nesting deeper than kMaxJsonDepth) returns a discarded value and
 /// fills `error` with the reason.
 nlohmann::json ParseJson(const std::string& text, std::string* error);
+/// The same, keeping every object's keys in the order of the text.
+OrderedJson ParseOrderedJson(const std::string& text, std::string* error);
 
 /// The value as a 32-bit integer from `lo` to `hi`; nothing for another kind, a fraction
 /// or a whole number out of that range.
