@@ -89,6 +89,23 @@ World::World()
   _templateRoot->_scene = kTemplateScene;
 }
 
+// g++ says so by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define CANDLES_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CANDLES_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+void World::EndsWithProcess() {
+#if defined(CANDLES_ADDRESS_SANITIZER)
+  _endsWithProcess = false;
+#else
+  _endsWithProcess = true;
+#endif
+}
+
 World::~World() {
   // Everything is disabled and destroyed as a scene unload would do it, so components take
   // back what they gave out (listeners on static events, registrations) before they go.

@@ -57,8 +57,9 @@ class World {
   static bool HasCurrent();
   /// This world lasts until the process ends: its destructor still runs every disable and
   /// destroy hook, but leaves the objects' memory to the system instead of freeing tens of
-  /// thousands of blocks one by one on the way out.
-  void EndsWithProcess() { _endsWithProcess = true; }
+  /// thousands of blocks one by one on the way out. A sanitizer build frees them as any
+  /// other world does, so its leak check at exit still sees what the teardown leaves.
+  void EndsWithProcess();
 
   // ---- objects ---------------------------------------------------------------------
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
