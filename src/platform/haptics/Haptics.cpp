@@ -38,20 +38,20 @@ void RecordingHapticDevice::Play(HapticKind kind) {
 }
 
 namespace {
-std::unique_ptr<HapticDevice>& CurrentDevice() {
+std::unique_ptr<HapticDevice>& CurrentHaptics() {
   static std::unique_ptr<HapticDevice> device = std::make_unique<RecordingHapticDevice>();
   return device;
 }
 }  // namespace
 
-HapticDevice& Haptics::Device() { return *CurrentDevice(); }
+HapticDevice& Haptics::Device() { return *CurrentHaptics(); }
 
 void Haptics::SetDevice(std::unique_ptr<HapticDevice> device) {
-  CurrentDevice() = device ? std::move(device) : std::make_unique<RecordingHapticDevice>();
+  CurrentHaptics() = device ? std::move(device) : std::make_unique<RecordingHapticDevice>();
 }
 
 RecordingHapticDevice* Haptics::Recorder() {
-  return dynamic_cast<RecordingHapticDevice*>(CurrentDevice().get());
+  return dynamic_cast<RecordingHapticDevice*>(CurrentHaptics().get());
 }
 
 }  // namespace engine
