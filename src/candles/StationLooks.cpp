@@ -53,9 +53,7 @@ std::shared_ptr<engine::Mesh> BuildJoinedBoxes(const std::vector<Vec3>& sizes,
 namespace StationLooks {
 
 GameObject& Part(const char* name, GameObject& parent, const Vec3& localPosition) {
-  GameObject& part = engine::World::Current().CreateGameObject(name, &parent.transform());
-  part.transform().SetLocalPosition(localPosition);
-  return part;
+  return engine::SceneKit::Piece(name, parent, localPosition);
 }
 
 void Box(GameObject& object, const Vec3& size, const Color& color) {

@@ -63,9 +63,7 @@ const Color kBuyGreen{0.3f, 0.78f, 0.36f, 1};
 const Color kVideoPurple{0.55f, 0.35f, 0.9f, 1};
 
 GameObject& Part(const std::string& name, GameObject& parent, const Vec3& at = Vec3(0)) {
-  GameObject& object = engine::World::Current().CreateGameObject(name, &parent.transform());
-  object.transform().SetLocalPosition(at);
-  return object;
+  return engine::SceneKit::Piece(name.c_str(), parent, at);
 }
 
 void Draw(GameObject& object, std::shared_ptr<engine::Mesh> mesh, const Color& color) {

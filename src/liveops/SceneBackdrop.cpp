@@ -14,15 +14,9 @@ namespace {
 constexpr float kStart = -40;  // a little behind the runner's start
 using namespace BackdropColors;
 
-GameObject& Piece(const char* name, GameObject& parent, const Vec3& position) {
-  GameObject& piece = engine::World::Current().CreateGameObject(name, &parent.transform());
-  piece.transform().SetLocalPosition(position);
-  return piece;
-}
-
 // A ridge: a long box turned on its edge.
 void Ridge(GameObject& parent, const Vec3& position, float size, float length, const Color& color) {
-  GameObject& ridge = Piece("Hill", parent, position);
+  GameObject& ridge = engine::SceneKit::Piece("Hill", parent, position);
   ridge.transform().SetLocalEulerAngles({0, 0, 45});
   engine::SceneKit::AddBox(ridge, {size, size, length}, color);
 }
@@ -30,12 +24,12 @@ void Ridge(GameObject& parent, const Vec3& position, float size, float length, c
 // One tree mesh for all, scaled: every tree draws in the same two batches.
 void Tree(GameObject& parent, const Vec3& position, float height) {
   constexpr float kHeight = 5;
-  GameObject& tree = Piece("Tree", parent, position);
+  GameObject& tree = engine::SceneKit::Piece("Tree", parent, position);
   tree.transform().SetLocalScale(Vec3(height / kHeight));
-  engine::SceneKit::AddCylinder(Piece("Trunk", tree, {0, kHeight * 0.25f, 0}), 0.25f,
-                                kHeight * 0.5f, kTrunk);
-  engine::SceneKit::AddCylinder(Piece("Leaves", tree, {0, kHeight * 0.7f, 0}), kHeight * 0.3f,
-                                kHeight * 0.6f, kLeaves);
+  engine::SceneKit::AddCylinder(engine::SceneKit::Piece("Trunk", tree, {0, kHeight * 0.25f, 0}),
+                                0.25f, kHeight * 0.5f, kTrunk);
+  engine::SceneKit::AddCylinder(engine::SceneKit::Piece("Leaves", tree, {0, kHeight * 0.7f, 0}),
+                                kHeight * 0.3f, kHeight * 0.6f, kLeaves);
 }
 
 // Scenery neither casts nor takes the sun's shadows: wide planes far off would cost the
@@ -58,7 +52,7 @@ SceneBackdrop BuildSceneBackdrop(float length) {
   const float middle = (kStart + end) * 0.5f;
 
   GameObject& background = world.CreateGameObject("SceneBackground");
-  GameObject& meadow = Piece("Meadow", background, {0, -1.6f, middle});
+  GameObject& meadow = engine::SceneKit::Piece("Meadow", background, {0, -1.6f, middle});
   engine::SceneKit::AddBox(meadow, {420, 1, length}, kMeadow);
   out.meadow = &meadow;
   for (float side : {-1.0f, 1.0f}) {
@@ -82,7 +76,8 @@ SceneBackdrop BuildSceneBackdrop(float length) {
   BackgroundCanvas& canvas = picture.AddComponent<BackgroundCanvas>();
   for (int k = -4; k <= 4; ++k) {
     const float size = 0.18f + 0.06f * float((k + 8) % 3);
-    GameObject& hill = Piece("FarHill", picture, {float(k) * 0.24f, -size * 0.25f, 0});
+    GameObject& hill =
+        engine::SceneKit::Piece("FarHill", picture, {float(k) * 0.24f, -size * 0.25f, 0});
     hill.transform().SetLocalEulerAngles({0, 0, 45});
     engine::SceneKit::AddBox(hill, {size, size, 0.01f}, kFarHill);
   }

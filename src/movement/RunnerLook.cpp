@@ -35,12 +35,6 @@ std::shared_ptr<engine::Material> Lit(const Color& color) {
   return engine::SceneKit::SharedMaterial("Lit", color);
 }
 
-GameObject& Pivot(const char* name, GameObject& parent, const Vec3& at) {
-  GameObject& object = engine::World::Current().CreateGameObject(name, &parent.transform());
-  object.transform().SetLocalPosition(at);
-  return object;
-}
-
 // Torso, head and hat in the torso's frame (its origin at the hips), one sub-mesh a colour.
 std::shared_ptr<engine::Mesh> TorsoMesh() {
   static const std::shared_ptr<engine::Mesh> mesh = [] {
@@ -109,8 +103,8 @@ RunnerAnimator& BuildRunnerLook(GameObject& runner) {
     box->SetEnabled(false);
   }
   engine::CosmeticScope cosmetic;
-  GameObject& body = Pivot("Worker", runner, {0, kHipHeight, 0});
-  GameObject& torso = Pivot("Torso", body, Vec3(0));
+  GameObject& body = engine::SceneKit::Piece("Worker", runner, {0, kHipHeight, 0});
+  GameObject& torso = engine::SceneKit::Piece("Torso", body, Vec3(0));
   engine::SceneKit::AddMesh(
       torso, TorsoMesh(),
       {Lit(kVest), Lit(kBands), Lit(kShirt), Lit(kSkin), Lit(kHat), Lit(kBelt)});
@@ -119,10 +113,11 @@ RunnerAnimator& BuildRunnerLook(GameObject& runner) {
   animator.torso = torso.transform();
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -1.0f : 1.0f;
-    GameObject& arm =
-        Pivot(side == 0 ? "LeftArm" : "RightArm", torso, {x * kShoulderWidth, kShoulderHeight, 0});
+    GameObject& arm = engine::SceneKit::Piece(side == 0 ? "LeftArm" : "RightArm", torso,
+                                              {x * kShoulderWidth, kShoulderHeight, 0});
     engine::SceneKit::AddMesh(arm, ArmMesh(), {Lit(kShirt), Lit(kGloves)});
-    GameObject& leg = Pivot(side == 0 ? "LeftLeg" : "RightLeg", body, {x * kHipWidth, 0, 0});
+    GameObject& leg =
+        engine::SceneKit::Piece(side == 0 ? "LeftLeg" : "RightLeg", body, {x * kHipWidth, 0, 0});
     engine::SceneKit::AddMesh(leg, LegMesh(), {Lit(kTrousers), Lit(kBoots)});
     (side == 0 ? animator.leftArm : animator.rightArm) = arm.transform();
     (side == 0 ? animator.leftLeg : animator.rightLeg) = leg.transform();

@@ -152,12 +152,6 @@ std::vector<std::shared_ptr<engine::Material>> PropMaterials(const SceneryStyle&
   return {};
 }
 
-GameObject& Piece(const char* name, GameObject& parent, const Vec3& at) {
-  GameObject& piece = engine::World::Current().CreateGameObject(name, &parent.transform());
-  piece.transform().SetLocalPosition(at);
-  return piece;
-}
-
 // A long box whose texture repeats every `repeat` units along Z.
 std::shared_ptr<engine::Mesh> StripeBox(const Vec3& size, float repeat) {
   auto box = mb::Box(size);
@@ -210,7 +204,7 @@ GameObject& BuildTrackScenery(GameObject& level, const SceneryStyle& style, floa
   const float floor = -style.meadowDepth;
 
   // The meadow, wide enough to reach the fog on both sides and beyond the street.
-  GameObject& meadow = Piece("Meadow", root, {0, floor - 0.5f, middleZ + 60});
+  GameObject& meadow = engine::SceneKit::Piece("Meadow", root, {0, floor - 0.5f, middleZ + 60});
   engine::SceneKit::AddMesh(meadow, mb::Box({400, 1, length + 320}),
                             {SceneryMaterial(style, "meadow")});
   meadow.GetComponent<engine::MeshRenderer>()->castShadows = false;
@@ -221,7 +215,7 @@ GameObject& BuildTrackScenery(GameObject& level, const SceneryStyle& style, floa
   auto kerb = StripeBox({0.3f, 0.18f, length}, 2);
   auto kerbs = mb::Join(
       {{kerb, mb::Pose({-edge, 0.04f, 0}), 0}, {kerb, mb::Pose({edge, 0.04f, 0}), 0}}, "Kerbs");
-  engine::SceneKit::AddMesh(Piece("Kerbs", root, {0, 0, middleZ}), kerbs,
+  engine::SceneKit::AddMesh(engine::SceneKit::Piece("Kerbs", root, {0, 0, middleZ}), kerbs,
                             {SceneryMaterial(style, "kerb")})
       .castShadows = false;
 
@@ -237,9 +231,9 @@ GameObject& BuildTrackScenery(GameObject& level, const SceneryStyle& style, floa
                  "Pillar");
   }
   for (float z = startZ + 4; z < endZ; z += kPillarSpacing) {
-    auto& column =
-        engine::SceneKit::AddMesh(Piece("Pillar", root, {0, -1 - pillarHeight * 0.5f, z}), pillar,
-                                  {SceneryMaterial(style, "pillar")});
+    auto& column = engine::SceneKit::AddMesh(
+        engine::SceneKit::Piece("Pillar", root, {0, -1 - pillarHeight * 0.5f, z}), pillar,
+        {SceneryMaterial(style, "pillar")});
     column.castShadows = false;
     column.receiveShadows = false;
   }
@@ -255,7 +249,7 @@ GameObject& BuildTrackScenery(GameObject& level, const SceneryStyle& style, floa
         const float scale = engine::Lerp(prop.minScale, prop.maxScale, random.Value());
         const float turn = random.Range(0, 360);
         const int variant = int(random.Range(0, 100));
-        GameObject& piece = Piece("Prop", root, {x, floor + prop.height, along});
+        GameObject& piece = engine::SceneKit::Piece("Prop", root, {x, floor + prop.height, along});
         piece.transform().SetLocalEulerAngles({0, turn, 0});
         piece.transform().SetLocalScale(Vec3(scale));
         auto& renderer = engine::SceneKit::AddMesh(piece, PropMesh(prop.kind),
