@@ -3,6 +3,7 @@
 #include "liveops/BackgroundCanvas.h"
 #include "platform/SceneKit.h"
 #include "platform/World.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 
 using engine::Color;
@@ -21,15 +22,19 @@ void Ridge(GameObject& parent, const Vec3& position, float size, float length, c
   engine::SceneKit::AddBox(ridge, {size, size, length}, color);
 }
 
-// One tree mesh for all, scaled: every tree draws in the same two batches.
+// One tree mesh for all, scaled: every tree draws in the same two batches. A dozen sides
+// a cylinder: a row of them stands in view all along the track.
 void Tree(GameObject& parent, const Vec3& position, float height) {
   constexpr float kHeight = 5;
+  constexpr int kSides = 12;
+  static const auto trunk = engine::MeshBuilder::Cylinder(0.25f, kHeight * 0.5f, kSides);
+  static const auto leaves = engine::MeshBuilder::Cylinder(kHeight * 0.3f, kHeight * 0.6f, kSides);
   GameObject& tree = engine::SceneKit::Piece("Tree", parent, position);
   tree.transform().SetLocalScale(Vec3(height / kHeight));
-  engine::SceneKit::AddCylinder(engine::SceneKit::Piece("Trunk", tree, {0, kHeight * 0.25f, 0}),
-                                0.25f, kHeight * 0.5f, kTrunk);
-  engine::SceneKit::AddCylinder(engine::SceneKit::Piece("Leaves", tree, {0, kHeight * 0.7f, 0}),
-                                kHeight * 0.3f, kHeight * 0.6f, kLeaves);
+  engine::SceneKit::AddMesh(engine::SceneKit::Piece("Trunk", tree, {0, kHeight * 0.25f, 0}), trunk,
+                            {engine::SceneKit::SharedLitMaterial(kTrunk)});
+  engine::SceneKit::AddMesh(engine::SceneKit::Piece("Leaves", tree, {0, kHeight * 0.7f, 0}), leaves,
+                            {engine::SceneKit::SharedLitMaterial(kLeaves)});
 }
 
 // Scenery neither casts nor takes the sun's shadows: wide planes far off would cost the

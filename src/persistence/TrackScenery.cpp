@@ -22,14 +22,16 @@ namespace mb = engine::MeshBuilder;
 namespace {
 
 constexpr float kPillarSpacing = 16;
+constexpr float kShortestPillar = 0.5f;  // a track lower than this sits on the land
 constexpr float kMaxSceneryLength = 10200;
 constexpr uint64_t kPlacementSeed = 7717;  // the scenery's own pattern
 
 SceneryStyle DayStyle() {
   SceneryStyle day;
+  // The game scene's backdrop plants its own row of trees 11 to 15 units out; these rows
+  // leave that stretch to it.
   day.props = {
       {SceneryPropKind::Bush, 7, 7.5f, 10, 0.7f, 1.2f, 0},
-      {SceneryPropKind::Tree, 9, 10, 17, 0.8f, 1.3f, 0},
       {SceneryPropKind::GiantCandle, 38, 15, 22, 0.8f, 1.2f, 0},
       {SceneryPropKind::Tree, 13, 19, 30, 1.0f, 1.6f, 0},
       {SceneryPropKind::Factory, 55, 32, 44, 0.9f, 1.3f, 0},
@@ -87,7 +89,7 @@ std::shared_ptr<engine::Mesh> PropMesh(SceneryPropKind kind) {
   static std::map<SceneryPropKind, std::shared_ptr<engine::Mesh>> cache;
   auto& mesh = cache[kind];
   if (mesh) return mesh;
-  const auto ball = mb::Sphere(1, 8, 3);  // low-poly: dozens stand in view at once
+  const auto ball = mb::Sphere(1, 7, 2);  // low-poly: dozens stand in view at once
   switch (kind) {
     case SceneryPropKind::Tree:
       mesh = mb::Join({{mb::Cylinder(0.2f, 1.6f, 6), mb::Pose({0, 0.8f, 0}), 0},
@@ -230,7 +232,7 @@ GameObject& BuildTrackScenery(GameObject& level, const SceneryStyle& style, floa
                   {mb::Box({1.8f, 0.3f, 1.8f}), mb::Pose({0, -pillarHeight * 0.5f + 0.15f, 0}), 0}},
                  "Pillar");
   }
-  for (float z = startZ + 4; z < endZ; z += kPillarSpacing) {
+  for (float z = startZ + 4; pillarHeight >= kShortestPillar && z < endZ; z += kPillarSpacing) {
     auto& column = engine::SceneKit::AddMesh(
         engine::SceneKit::Piece("Pillar", root, {0, -1 - pillarHeight * 0.5f, z}), pillar,
         {SceneryMaterial(style, "pillar")});

@@ -1,6 +1,7 @@
 #pragma once
-// The land the track runs through: a meadow far below, pillars under the track, kerbs along
-// its edges, and rows of props beside it (trees, giant candles, little factories, clouds).
+// The land the track runs through: a meadow below it (pillars under the track where it lies
+// deep), kerbs along its edges, and rows of props beside it (bushes, trees, giant candles,
+// little factories, clouds).
 // A style says what stands there and in which colours; a theme swaps the whole scenery by
 // naming another style (RegisterSceneryStyle, then the level's background picks it) or
 // restyles it through the style's shared materials (SceneryMaterial). Built as looks (see
@@ -44,7 +45,9 @@ struct SceneryStyle {
   engine::Color walls{0.97f, 0.9f, 0.8f, 1};
   engine::Color roofs{0.86f, 0.38f, 0.32f, 1};
   engine::Color clouds{1, 1, 1, 1};
-  float meadowDepth = 5;  // the meadow's level below the track's surface
+  // The meadow's level below the track's surface: just under the game scene's backdrop
+  // ground, which covers it there (the props stand on that ground); alone, it is the land.
+  float meadowDepth = 1.15f;
   std::vector<SceneryProp> props;
 };
 

@@ -1,6 +1,7 @@
 #include "backends/window/DrawPlan.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
 #include <set>
 #include <tuple>
 
@@ -79,6 +80,17 @@ bool Hidden(const engine::Material& m) {
          m.MainColor().a <= 0.001f;
 }
 
+// The box spans less than a pixel of a phone's screen in this view: a ribbon folded away to
+// nothing, a speck far off. A box reaching behind the eye is never that small.
+bool UnderAPixel(const engine::Bounds& box, const engine::Mat4& viewProj) {
+  constexpr float kPixel = 2.0f / 1024;  // of the view's height, which spans 2
+  const engine::Vec4 centre = viewProj * engine::Vec4(box.center, 1);
+  const float radius = glm::length(box.extents);
+  if (centre.w <= radius) return false;
+  const float heightScale = glm::length(engine::Vec3(glm::row(viewProj, 1)));
+  return 2 * radius * heightScale < kPixel * centre.w;
+}
+
 // Every sub-mesh has an opaque, shown material: the mesh casts as one piece.
 bool CastsWhole(size_t subMeshes, const std::vector<std::shared_ptr<engine::Material>>& materials) {
   if (subMeshes < 2 || materials.size() < subMeshes) return false;
@@ -132,7 +144,8 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
     const engine::Bounds box = mesh->Bounds().Transformed(model);
     // The box's nearest point to the camera, for the fog.
     const engine::Vec3 nearest = glm::clamp(cameraPosition, box.Min(), box.Max());
-    if (!frustum.Intersects(box) || glm::length(nearest - cameraPosition) > fogEnd) {
+    if (!frustum.Intersects(box) || glm::length(nearest - cameraPosition) > fogEnd ||
+        UnderAPixel(box, viewProj)) {
       ++_culled;
       return;
     }
@@ -174,9 +187,11 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
     }
   });
 
+  // Within a batch, near instances first: what they hide fails the depth test before it is
+  // shaded.
   auto key = [](const Item& a) {
     return std::make_tuple(a.queue, int(a.kind), a.look, a.axis.x, a.axis.y, a.axis.z, a.meshKey,
-                           a.subMesh, a.receiveShadows);
+                           a.subMesh, a.receiveShadows, a.distance);
   };
   std::sort(_opaqueItems.begin(), _opaqueItems.end(),
             [&key](const Item& a, const Item& b) { return key(a) < key(b); });
