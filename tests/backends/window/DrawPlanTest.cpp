@@ -81,10 +81,28 @@ TEST_F(DrawPlanTest, OnlyWhatTheCameraSeesIsDrawn) {
   auto& hidden = Add({0, 0, 12}, box, {Lit()});
   hidden.gameObject().SetActive(false);
   Add({0, 0, 14}, nullptr, {Lit()});  // no mesh
+  // Folded away to under a pixel (a ribbon before its candle is packaged)..
+  Add({1, 0, 10}, box, {Lit()}).transform().SetLocalScale(Vec3(0.0005f));
+  // ..while as small a thing right before the eye still shows.
+  Add({0, 0, 0.4f}, box, {Lit()}).transform().SetLocalScale(Vec3(0.01f));
   Plan();
-  EXPECT_EQ(Instances(plan.Opaque()), 1u);
-  EXPECT_EQ(plan.VisibleCount(), 1u);
-  EXPECT_EQ(plan.CulledCount(), 3u);
+  EXPECT_EQ(Instances(plan.Opaque()), 2u);
+  EXPECT_EQ(plan.VisibleCount(), 2u);
+  EXPECT_EQ(plan.CulledCount(), 4u);
+}
+
+TEST_F(DrawPlanTest, ABatchDrawsItsNearInstancesFirst) {
+  // Near first, so what they hide fails the depth test before it is shaded.
+  const auto wax = Lit();
+  for (float z : {30.0f, 10.0f, 50.0f, 20.0f}) Add({0, 0, z}, box, {wax});
+  Plan();
+  ASSERT_EQ(plan.Opaque().size(), 1u);
+  const DrawBatch& batch = plan.Opaque()[0];
+  ASSERT_EQ(batch.instanceCount, 4u);
+  for (uint32_t k = 1; k < batch.instanceCount; ++k) {
+    EXPECT_LT(plan.Instances()[batch.firstInstance + k - 1].model[3].z,
+              plan.Instances()[batch.firstInstance + k].model[3].z);
+  }
 }
 
 TEST_F(DrawPlanTest, TransparentRenderersDrawFarToNear) {

@@ -68,10 +68,6 @@ std::unique_ptr<Renderer> Renderer::Create(GlslDialect dialect, std::string* err
                               shaders::kFxaaFragment, error);
   if (!r->_fxaa) return nullptr;
   r->_fxaa->BindSampler("uScene", 0);
-  r->_upscale = GlProgram::Build("Upscale", dialect, "", shaders::kFullScreenVertex,
-                                 shaders::kUpscaleFragment, error);
-  if (!r->_upscale) return nullptr;
-  r->_upscale->BindSampler("uScene", 0);
   glGenBuffers(1, &r->_instanceBuffer);
   glGenVertexArrays(1, &r->_emptyVao);
   r->_cache = std::make_unique<GpuCache>(r->_instanceBuffer);
@@ -85,7 +81,6 @@ Renderer::~Renderer() {
   _cache.reset();
   _shadow.reset();
   DeleteTarget(_sceneTarget);
-  DeleteTarget(_smoothTarget);
   glDeleteBuffers(1, &_instanceBuffer);
   glDeleteVertexArrays(1, &_emptyVao);
 }
@@ -180,27 +175,18 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
 }
 
 void Renderer::Smooth(const Vec2& sceneSize, const Vec2& framebuffer) {
-  // One pass over the scene's own pixels (a software rasteriser pays as much for a pass that
-  // leaves most pixels alone). A smaller scene is smoothed at its own size and then scaled
-  // up with filtering, so the cost of both follows the scene's pixels, not the window's.
-  const bool scaled = sceneSize != framebuffer;
-  if (scaled) {
-    EnsureTarget(_smoothTarget, sceneSize, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, _smoothTarget.framebuffer);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-  glViewport(0, 0, GLsizei(sceneSize.x), GLsizei(sceneSize.y));
+  // One pass over the window's pixels smooths the scene and scales it up (a software
+  // rasteriser pays for every pass over the screen, and for every target it keeps).
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
+  glUseProgram(_fxaa->Id());
+  glUniform2f(_fxaa->Uniform("uSceneScale"), sceneSize.x / framebuffer.x,
+              sceneSize.y / framebuffer.y);
   DrawFullScreen(*_fxaa, _sceneTarget.color);
-  if (scaled) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
-    DrawFullScreen(*_upscale, _smoothTarget.color);
-  }
   glDepthMask(GL_TRUE);
   _surfaces->Invalidate();
 }

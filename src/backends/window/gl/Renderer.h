@@ -67,7 +67,7 @@ class Renderer {
   void DrawSky(const engine::Camera& camera, float aspect, const engine::RenderSettings& settings);
   void DrawSprites(const SpriteBuffer& sprites, const FrameLighting& lighting);
   void DrawUi(const engine::UIDrawList& ui, const engine::Vec2& framebuffer);
-  /// The scene texture onto the window, anti-aliased (and scaled up when drawn smaller).
+  /// The scene texture onto the window, anti-aliased and scaled up in one pass.
   void Smooth(const engine::Vec2& sceneSize, const engine::Vec2& framebuffer);
   /// A full-screen triangle of `program` reading `texture` on unit 0.
   void DrawFullScreen(const GlProgram& program, GLuint texture);
@@ -84,15 +84,13 @@ class Renderer {
   std::unique_ptr<GlProgram> _sky;
   std::unique_ptr<GlProgram> _sprite;
   std::unique_ptr<GlProgram> _fxaa;
-  std::unique_ptr<GlProgram> _upscale;
   std::unique_ptr<GpuCache> _cache;
   std::unique_ptr<SpriteRenderer> _spriteRenderer;
   std::unique_ptr<TextBatcher> _texts;
   ParticleBatcher _particles;
   GLuint _instanceBuffer = 0;
   GLuint _emptyVao = 0;
-  GpuRenderTarget _sceneTarget;   // the scene before smoothing, at the render scale
-  GpuRenderTarget _smoothTarget;  // a scaled scene after smoothing, before scaling up
+  GpuRenderTarget _sceneTarget;  // the scene before smoothing, at the render scale
   std::unique_ptr<ShadowMap> _shadow;
   const engine::Camera* _shadowCamera = nullptr;  // this frame's; not kept across frames
 

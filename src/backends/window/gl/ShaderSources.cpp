@@ -456,22 +456,23 @@ void main() {
 // Fast approximate anti-aliasing on the finished scene, cut down for a software rasteriser
 // (where every lookup of every pixel counts): the pixel and its four diagonal neighbours give
 // the brightness around it, and where it changes sharply the pixel is blended with the two
-// neighbours that lie along the edge. Five plain fetches a pixel, no filtered lookups.
+// neighbours that lie along the edge. The same pass scales a smaller scene up to the window:
+// each window pixel reads the scene where it falls and one scene texel diagonally off, all
+// five filtered (plain fetches there would leave the shadows' soft rims in a checker).
 const std::string_view kFxaaFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform vec2 uSceneScale;  // scene pixels per window pixel (1 when drawn at its own size)
 layout(location = 0) out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  // Drawn at the scene's own size. A filtered lookup costs a software rasteriser four
-  // fetches and their weights.
-  ivec2 p = ivec2(gl_FragCoord.xy);
-  ivec2 last = textureSize(uScene, 0) - 1;
-  vec3 nw = texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb;
-  vec3 ne = texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb;
-  vec3 sw = texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb;
-  vec3 se = texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb;
-  vec3 m = texelFetch(uScene, p, 0).rgb;
+  vec2 texel = 1.0 / vec2(textureSize(uScene, 0));
+  vec2 uv = gl_FragCoord.xy * uSceneScale * texel;
+  vec3 nw = texture(uScene, uv + vec2(-texel.x, texel.y)).rgb;
+  vec3 ne = texture(uScene, uv + texel).rgb;
+  vec3 sw = texture(uScene, uv - texel).rgb;
+  vec3 se = texture(uScene, uv + vec2(texel.x, -texel.y)).rgb;
+  vec3 m = texture(uScene, uv).rgb;
   float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
@@ -489,14 +490,6 @@ void main() {
   float noise = fract(52.9829189 * fract(dot(px, vec2(0.06711056, 0.00583715)))) - 0.5;
   fragColor = vec4(c + noise / 255.0, 1.0);
 }
-)";
-
-// A smaller scene scaled up to the window: one filtered lookup a pixel.
-const std::string_view kUpscaleFragment = R"(
-in vec2 vUv;
-uniform sampler2D uScene;
-layout(location = 0) out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace window::shaders

@@ -44,7 +44,6 @@ extern const std::string_view kFullScreenVertex;
 /// Anti-aliasing of the finished scene ("uScene"), drawn at the scene's own size.
 extern const std::string_view kFxaaFragment;
 /// A scene texture ("uScene") stretched over the window with filtering.
-extern const std::string_view kUpscaleFragment;
 /// Coloured, textured quads: 3D text, particles and UI (an orthographic matrix, no fog).
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
