@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "candles/CandleDropper.h"
+#include "candles/StationFixture.h"
 #include "candles/StationGainText.h"
+#include "platform/Input.h"
+#include "platform/SceneKit.h"
+#include "platform/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Text3D.h"
 #include "progression/ColorPaletteManager.h"
-#include "candles/StationFixture.h"
 
 namespace {
 
@@ -209,6 +213,38 @@ TEST(StationGainTextTest, PopsUpAtOneAndAHalfAndShrinksAndFadesOverTheDuration) 
   gain.AddToText(7);
   EXPECT_EQ(gain.text->Text(), "+12$");
   EXPECT_FLOAT_EQ(gain.textOnScreenTime, 0);
+}
+
+TEST(StationGainTextTest, TheSumsOfStationsCloseTogetherStackInsteadOfCovering) {
+  engine::World world;
+  engine::GameObject& eye = world.CreateGameObject("Main Camera");
+  engine::SceneKit::AddCamera(eye);
+  eye.transform().SetPosition({0, 4, -12});
+  // Two stations one behind the other, and one well off to the side.
+  std::vector<std::unique_ptr<StationGainText>> gains;
+  for (const engine::Vec3& at :
+       {engine::Vec3(0, 0, 10), engine::Vec3(0.3f, 0, 12), engine::Vec3(-30, 0, 10)}) {
+    engine::GameObject& station = world.CreateGameObject("Station");
+    station.transform().SetPosition(at);
+    engine::GameObject& label = world.CreateGameObject("Label", &station.transform());
+    auto& text = label.AddComponent<engine::Text3D>();
+    text.screenHeight = 0.05f;
+    gains.push_back(std::make_unique<StationGainText>());
+    gains.back()->text = text;
+    gains.back()->clearHeight = 2;
+    gains.back()->AddToText(10);
+    gains.back()->Tick(1, 0.016f);
+  }
+  const engine::Camera& camera = *engine::Camera::Main();
+  auto screen = [&](int i) {
+    return camera.WorldToScreenPoint(gains[size_t(i)]->text->transform().Position());
+  };
+  auto lift = [&](int i) { return gains[size_t(i)]->text->transform().LocalPosition().y; };
+  // Each label is 0.05 of the screen's height at scale 1, popped up to 1.5: the far one of
+  // the pair sits that high above the near one.
+  EXPECT_GT(screen(1).y - screen(0).y, 0.07f * engine::Input::ScreenSize().y);
+  EXPECT_GT(lift(1), lift(0));
+  EXPECT_FLOAT_EQ(lift(2), lift(0));  // alone, where it always stood
 }
 
 }  // namespace
