@@ -141,24 +141,31 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
     screen = _sceneTarget.framebuffer;
   }
 
+  world.renderScene().SortedCameras(_cameras);
+  // The sun casts shadows for the camera that shows the game. Its map and the render
+  // textures are drawn before the screen is touched: a software rasteriser that leaves a
+  // target half drawn finishes that part on its own and reads it back in afterwards.
+  _shadowCamera = engine::Camera::Main();
+  if (_shadowCamera &&
+      (_shadowCamera->targetTexture || hidden ||
+       std::find(_cameras.begin(), _cameras.end(), _shadowCamera) == _cameras.end())) {
+    _shadowCamera = nullptr;
+  }
+  if (_shadowCamera) DrawShadowCasters(*_shadowCamera, sceneSize.x / sceneSize.y);
+  for (engine::Camera* camera : _cameras) {
+    if (!camera->targetTexture) continue;
+    const GpuRenderTarget& target = _cache->Target(camera->targetTexture);
+    DrawCamera(*camera, target.framebuffer, Vec2(target.width, target.height), settings, time);
+  }
+
   // Whatever no camera covers shows the sky colour.
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
   glViewport(0, 0, GLsizei(sceneSize.x), GLsizei(sceneSize.y));
   glDepthMask(GL_TRUE);
   glClearColor(settings.skyColor.r, settings.skyColor.g, settings.skyColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  world.renderScene().SortedCameras(_cameras);
-  // The sun casts shadows for the camera that shows the game.
-  _shadowCamera = engine::Camera::Main();
-  if (_shadowCamera && _shadowCamera->targetTexture) _shadowCamera = nullptr;
   for (engine::Camera* camera : _cameras) {
-    if (camera->targetTexture) {
-      const GpuRenderTarget& target = _cache->Target(camera->targetTexture);
-      DrawCamera(*camera, target.framebuffer, Vec2(target.width, target.height), settings, time);
-    } else if (!hidden) {
-      DrawCamera(*camera, screen, sceneSize, settings, time);
-    }
+    if (!camera->targetTexture && !hidden) DrawCamera(*camera, screen, sceneSize, settings, time);
   }
   if (offscreen && aa) {
     Smooth(sceneSize, framebuffer);
@@ -251,14 +258,11 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
   const Frustum frustum = Frustum::FromMatrix(viewProj);
   engine::RenderScene& scene = engine::World::Current().renderScene();
 
-  if (&camera == _shadowCamera) {
-    DrawShadowCasters(camera, aspect);
+  if (&camera == _shadowCamera) {  // its map was drawn at the start of the frame
     lighting.shadowMap = _shadow->DepthTexture();
     lighting.shadowMatrix = _shadow->ShadowMatrix();
     lighting.shadowTexel = _shadow->TexelSize();
     lighting.shadowStep = 1.0f / float(ShadowMap::kSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
   }
   const float fogEnd = settings.fog && settings.fogEnd > settings.fogStart
                            ? settings.fogEnd
