@@ -218,7 +218,7 @@ bool Renderer::CoversScreen(const engine::UIDrawList& ui) {
 }
 
 float Renderer::SceneShare(const Vec2& framebuffer) {
-  // A phone-sized window draws its scene at four fifths of its pixels on a side and scales
+  // A phone-sized window draws its scene at seven tenths of its pixels on a side and scales
   // it up: the 3-D scene is most of the frame's cost, and the HUD and menus over it keep
   // their full sharpness. Small windows (tests, previews) draw at full size.
   return framebuffer.x * framebuffer.y > kFullSharpPixels ? kSceneShare : 1.0f;

@@ -38,7 +38,7 @@ struct RenderStats {
 
 class Renderer {
  public:
-  static constexpr float kSceneShare = 0.8f;
+  static constexpr float kSceneShare = 0.7f;
   static constexpr float kFullSharpPixels = 400 * 700;
 
   /// Needs a current GL context; on a shader error fills `error` and returns null.
