@@ -187,11 +187,12 @@ void DressSaw(GameObject& station, GameObject& disc, float radius) {
     looks::Draw(blur, blurMesh, {blurMaterial}).castShadows = false;
   }
 
-  // Sparks where the teeth come up out of the slot, thrown towards the runner.
-  engine::ParticleSettings s = Looping(60, 48);
-  s.startLifetime = {0.2f, 0.5f};
-  s.startSpeed = {4, 8};
-  s.startSize = {0.1f, 0.18f};
+  // Sparks where the teeth come up out of the slot, thrown towards the runner in a fan that
+  // reads from far off: the blade stands along the track, so the camera sees it edge-on.
+  engine::ParticleSettings s = Looping(110, 72);
+  s.startLifetime = {0.25f, 0.55f};
+  s.startSpeed = {4, 9};
+  s.startSize = {0.14f, 0.26f};
   s.startColor = Color{1, 0.85f, 0.4f, 1};
   s.endTint = Color{1, 0.35f, 0.1f, 1};
   s.spreadAngle = 30;
