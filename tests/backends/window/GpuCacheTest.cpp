@@ -150,6 +150,12 @@ TEST_F(GpuCacheTest, TexturesAndRenderTargetsFollowTheirVersions) {
   preview->Resize(128, 96);
   EXPECT_EQ(cache.Target(preview).height, 96);
   EXPECT_NE(cache.TargetColor(preview.get()), 0u);
+  // Left undrawn (a closed shop's preview), it gives its storage back, and gets it again
+  // when a camera draws into it.
+  for (uint64_t k = 0; k <= window::GpuCache::kIdleTargetFrames; ++k) cache.Collect();
+  EXPECT_EQ(cache.TargetColor(preview.get()), 0u);
+  EXPECT_EQ(cache.Target(preview).height, 96);
+  EXPECT_NE(cache.TargetColor(preview.get()), 0u);
   texture.reset();
   preview.reset();
   cache.Collect();

@@ -225,10 +225,11 @@ const GpuRenderTarget& GpuCache::Target(const std::shared_ptr<engine::RenderText
     entry.owner = texture;
     entry.version = 0;
   }
-  if (entry.version != texture->Version()) {
+  if (entry.version != texture->Version() || !entry.gpu.framebuffer) {
     Build(*texture, entry.gpu);
     entry.version = texture->Version();
   }
+  entry.usedFrame = _frame;
   return entry.gpu;
 }
 
@@ -267,6 +268,11 @@ void GpuCache::Collect() {
   Sweep(_meshes, [](GpuMesh& gpu) { Release(gpu); });
   Sweep(_textures, [](GpuTexture& gpu) { Release(gpu); });
   Sweep(_targets, [](GpuRenderTarget& gpu) { Release(gpu); });
+  // A closed shop's preview keeps no pixels.
+  ++_frame;
+  for (auto& [key, entry] : _targets) {
+    if (entry.gpu.framebuffer && _frame - entry.usedFrame > kIdleTargetFrames) Release(entry.gpu);
+  }
 }
 
 GpuCacheStats GpuCache::Stats() const {

@@ -63,8 +63,11 @@ class GpuCache {
   /// The colour texture of a render texture that has been drawn into; 0 before that.
   GLuint TargetColor(const engine::RenderTexture* texture) const;
 
-  /// Frees the copies of objects that no longer exist. Once a frame.
+  /// Frees the copies of objects that no longer exist, and the storage of render targets
+  /// no camera has drawn into for kIdleTargetFrames (built again when next drawn). Once a
+  /// frame.
   void Collect();
+  static constexpr uint64_t kIdleTargetFrames = 120;
   GpuCacheStats Stats() const;
 
  private:
@@ -73,6 +76,7 @@ class GpuCache {
     std::weak_ptr<T> owner;
     uint64_t version = 0;
     Gpu gpu;
+    uint64_t usedFrame = 0;  // render targets: the frame a camera last drew into it
   };
   struct GpuTexture {
     GLuint name = 0;
@@ -98,6 +102,7 @@ class GpuCache {
       _targets;
   std::vector<float> _staging;
   uint64_t _uploads = 0;
+  uint64_t _frame = 0;  // Collect calls
 };
 
 }  // namespace window
