@@ -65,7 +65,22 @@ std::unique_ptr<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, std
   programs->_caster = GlProgram::Build("ShadowCaster", dialect, "", shaders::kSurfaceVertex,
                                        shaders::kDepthFragment, error);
   if (!programs->_caster) return nullptr;
+  // One texel of the farthest depth: every comparison with it finds sun.
+  glGenTextures(1, &programs->_sunEverywhere);
+  glBindTexture(GL_TEXTURE_2D, programs->_sunEverywhere);
+  const uint16_t farthest = 0xffff;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 1, 1, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_SHORT, &farthest);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
   return programs;
+}
+
+SurfacePrograms::~SurfacePrograms() {
+  if (_sunEverywhere) glDeleteTextures(1, &_sunEverywhere);
 }
 
 void SurfacePrograms::ApplyLighting(GlProgram& p, const FrameLighting& l) {
@@ -93,7 +108,7 @@ void SurfacePrograms::BeginView(const FrameLighting& lighting) {
   _lighting = lighting;
   _lit.fill(false);
   glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
+  glBindTexture(GL_TEXTURE_2D, lighting.shadowMap ? lighting.shadowMap : _sunEverywhere);
   glActiveTexture(GL_TEXTURE0);
   _current = nullptr;
   _material = nullptr;
@@ -119,7 +134,9 @@ bool SurfacePrograms::TakesShadows(SurfaceKind kind) {
 
 void SurfacePrograms::Bind(SurfaceKind kind, const engine::Material& m, const GpuMesh& mesh,
                            uint32_t subMesh, bool receiveShadows, GpuCache& cache) {
-  const bool shadows = receiveShadows && _lighting.shadowMap && TakesShadows(kind);
+  // A view without a map (a render texture's) reads the map that is sunny everywhere, so it
+  // shares the programs of the screen's view instead of compiling twins of its own.
+  const bool shadows = receiveShadows && TakesShadows(kind);
   const size_t slot = size_t(kind) * 2 + (shadows ? 1 : 0);
   if (!_programs[slot]) {
     std::string error;

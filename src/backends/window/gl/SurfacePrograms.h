@@ -34,6 +34,9 @@ class SurfacePrograms {
   /// Builds the Lit look and the caster now, the other looks when first drawn; on a shader
   /// error fills `error` and returns null.
   static std::unique_ptr<SurfacePrograms> Build(GlslDialect dialect, std::string* error);
+  ~SurfacePrograms();
+  SurfacePrograms(const SurfacePrograms&) = delete;
+  SurfacePrograms& operator=(const SurfacePrograms&) = delete;
 
   /// Starts a camera's view: programs pick the lighting up when first used in it.
   void BeginView(const FrameLighting& lighting);
@@ -45,7 +48,8 @@ class SurfacePrograms {
   }
   /// Makes `kind` current (with the view's lighting) and binds `material` and the mesh's
   /// extent to it. Cheap when nothing changed since the last call. The shadowed variant is
-  /// used when the view has a shadow map, the batch takes shadows and the look does.
+  /// used when the batch takes shadows and the look does (in a view without a shadow map it
+  /// finds sun everywhere).
   static bool TakesShadows(SurfaceKind kind);
   void Bind(SurfaceKind kind, const engine::Material& material, const GpuMesh& mesh,
             uint32_t subMesh, bool receiveShadows, GpuCache& cache);
@@ -62,6 +66,7 @@ class SurfacePrograms {
   // Each look without and with shadows.
   std::array<std::unique_ptr<GlProgram>, size_t(SurfaceKind::Count) * 2> _programs;
   std::unique_ptr<GlProgram> _caster;
+  GLuint _sunEverywhere = 0;  // the shadow map of views that have none
   GlslDialect _dialect{};
   std::array<bool, size_t(SurfaceKind::Count) * 2> _lit{};
   FrameLighting _lighting;
