@@ -262,7 +262,6 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
     lighting.shadowMap = _shadow->DepthTexture();
     lighting.shadowMatrix = _shadow->ShadowMatrix();
     lighting.shadowTexel = _shadow->TexelSize();
-    lighting.shadowStep = 1.0f / float(ShadowMap::kSize);
   }
   const float fogEnd = settings.fog && settings.fogEnd > settings.fogStart
                            ? settings.fogEnd

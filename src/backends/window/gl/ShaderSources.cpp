@@ -144,7 +144,6 @@ uniform vec4 uDarkColor;    // wax pool
 uniform vec4 uWaveColor;
 
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowStep;  // one texel of the shadow map, in its texture space
 
 layout(location = 0) out vec4 fragColor;
 
@@ -157,10 +156,9 @@ vec3 Fog(vec3 color) {
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
 // How much of the sun reaches this point: one filtered lookup in the sun's depth map (a 2x2
-// soft test), nudged by half a texel in a pattern that turns over each 2x2 block of pixels,
-// so neighbouring pixels together see a wider edge and a shadow's rim fades instead of
-// stepping; full sun at the edge of the shadowed stretch. Programs built without SHADOWS
-// skip it: a software rasteriser pays for a lookup behind any branch.
+// soft test, a rim a few pixels wide at play distance); full sun at the edge of the shadowed
+// stretch. Programs built without SHADOWS skip it: a software rasteriser pays for a lookup
+// behind any branch.
 float Sun() {
 #if !defined(SHADOWS)
   return 1.0;
@@ -169,9 +167,7 @@ float Sun() {
   vec2 edge = abs(c.xy * 2.0 - 1.0);
   float fade = smoothstep(0.8, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || c.z >= 1.0) return 1.0;
-  vec2 cell = mod(floor(gl_FragCoord.xy), 2.0);
-  vec2 nudge = (vec2(cell.x, abs(cell.x - cell.y)) - 0.5) * uShadowStep;
-  float lit = texture(uShadowMap, vec3(c.xy + nudge, c.z));
+  float lit = texture(uShadowMap, c);
   return mix(lit, 1.0, fade);
 #endif
 }
@@ -457,8 +453,8 @@ void main() {
 // (where every lookup of every pixel counts): the pixel and its four diagonal neighbours give
 // the brightness around it, and where it changes sharply the pixel is blended with the two
 // neighbours that lie along the edge. The same pass scales a smaller scene up to the window:
-// each window pixel reads the scene where it falls and one scene texel diagonally off, all
-// five filtered (plain fetches there would leave the shadows' soft rims in a checker).
+// each window pixel reads the scene where it falls, filtered, and the diagonal neighbours of
+// that scene texel plainly.
 const std::string_view kFxaaFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -466,13 +462,15 @@ uniform vec2 uSceneScale;  // scene pixels per window pixel (1 when drawn at its
 layout(location = 0) out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  vec2 texel = 1.0 / vec2(textureSize(uScene, 0));
-  vec2 uv = gl_FragCoord.xy * uSceneScale * texel;
-  vec3 nw = texture(uScene, uv + vec2(-texel.x, texel.y)).rgb;
-  vec3 ne = texture(uScene, uv + texel).rgb;
-  vec3 sw = texture(uScene, uv - texel).rgb;
-  vec3 se = texture(uScene, uv + vec2(texel.x, -texel.y)).rgb;
-  vec3 m = texture(uScene, uv).rgb;
+  vec2 q = gl_FragCoord.xy * uSceneScale;
+  ivec2 p = ivec2(q);
+  ivec2 size = textureSize(uScene, 0);
+  ivec2 last = size - 1;
+  vec3 nw = texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb;
+  vec3 ne = texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb;
+  vec3 sw = texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+  vec3 se = texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb;
+  vec3 m = texture(uScene, q / vec2(size)).rgb;
   float lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se), lm = Luma(m);
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));

@@ -95,7 +95,6 @@ void SurfacePrograms::ApplyLighting(GlProgram& p, const FrameLighting& l) {
   glUniform1f(p.Uniform("uTime"), l.time);
   glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(l.shadowMatrix));
   glUniform1f(p.Uniform("uShadowTexel"), l.shadowTexel);
-  glUniform1f(p.Uniform("uShadowStep"), l.shadowStep);
 }
 
 void SurfacePrograms::BindCaster(const engine::Mat4& lightViewProj) {

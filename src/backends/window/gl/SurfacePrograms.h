@@ -25,8 +25,7 @@ struct FrameLighting {
   // The sun's shadow map, when this view has one.
   GLuint shadowMap = 0;
   engine::Mat4 shadowMatrix{1};
-  float shadowTexel = 0.1f;        // world units
-  float shadowStep = 1.0f / 1024;  // one texel in the map's texture space
+  float shadowTexel = 0.1f;  // world units
 };
 
 class SurfacePrograms {
