@@ -124,7 +124,24 @@ bool Frustum::Intersects(const engine::Bounds& box) const {
   return true;
 }
 
+void FrameRenderers::Gather(engine::RenderScene& scene) {
+  _entries.clear();
+  scene.Renderers().ForEach([&](engine::MeshRenderer& renderer) {
+    const auto* filter = renderer.gameObject().GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->SharedMesh() || filter->SharedMesh()->SubMeshes().empty()) return;
+    const std::shared_ptr<engine::Mesh>& mesh = filter->SharedMesh();
+    const engine::Mat4 model = renderer.transform().LocalToWorldMatrix();
+    _entries.push_back({&renderer, &mesh, model, mesh->Bounds().Transformed(model)});
+  });
+}
+
 void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
+                     const engine::Vec3& cameraPosition, Pass pass, float fogEnd) {
+  _gathered.Gather(scene);
+  Build(_gathered, viewProj, cameraPosition, pass, fogEnd);
+}
+
+void DrawPlan::Build(const FrameRenderers& renderers, const engine::Mat4& viewProj,
                      const engine::Vec3& cameraPosition, Pass pass, float fogEnd) {
   const bool casters = pass == Pass::ShadowCasters;
   _opaqueItems.clear();
@@ -133,21 +150,19 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
   _visible = 0;
   _culled = 0;
   const Frustum frustum = Frustum::FromMatrix(viewProj);
-  scene.Renderers().ForEach([&](engine::MeshRenderer& renderer) {
-    if (casters && !renderer.castShadows) return;
-    const auto* filter = renderer.gameObject().GetComponent<engine::MeshFilter>();
-    if (!filter || !filter->SharedMesh()) return;
-    const std::shared_ptr<engine::Mesh>& mesh = filter->SharedMesh();
+  for (const FrameRenderers::Entry& entry : renderers.Entries()) {
+    const engine::MeshRenderer& renderer = *entry.renderer;
+    if (casters && !renderer.castShadows) continue;
+    const std::shared_ptr<engine::Mesh>& mesh = *entry.mesh;
     const auto& subMeshes = mesh->SubMeshes();
-    if (subMeshes.empty()) return;
-    const engine::Mat4 model = renderer.transform().LocalToWorldMatrix();
-    const engine::Bounds box = mesh->Bounds().Transformed(model);
+    const engine::Mat4& model = entry.model;
+    const engine::Bounds& box = entry.box;
     // The box's nearest point to the camera, for the fog.
     const engine::Vec3 nearest = glm::clamp(cameraPosition, box.Min(), box.Max());
     if (!frustum.Intersects(box) || glm::length(nearest - cameraPosition) > fogEnd ||
         UnderAPixel(box, viewProj)) {
       ++_culled;
-      return;
+      continue;
     }
     ++_visible;
     const uint32_t modelIndex = uint32_t(_models.size());
@@ -158,7 +173,7 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
       // Depth needs no materials: a solid made of many coloured parts casts in one draw.
       _opaqueItems.push_back({0, SurfaceKind::Lit, nullptr, nullptr, engine::Vec4(0), mesh.get(),
                               &mesh, DrawBatch::kWholeMesh, true, distance, modelIndex});
-      return;
+      continue;
     }
     for (size_t i = 0; i < subMeshes.size() && i < materials.size(); ++i) {
       const engine::Material* material = materials[i].get();
@@ -185,7 +200,7 @@ void DrawPlan::Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
                 modelIndex};
       (material->IsTransparent() ? _transparentItems : _opaqueItems).push_back(item);
     }
-  });
+  }
 
   // Within a batch, near instances first: what they hide fails the depth test before it is
   // shaded.

@@ -72,6 +72,25 @@ struct DrawBatch {
   engine::Vec4 axis{0};
 };
 
+/// The frame's drawable renderers with their world matrices and boxes, gathered once and
+/// shared by every plan of the frame (the sun's casters and each camera's view). Valid until
+/// the scene changes.
+class FrameRenderers {
+ public:
+  struct Entry {
+    engine::MeshRenderer* renderer;
+    const std::shared_ptr<engine::Mesh>* mesh;  // the filter's, never empty
+    engine::Mat4 model;
+    engine::Bounds box;  // in the world
+  };
+  /// The enabled renderers that have a mesh with sub-meshes.
+  void Gather(engine::RenderScene& scene);
+  const std::vector<Entry>& Entries() const { return _entries; }
+
+ private:
+  std::vector<Entry> _entries;
+};
+
 class DrawPlan {
  public:
   enum class Pass {
@@ -81,6 +100,10 @@ class DrawPlan {
   };
   /// Collects the enabled renderers that `viewProj` sees, closer than `fogEnd` (beyond it a
   /// renderer is all fog, the colour of the sky behind it). Reuses its storage between frames.
+  void Build(const FrameRenderers& renderers, const engine::Mat4& viewProj,
+             const engine::Vec3& cameraPosition, Pass pass = Pass::Camera,
+             float fogEnd = std::numeric_limits<float>::infinity());
+  /// The same, gathering the scene's renderers first.
   void Build(engine::RenderScene& scene, const engine::Mat4& viewProj,
              const engine::Vec3& cameraPosition, Pass pass = Pass::Camera,
              float fogEnd = std::numeric_limits<float>::infinity());
@@ -108,6 +131,7 @@ class DrawPlan {
   };
   void Batch(std::vector<Item>& items, std::vector<DrawBatch>& out);
 
+  FrameRenderers _gathered;  // for the Build that gathers itself
   std::vector<Item> _opaqueItems;
   std::vector<Item> _transparentItems;
   std::vector<engine::Mat4> _models;

@@ -142,6 +142,7 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
   }
 
   world.renderScene().SortedCameras(_cameras);
+  _renderers.Gather(world.renderScene());
   // The sun casts shadows for the camera that shows the game. Its map and the render
   // textures are drawn before the screen is touched: a software rasteriser that leaves a
   // target half drawn finishes that part on its own and reads it back in afterwards.
@@ -266,7 +267,7 @@ void Renderer::DrawCamera(engine::Camera& camera, GLuint framebuffer, const Vec2
   const float fogEnd = settings.fog && settings.fogEnd > settings.fogStart
                            ? settings.fogEnd
                            : std::numeric_limits<float>::infinity();
-  _plan.Build(scene, viewProj, lighting.cameraPosition, DrawPlan::Pass::Camera, fogEnd);
+  _plan.Build(_renderers, viewProj, lighting.cameraPosition, DrawPlan::Pass::Camera, fogEnd);
   _stats.visibleRenderers += _plan.VisibleCount();
   _stats.culledRenderers += _plan.CulledCount();
   UploadInstances(_plan);
@@ -336,8 +337,7 @@ void Renderer::UploadInstances(const DrawPlan& plan) {
 
 void Renderer::DrawShadowCasters(const engine::Camera& camera, float aspect) {
   _shadow->Fit(camera, aspect, kTowardsSun);
-  engine::RenderScene& scene = engine::World::Current().renderScene();
-  _casters.Build(scene, _shadow->LightViewProj(), camera.transform().Position(),
+  _casters.Build(_renderers, _shadow->LightViewProj(), camera.transform().Position(),
                  DrawPlan::Pass::ShadowCasters);
   UploadInstances(_casters);
   _shadow->BeginCasters();

@@ -94,6 +94,7 @@ class Renderer {
   std::unique_ptr<ShadowMap> _shadow;
   const engine::Camera* _shadowCamera = nullptr;  // this frame's; not kept across frames
 
+  FrameRenderers _renderers;  // this frame's, shared by its plans
   DrawPlan _plan;
   DrawPlan _casters;
   SpriteBuffer _sprites;
