@@ -7,6 +7,7 @@
 
 #include "candles/PriceManager.h"
 #include "core/ControlNames.h"
+#include "core/widgets/ScreenKit.h"
 #include "levelend/BrandFonts.h"
 #include "levelend/BrandNamingRenderer.h"
 #include "levelend/BusinessController.h"
@@ -56,9 +57,8 @@ const Color kRoofs[kStoreCount] = {{0.78f, 0.3f, 0.42f, 1},
                                    {0.2f, 0.55f, 0.47f, 1},
                                    {0.42f, 0.3f, 0.7f, 1},
                                    {0.85f, 0.5f, 0.18f, 1}};
-const Color kInk{0.16f, 0.12f, 0.22f, 1};
-const Color kWhite{1, 1, 1, 1};
-const Color kGold{1.0f, 0.8f, 0.25f, 1};
+// The signs' ink and white are the screens' own; the coins and the name board a warmer gold.
+const Color kStreetGold{1.0f, 0.8f, 0.25f, 1};
 const Color kBuyGreen{0.3f, 0.78f, 0.36f, 1};
 const Color kVideoPurple{0.55f, 0.35f, 0.9f, 1};
 
@@ -141,7 +141,8 @@ Store BuildStore(GameObject& plot, int index) {
   engine::SceneKit::AddBox(awning, size(kWidth + 0.1f, 0.08f, 0.6f), kRoofs[index]);
   engine::SceneKit::AddBox(Part("SignBoard", building, at(0, 1.95f, front - 0.03f)),
                            size(2.4f, 0.6f, 0.06f), Color{1.0f, 0.97f, 0.9f, 1});
-  store.brandName = &Label(building, "BrandName", "", 1.3f, kInk, at(0, 1.95f, front - 0.08f));
+  store.brandName =
+      &Label(building, "BrandName", "", 1.3f, ScreenKit::kInk, at(0, 1.95f, front - 0.08f));
 
   // Where the chain's candles land: in a row along the shop window.
   for (int k = 0; k < BusinessController::kPointsPerStore; ++k) {
@@ -158,7 +159,7 @@ Store BuildStore(GameObject& plot, int index) {
   coins.settings.startLifetime = {0.8f, 1.2f};
   coins.settings.startSpeed = {3, 5};
   coins.settings.startSize = {0.18f, 0.3f};
-  coins.settings.startColor = kGold;
+  coins.settings.startColor = kStreetGold;
   coins.settings.gravityModifier = 0.8f;
   coins.settings.spreadAngle = 40;
   coins.settings.emitRadius = 0.3f;
@@ -210,26 +211,26 @@ StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
         StoreButton(ControlNames::kStoreVideoButton + std::to_string(s), plot, kVideoPurple);
     static const auto play =
         UprightPrism({{-0.16f, -0.2f}, {0.22f, 0}, {-0.16f, 0.2f}}, 0.06f, "PlayIcon");
-    Draw(Upright(Part("PlayIcon", video, Vec3(-0.55f, 0, labelZ))), play, kWhite);
+    Draw(Upright(Part("PlayIcon", video, Vec3(-0.55f, 0, labelZ))), play, ScreenKit::kWhite);
     business.rewardedAmountTexts.emplace_back(
-        Label(video, "Counter", "0/0", 5, kWhite, Vec3(0.25f, 0, labelZ)));
+        Label(video, "Counter", "0/0", 5, ScreenKit::kWhite, Vec3(0.25f, 0, labelZ)));
     video.AddComponent<ObjectButton>().AddListener(business, &BusinessController::WatchAdForStore,
                                                    s);
 
     GameObject& buy =
         StoreButton(ControlNames::kStoreBuyButton + std::to_string(s), plot, kBuyGreen);
-    Label(buy, "Caption", "<b>BUY</b>", 5.5f, kWhite, Vec3(0, 0, labelZ));
+    Label(buy, "Caption", "<b>BUY</b>", 5.5f, ScreenKit::kWhite, Vec3(0, 0, labelZ));
     buy.AddComponent<ObjectButton>().AddListener(business,
                                                  &BusinessController::BuyStoreButtonClicked, s);
     business.buttons.emplace_back(video);
     business.buttons.emplace_back(buy);
 
     // The price over the buttons, behind a coin.
-    engine::Text3D& priceText = Label(plot, "Price", "", 6, kInk, Vec3(-0.45f, 2.1f, 0));
+    engine::Text3D& priceText = Label(plot, "Price", "", 6, ScreenKit::kInk, Vec3(-0.45f, 2.1f, 0));
     priceText.alignment = engine::TextAlignment::Left;
     GameObject& coin = Part("Coin", priceText.gameObject(), Vec3(-0.4f, 0, 0));
     coin.transform().SetLocalEulerAngles({90, 0, 0});
-    engine::SceneKit::AddCylinder(coin, 0.28f, 0.08f, kGold);
+    engine::SceneKit::AddCylinder(coin, 0.28f, 0.08f, kStreetGold);
     business.priceTexts.emplace_back(priceText);
     // The street shows what is for sale once it knows the money and the bought stores, and
     // takes presses only while it is on screen (the session enables its buttons then).
@@ -252,7 +253,7 @@ StoreStreet BuildStoreStreet(engine::GameObject& street, GameSettings* settings,
   GameObject& board = Part("Board", sign, Vec3(0, 1.0f, 0));
   board.transform().SetLocalEulerAngles({20, 0, 0});
   engine::SceneKit::AddBox(board, Vec3(4.4f, 1.0f, 0.15f), Color{0.3f, 0.2f, 0.36f, 1});
-  engine::Text3D& name = Label(board, "Name", "", 8, kGold, Vec3(0, 0, -0.1f));
+  engine::Text3D& name = Label(board, "Name", "", 8, kStreetGold, Vec3(0, 0, -0.1f));
   BrandNamingRenderer& renderer = sign.AddComponent<BrandNamingRenderer>();
   renderer.signText = name;
   renderer.fonts = BrandFonts::Families();

@@ -17,7 +17,7 @@ struct Trace {
   std::vector<int> marks;
 };
 
-Routine Sequence(Trace& trace, bool& flag) {
+Routine EachWait(Trace& trace, bool& flag) {
   trace.marks.push_back(0);
   co_await NextFrame{};
   trace.marks.push_back(1);
@@ -42,7 +42,7 @@ class CoroutineTest : public testing::Test {
 TEST_F(CoroutineTest, WaitsResumeInOrder) {
   Trace trace;
   bool flag = false;
-  host->StartCoroutine(Sequence(trace, flag));
+  host->StartCoroutine(EachWait(trace, flag));
   EXPECT_EQ(trace.marks, (std::vector<int>{0})) << "runs at once up to the first wait";
   world.Step(0.1f);
   EXPECT_EQ(trace.marks.size(), 2u);
