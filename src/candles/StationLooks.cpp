@@ -99,8 +99,8 @@ engine::MeshRenderer& Draw(GameObject& object, std::shared_ptr<engine::Mesh> mes
   return renderer;
 }
 
-engine::Text3D& GainLabel(GameObject& station, float height) {
-  GameObject& label = Part("GainText", station, Vec3(0, height, 0));
+void AddGainLabel(StationGainText& gain, GameObject& station, float clearHeight) {
+  GameObject& label = Part("GainText", station, Vec3(0, clearHeight, 0));
   engine::Text3D& text = label.AddComponent<engine::Text3D>();
   text.color = Color{0.2f, 0.85f, 0.3f, 1};
   text.fontSize = 40;
@@ -108,7 +108,8 @@ engine::Text3D& GainLabel(GameObject& station, float height) {
   // screen however near the camera is, so a gate right under the camera does not fill it.
   text.screenHeight = kGainTextScreenShare / 1.5f;
   label.SetActive(false);
-  return text;
+  gain.text = text;
+  gain.clearHeight = clearHeight;
 }
 
 engine::ParticleEffect& Puff(GameObject& parent, const Color& color, int count, float speed) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "candles/StationGainText.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
@@ -41,9 +42,9 @@ engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::M
                            std::vector<std::shared_ptr<engine::Material>> materials);
 /// Share of the screen's height a station's popped "+N$" spans, however near it is.
 inline constexpr float kGainTextScreenShare = 0.065f;
-/// The station's "+N$" label, hidden until its first addition, at `height` (the station's
-/// gain text lifts it further, clear of the sign).
-engine::Text3D& GainLabel(engine::GameObject& station, float height);
+/// Gives `gain` the station's "+N$" label, hidden until its first addition, its lower edge
+/// kept above `clearHeight` (the top of the station's sign).
+void AddGainLabel(StationGainText& gain, engine::GameObject& station, float clearHeight);
 /// A short puff of `count` particles in `color`, stopped until played.
 engine::ParticleEffect& Puff(engine::GameObject& parent, const engine::Color& color, int count,
                              float speed);

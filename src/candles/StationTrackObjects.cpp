@@ -128,8 +128,7 @@ void BuildPool(GameObject& object, const TrackObjectEntry& item) {
     GameObject& splashAt = looks::Part("Splash", object, Vec3(0, 0.2f, z));
     pool.particleSystems.emplace_back(looks::Spray(splashAt, pool.color, 6, 40, 1));
   }
-  pool.gainText.text = looks::GainLabel(object, 4.3f);
-  pool.gainText.clearHeight = 4.3f;  // the dropper
+  looks::AddGainLabel(pool.gainText, object, 4.3f);  // over the dropper
   StationArt::DressPool(object, pool, dropper, width, length);
 }
 
@@ -157,8 +156,7 @@ void BuildGlitter(GameObject& object, const TrackObjectEntry& item) {
   GlitterTweener& sway = emitter.AddComponent<GlitterTweener>();
   sway.tweenAmount = width * 0.4f;
   sway.tweenDuration = 0.9f;
-  glitter.gainText.text = looks::GainLabel(object, 4.9f);
-  glitter.gainText.clearHeight = 4.9f;  // the star
+  looks::AddGainLabel(glitter.gainText, object, 4.9f);  // over the star
   StationArt::DressGlitter(object, emitter, glitter.candleTexture, width, length);
 }
 
@@ -193,8 +191,7 @@ void BuildMould(GameObject& object, const TrackObjectEntry& item) {
   press.pressTweenDuration = 0.3f;
   press.poofCloud = looks::Puff(object, Color{1, 1, 1, 0.8f}, 16, 2.5f);
   door.shapeGiverTweener = press;
-  door.gainText.text = looks::GainLabel(object, 5.3f);
-  door.gainText.clearHeight = 5.3f;  // the round sign
+  looks::AddGainLabel(door.gainText, object, 5.3f);  // over the round sign
   StationArt::DressMould(object, head, *press.poofCloud.Get(), door.newMesh, width, length);
 }
 
@@ -225,8 +222,7 @@ void BuildPackaging(GameObject& object, const TrackObjectEntry& item) {
   }
   wrapper.upTweenAmount = 0.4f;
   wrapper.tweenDuration = 0.5f;
-  zone.gainText.text = looks::GainLabel(object, 4.3f);
-  zone.gainText.clearHeight = 4.3f;  // the gift
+  looks::AddGainLabel(zone.gainText, object, 4.3f);  // over the gift
   StationArt::DressPackaging(object, wrapper, width, length);
 }
 

@@ -37,15 +37,6 @@ void Tree(GameObject& parent, const Vec3& position, float height) {
                             {engine::SceneKit::SharedLitMaterial(kLeaves)});
 }
 
-// Scenery neither casts nor takes the sun's shadows: wide planes far off would cost the
-// shadow pass most of its work for nothing a player looks at.
-void WithoutShadows(GameObject& root) {
-  for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    renderer->castShadows = false;
-    renderer->receiveShadows = false;
-  }
-}
-
 }  // namespace
 
 SceneBackdrop BuildSceneBackdrop(float length) {
@@ -87,6 +78,8 @@ SceneBackdrop BuildSceneBackdrop(float length) {
     engine::SceneKit::AddBox(hill, {size, size, 0.01f}, kFarHill);
   }
   out.backgroundCanvas = &canvas;
-  for (GameObject* root : {&background, &decor, &picture}) WithoutShadows(*root);
+  // Scenery neither casts nor takes the sun's shadows: wide planes far off would cost the
+  // shadow pass most of its work for nothing a player looks at.
+  for (GameObject* root : {&background, &decor, &picture}) engine::SceneKit::WithoutShadows(*root);
   return out;
 }

@@ -168,6 +168,28 @@ std::shared_ptr<engine::Mesh> StripeBox(const Vec3& size, float repeat) {
   return box;
 }
 
+// Pillars under the track, down to the meadow, unless the track sits on the land.
+void BuildPillars(GameObject& root, const SceneryStyle& style, float startZ, float endZ) {
+  const float pillarHeight = style.meadowDepth - 1;
+  if (pillarHeight < kShortestPillar) return;
+  static std::map<int, std::shared_ptr<engine::Mesh>> pillars;
+  auto& pillar = pillars[int(pillarHeight * 100)];
+  if (!pillar) {
+    pillar =
+        mb::Join({{mb::Box({1.3f, pillarHeight, 1.3f}), engine::Mat4(1), 0},
+                  {mb::Box({1.8f, 0.3f, 1.8f}), mb::Pose({0, pillarHeight * 0.5f - 0.15f, 0}), 0},
+                  {mb::Box({1.8f, 0.3f, 1.8f}), mb::Pose({0, -pillarHeight * 0.5f + 0.15f, 0}), 0}},
+                 "Pillar");
+  }
+  for (float z = startZ + 4; z < endZ; z += kPillarSpacing) {
+    auto& column = engine::SceneKit::AddMesh(
+        engine::SceneKit::Piece("Pillar", root, {0, -1 - pillarHeight * 0.5f, z}), pillar,
+        {SceneryMaterial(style, "pillar")});
+    column.castShadows = false;
+    column.receiveShadows = false;
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Texture> KerbStripes(const engine::Color& stripe) {
@@ -221,24 +243,7 @@ GameObject& BuildTrackScenery(GameObject& level, const SceneryStyle& style, floa
                             {SceneryMaterial(style, "kerb")})
       .castShadows = false;
 
-  // Pillars under the track, down to the meadow.
-  const float pillarHeight = style.meadowDepth - 1;
-  static std::map<int, std::shared_ptr<engine::Mesh>> pillars;
-  auto& pillar = pillars[int(pillarHeight * 100)];
-  if (!pillar) {
-    pillar =
-        mb::Join({{mb::Box({1.3f, pillarHeight, 1.3f}), engine::Mat4(1), 0},
-                  {mb::Box({1.8f, 0.3f, 1.8f}), mb::Pose({0, pillarHeight * 0.5f - 0.15f, 0}), 0},
-                  {mb::Box({1.8f, 0.3f, 1.8f}), mb::Pose({0, -pillarHeight * 0.5f + 0.15f, 0}), 0}},
-                 "Pillar");
-  }
-  for (float z = startZ + 4; pillarHeight >= kShortestPillar && z < endZ; z += kPillarSpacing) {
-    auto& column = engine::SceneKit::AddMesh(
-        engine::SceneKit::Piece("Pillar", root, {0, -1 - pillarHeight * 0.5f, z}), pillar,
-        {SceneryMaterial(style, "pillar")});
-    column.castShadows = false;
-    column.receiveShadows = false;
-  }
+  BuildPillars(root, style, startZ, endZ);
 
   // The rows of props, each side of the track, in a pattern of the scenery's own.
   engine::SeededRandom random(kPlacementSeed + uint64_t(length * 10));

@@ -78,7 +78,7 @@ struct DrawBatch {
 class FrameRenderers {
  public:
   struct Entry {
-    engine::MeshRenderer* renderer;
+    const engine::MeshRenderer* renderer;
     const std::shared_ptr<engine::Mesh>* mesh;  // the filter's, never empty
     engine::Mat4 model;
     engine::Bounds box;  // in the world

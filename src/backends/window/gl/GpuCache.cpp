@@ -239,27 +239,30 @@ GLuint GpuCache::TargetColor(const engine::RenderTexture* texture) const {
 }
 
 void GpuCache::Build(const engine::RenderTexture& texture, GpuRenderTarget& gpu) {
+  BuildTarget(gpu, texture.Width(), texture.Height(), "render texture '" + texture.Name() + "'");
+}
+
+void GpuCache::BuildTarget(GpuRenderTarget& gpu, int width, int height, const std::string& what) {
   Release(gpu);
-  gpu.width = texture.Width();
-  gpu.height = texture.Height();
+  gpu.width = width;
+  gpu.height = height;
   glGenTextures(1, &gpu.color);
   glBindTexture(GL_TEXTURE_2D, gpu.color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.width, gpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenRenderbuffers(1, &gpu.depth);
   glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, gpu.width, gpu.height);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glGenFramebuffers(1, &gpu.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    engine::Log::Error("render texture '" + texture.Name() + "' (" + std::to_string(gpu.width) +
-                       "x" + std::to_string(gpu.height) + ") cannot be drawn into");
+    engine::Log::Error(what + " (" + std::to_string(width) + "x" + std::to_string(height) +
+                       ") cannot be drawn into");
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -63,6 +63,11 @@ class GpuCache {
   /// The colour texture of a render texture that has been drawn into; 0 before that.
   GLuint TargetColor(const engine::RenderTexture* texture) const;
 
+  /// Makes `gpu` a `width` x `height` colour texture with a depth buffer, ready to draw into
+  /// (freeing what it held); `what` names it in the log when the driver refuses it.
+  static void BuildTarget(GpuRenderTarget& gpu, int width, int height, const std::string& what);
+  static void Release(GpuRenderTarget& gpu);
+
   /// Frees the copies of objects that no longer exist, and the storage of render targets
   /// no camera has drawn into for kIdleTargetFrames (built again when next drawn). Once a
   /// frame.
@@ -91,7 +96,6 @@ class GpuCache {
   void Build(const engine::RenderTexture& texture, GpuRenderTarget& gpu);
   static void Release(GpuMesh& gpu);
   static void Release(GpuTexture& gpu);
-  static void Release(GpuRenderTarget& gpu);
 
   GLuint _instanceBuffer;
   GLuint _white = 0;

@@ -80,44 +80,9 @@ std::unique_ptr<Renderer> Renderer::Create(GlslDialect dialect, std::string* err
 Renderer::~Renderer() {
   _cache.reset();
   _shadow.reset();
-  DeleteTarget(_sceneTarget);
+  GpuCache::Release(_sceneTarget);
   glDeleteBuffers(1, &_instanceBuffer);
   glDeleteVertexArrays(1, &_emptyVao);
-}
-
-void Renderer::EnsureTarget(GpuRenderTarget& target, const Vec2& size, bool withDepth) {
-  const int w = int(size.x), h = int(size.y);
-  if (target.framebuffer && target.width == w && target.height == h) return;
-  if (!target.framebuffer) {
-    glGenFramebuffers(1, &target.framebuffer);
-    glGenTextures(1, &target.color);
-    if (withDepth) glGenRenderbuffers(1, &target.depth);
-  }
-  target.width = w;
-  target.height = h;
-  glBindTexture(GL_TEXTURE_2D, target.color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-  if (withDepth) {
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
-  }
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    engine::Log::Error("the scaled scene target cannot be drawn into");
-  }
-}
-
-void Renderer::DeleteTarget(GpuRenderTarget& target) {
-  if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
-  if (target.color) glDeleteTextures(1, &target.color);
-  if (target.depth) glDeleteRenderbuffers(1, &target.depth);
-  target = GpuRenderTarget{};
 }
 
 void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, float time) {
@@ -137,7 +102,9 @@ void Renderer::DrawFrame(const Vec2& framebuffer, const engine::UIDrawList& ui, 
   const bool offscreen = (scaled || aa) && !hidden;
   GLuint screen = 0;
   if (offscreen) {
-    EnsureTarget(_sceneTarget, sceneSize, true);
+    if (_sceneTarget.width != int(sceneSize.x) || _sceneTarget.height != int(sceneSize.y)) {
+      GpuCache::BuildTarget(_sceneTarget, int(sceneSize.x), int(sceneSize.y), "the scene target");
+    }
     screen = _sceneTarget.framebuffer;
   }
 
@@ -194,19 +161,14 @@ void Renderer::Smooth(const Vec2& sceneSize, const Vec2& framebuffer) {
   glUseProgram(_fxaa->Id());
   glUniform2f(_fxaa->Uniform("uSceneScale"), sceneSize.x / framebuffer.x,
               sceneSize.y / framebuffer.y);
-  DrawFullScreen(*_fxaa, _sceneTarget.color);
-  glDepthMask(GL_TRUE);
-  _surfaces->Invalidate();
-}
-
-void Renderer::DrawFullScreen(const GlProgram& program, GLuint texture) {
-  glUseProgram(program.Id());
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindTexture(GL_TEXTURE_2D, _sceneTarget.color);
   glBindVertexArray(_emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++_stats.drawCalls;
   glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  _surfaces->Invalidate();
 }
 
 bool Renderer::CoversScreen(const engine::UIDrawList& ui) {

@@ -69,10 +69,6 @@ class Renderer {
   void DrawUi(const engine::UIDrawList& ui, const engine::Vec2& framebuffer);
   /// The scene texture onto the window, anti-aliased and scaled up in one pass.
   void Smooth(const engine::Vec2& sceneSize, const engine::Vec2& framebuffer);
-  /// A full-screen triangle of `program` reading `texture` on unit 0.
-  void DrawFullScreen(const GlProgram& program, GLuint texture);
-  static void EnsureTarget(GpuRenderTarget& target, const engine::Vec2& size, bool withDepth);
-  static void DeleteTarget(GpuRenderTarget& target);
   /// A plain opaque quad of the UI covers the whole screen.
   static bool CoversScreen(const engine::UIDrawList& ui);
   /// The share of the window's pixels on a side that the 3-D scene of the screen is drawn at.

@@ -41,9 +41,9 @@ extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 /// A full-screen triangle with uv 0..1 over the screen.
 extern const std::string_view kFullScreenVertex;
-/// Anti-aliasing of the finished scene ("uScene"), drawn at the scene's own size.
+/// Anti-aliasing of the finished scene ("uScene"), scaling it up to the window
+/// ("uSceneScale": scene pixels per window pixel).
 extern const std::string_view kFxaaFragment;
-/// A scene texture ("uScene") stretched over the window with filtering.
 /// Coloured, textured quads: 3D text, particles and UI (an orthographic matrix, no fog).
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
